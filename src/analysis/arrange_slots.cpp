@@ -1,0 +1,40 @@
+#include "analysis/ranking.h"
+#include "kelto_ticks.h"
+
+namespace kt {
+
+void KeltoTicks::ArrangeSlots(Side s) {
+    std::array<int, kSlotCount> monsters{};
+    for (SlotId id : kAllSlots) {
+        monsters[index(id)] = controls_.slot(id).dropdown->value();
+    }
+    side(s).sortingList = rankSide(slots, monsters, s);
+    const auto ranks = rankOfSlots(side(s).sortingList, s);
+    for (SlotId id : slotsOf(s)) {
+        controls_.slot(id).row->setPosition(
+            controls_.side(s).rankPositions[ranks[letterIndex(id)]]->position());
+    }
+    if (s == Side::Enemy) {
+        return;
+    }
+    CalculatingVaiableB();
+    for (int unit = 2; unit <= 4; ++unit) {
+        SpeedPredictionForUnit(unit);
+    }
+    const auto& list = side(Side::Player).sortingList;
+    for (int unit = 2; unit <= 4; ++unit) {
+        const auto monster =
+            static_cast<std::size_t>(list[static_cast<std::size_t>(unit - 1)].monsterID);
+        const auto base = static_cast<float>(roster().MonsArray[monster]);
+        if (MonsterRoster::isWholeNoBaseSpeed(base)) {
+            PredictionNoRoundUP(unit);
+        } else {
+            PredictionWithRoundUP(unit);
+        }
+    }
+    for (int unit = 4; unit >= 2; --unit) {
+        RuneRequiredTextOutPut(unit);
+    }
+}
+
+}  // namespace kt

@@ -1,0 +1,54 @@
+#include "analysis/ranking.h"
+
+#include <algorithm>
+
+#include "model/combat_speed.h"
+#include "model/roster.h"
+
+namespace kt {
+
+std::string recordName(SlotId slot) {
+    return (sideOf(slot) == Side::Player ? "player" : "enemy") +
+           std::to_string(letterIndex(slot) + 1);
+}
+
+SlotId slotOfRecord(const SpeedOrgeniser& record) {
+    const bool player = record.name.rfind("player", 0) == 0;
+    const std::size_t letter = static_cast<std::size_t>(record.name.back() - '1');
+    return slotOf(player ? Side::Player : Side::Enemy, std::min<std::size_t>(letter, 3));
+}
+
+std::vector<SpeedOrgeniser> rankSide(const std::array<UnitSlot, kSlotCount>& slots,
+                                     const std::array<int, kSlotCount>& monsters, Side side) {
+    const MonsterRoster& r = roster();
+    std::vector<SpeedOrgeniser> list;
+    list.reserve(kSlotsPerSide);
+    for (SlotId id : slotsOf(side)) {
+        const UnitSlot& s = slots[index(id)];
+        const int monster = monsters[index(id)];
+        const auto m = static_cast<std::size_t>(monster);
+        list.emplace_back(recordName(id), truncateToInt32(s.combatSpeed), monster, r.SkillArray[m],
+                          r.BuffArray[m], s.speedbar, r.SkillArrayIncluding100PurgeAsPositive[m]);
+    }
+    std::stable_sort(
+        list.begin(), list.end(),
+        [](const SpeedOrgeniser& a, const SpeedOrgeniser& b) { return a.CompareTo(&b) < 0; });
+    return list;
+}
+
+std::array<std::size_t, kSlotsPerSide> rankOfSlots(const std::vector<SpeedOrgeniser>& ranking,
+                                                   Side side) {
+    std::array<std::size_t, kSlotsPerSide> ranks{};
+    for (SlotId id : slotsOf(side)) {
+        const std::string name = recordName(id);
+        for (std::size_t k = 0; k < ranking.size(); ++k) {
+            if (ranking[k].name == name) {
+                ranks[letterIndex(id)] = k;
+                break;
+            }
+        }
+    }
+    return ranks;
+}
+
+}  // namespace kt

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "model/slot_id.h"
+#include "model/speed_orgeniser.h"
+#include "model/unit_slot.h"
+
+namespace kt {
+
+// "player1" ... "player4", "enemy1" ... "enemy4".
+std::string recordName(SlotId slot);
+// The slot a ranking record describes (by its name).
+SlotId slotOfRecord(const SpeedOrgeniser& record);
+
+// The records of one side's four slots, fastest first; equal speeds keep slot order.
+// `monsters` holds the value of each slot's monster selector, in slot order.
+std::vector<SpeedOrgeniser> rankSide(const std::array<UnitSlot, kSlotCount>& slots,
+                                     const std::array<int, kSlotCount>& monsters, Side side);
+
+// Rank k (0-based) of each of the side's slots A..D in a ranking.
+std::array<std::size_t, kSlotsPerSide> rankOfSlots(const std::vector<SpeedOrgeniser>& ranking,
+                                                   Side side);
+
+}  // namespace kt

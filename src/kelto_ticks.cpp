@@ -1,0 +1,20 @@
+#include "kelto_ticks.h"
+
+namespace kt {
+
+KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings links)
+    : controls_(controls), platform_(platform), links_(std::move(links)) {
+    handlers_ = makeHandlerTable(*this);
+    bindControls(*this, handlers_);
+}
+
+bool KeltoTicks::invokeByName(const std::string& method) {
+    auto it = handlers_.actions.find(method);
+    if (it == handlers_.actions.end()) {
+        return false;
+    }
+    it->second();
+    return true;
+}
+
+}  // namespace kt

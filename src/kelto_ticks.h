@@ -1,0 +1,193 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/roster.h"
+#include "model/side_settings.h"
+#include "model/slot_id.h"
+#include "model/unit_slot.h"
+#include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/frame_loop.h"
+#include "platform/keyboard.h"
+#include "platform/log.h"
+#include "screen/handler_table.h"
+#include "screen/screen_controls.h"
+
+namespace kt {
+
+// What the calculator needs of the platform.
+struct Platform {
+    ElementTree& tree;
+    Clock& clock;
+    Keyboard& keyboard;
+    Log& log;
+    BrowserOpener* browser = nullptr;
+};
+
+// The addresses behind the three link buttons; empty means not offered.
+struct LinkSettings {
+    std::array<std::string, kLinkCount> addresses;
+};
+
+// The calculator: owns the battle state for the life of the screen. Its operations are defined
+// in the files of the subsystem they belong to (model/, simulation/, analysis/, screen/).
+class KeltoTicks : public FrameClient {
+  public:
+    KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings links = {});
+
+    // --- state (flat names in the comments of UnitSlot and SideSettings) ---
+    std::array<UnitSlot, kSlotCount> slots;
+    std::array<SideSettings, 2> sides;
+    bool RTA = true;
+    float TickSize = 0;
+    bool start = false;
+    bool maxCalcCompleted = false;
+    float maxInitialTicks = 0;
+    float currntMaxBar = 0;
+    int ThisTurnsUnitReferenceValue = 0;
+    int totalTurnCount = 0;
+    int debuffRemovalSafe = 0;
+    float VariableB = 0;
+    std::array<float, 3> MinrequiredCombatSpeed{};  // MinrequiredCombatSpeedP2 .. P4
+    std::array<float, 3> runeSpeedRequired{};       // runeSpeedRequiredP2 .. P4
+    bool SearchBoxDisapearsAsSoonAsListShowsOneResult = false;
+
+    // --- control groups, collected at screen start ---
+    std::vector<Element*> InfoPagesArray;
+    std::vector<Element*> AdvanceScriptsArray;
+    std::vector<Element*> SpeedBarsAndSpeedTextsScriptArray;
+    std::vector<Element*> SwitchSlotTargetScriptArray;
+    std::vector<Element*> GreyedScaledIconsScriptArray;
+    std::vector<Element*> DataStripImageScriptArray;
+    std::vector<Element*> RemoveOnCombatScriptArray;
+    std::vector<Element*> SwitchingUnitLocationToggleScriptsArray;
+    std::vector<Element*> PlayerBaseSpeedScriptsArray;
+    std::vector<Element*> EnemyBaseSpeedScriptsArray;
+    std::vector<Element*> PlayerRuneSpeedScriptArray;
+    std::vector<Element*> EnemyRuneSpeedScriptArray;
+    std::vector<Element*> PlayerCombatSpeedScriptArray;
+    std::vector<Element*> EnemyCombatSpeedScriptArray;
+    std::vector<Element*> PlayerRuneTypeScriptArray;
+    std::vector<Element*> EnemyRuneTypeScriptArray;
+    std::vector<Element*> SearchMonsterButtonsScriptsArray;
+    std::vector<Element*> AllSkillsIconsArray;
+    std::vector<Element*> UntickAllAdvanceTogglesSciptsArray;
+    std::vector<Element*> MonSearchInputScriptArray;
+    std::vector<Element*> BlockersArray;
+
+    UnitSlot& slot(SlotId id) { return slots[index(id)]; }
+    const UnitSlot& slot(SlotId id) const { return slots[index(id)]; }
+    SideSettings& side(Side s) { return sides[index(s)]; }
+    const SideSettings& side(Side s) const { return sides[index(s)]; }
+    ScreenControls& controls() { return controls_; }
+    const LinkSettings& links() const { return links_; }
+
+    // --- run control and frame loop (simulation/run_control.cpp) ---
+    void screenStart();
+    void update() override;
+    void lateUpdate() override;
+    void AdvanceAllBars();
+    void InitialTicks();
+    void StartCalc();
+    void RestartCalc();
+
+    // --- turns (simulation/turns.cpp) ---
+    void ManualTicks();
+    void ManualTurns();
+    void CheckWhosTurnItIS();
+    void CalcCurrntMaxBar();
+
+    // --- buffs and debuffs (simulation/buffs.cpp) ---
+    void SpeedBuff(SlotId slot, bool check);
+    void SpeedDebuff(SlotId slot, bool check);
+    void SpeedBuffInput(Side side);    // playerSpeedBuffInput / enemyPlayerSpeedBuffInput
+    void SpeedDebuffInput(Side side);  // playerSpeedDebuffInput / enemyPlayerSpeedDebuffInput
+    void applySpeedBuffAndDebuffs();
+    void UntickAllBuffsAndDebuffsUI();
+
+    // --- surges and purges (simulation/surge_purge.cpp) ---
+    void ATBSurge(SlotId slot, bool check);
+    void ATBPurge(SlotId slot, bool check);
+    void ATBSurgeInputFunction(Side side);  // playerATBSurgeInputFunction / enemyATBSurge...
+    void ATBPurgeInputFunction(Side side);
+    void surge();
+    void purge();
+
+    // --- monster skills (simulation/skills.cpp) ---
+    void Skill(Side side, SkillMonster monster);  // PlayerTianaSkill ... EnemyBastetSkill
+
+    // --- skill icons (screen/skill_icons.cpp) ---
+    void ShowAndHideSkills();
+    void ArrangeSpellsLocation();
+
+    // --- ranking and predictions (analysis/) ---
+    void ArrangeSlots(Side side);  // ArrangePlayerSlots / ArrangeEnemySlots
+    void ArrangePlayerSlots() { ArrangeSlots(Side::Player); }
+    void ArrangeEnemySlots() { ArrangeSlots(Side::Enemy); }
+    void CalculatingVaiableB();
+    void SpeedPredictionForUnit(int unit);  // SpeedPredictionForUnit2 .. 4
+    void PredictionNoRoundUP(int unit);     // PlayerBPredictionNoRoundUP .. PlayerD...
+    void PredictionWithRoundUP(int unit);   // PlayerBPredictionWithRoundUP .. PlayerD...
+    void RuneRequiredTextOutPut(int unit);  // p2RuneRequiredTextOutPut .. p4...
+
+    // --- combat speed (model/kelto_ticks_combat_speed.cpp) ---
+    void calculateCombatSpeed();
+
+    // --- unit input handlers and label refreshers (screen/input_handlers.cpp) ---
+    void HandleInputData(SlotId slot);           // HandleInputDataPlayerA ...
+    void RuneSpeedInputFunction(SlotId slot);    // playerARuneSpeedInputFunction ...
+    void SwiftCheck(SlotId slot, bool check);    // SwiftCheckPA ...
+    void SpeedLeadCheck(Side side, bool check);  // PlayeSpeedLeadCheck / EnemyPlayeSpeedLeadCheck
+    void LeaderSkillInputToggle(Side side);      // PlayerLeaderSkillInputToggle ...
+    void TowerSpeedInputToggle(Side side);       // PlayerTowerSpeedInputToggle ...
+    void CombatTextRefresh(Side side);     // PlayerCombatTextRefresh / EnemyPlayerCombatTextRefresh
+    void BaseSpeedTextRefresh(Side side);  // PlayerBaseSpeedTextRefresh ...
+    void ATBTextRefresh(Side side);        // PlayerATBTextRefresh ...
+
+    // --- manual slot switching (screen/slot_switching.cpp) ---
+    void ArrangeSlotsManualyClicks(Side side, bool check);  // ArrangePlayerSlotsManualyClicks ...
+    void ArrangeSlotsManualyClicksTargetManager(Side side);
+    void SlotManualInjectTarget(SlotId slot);  // ArrangePlayerASlotManualInjectTarget ...
+    void SwitchInjectBack(Side side);          // PlayerSwitchInjectBack / EnemySwitchInjectBack
+
+    // --- monster search (screen/monster_search.cpp) ---
+    void MonSearch(SlotId slot);
+    void MonSearchInject(SlotId slot);
+    void MonSearchClear(SlotId slot);
+    void searchButton(SlotId slot);
+    void turnOffSearchBox(SlotId slot);
+    void closeIdleSearchBoxes();  // the late-frame check
+
+    // --- modes and settings panels (screen/modes.cpp) ---
+    void EnemyAutoBuild();
+    void EnemyAutoBuildType2();
+    void AdvancedSettings();
+    void SimpleSettings();
+    void RTASwitchToArena();
+    void ArenaSwitchToRTA();
+
+    // --- info pages and links (screen/info_pages.cpp) ---
+    void InfoPageMainFunction();
+    void WhichInfoPages(int page);  // InfoPageTick (0) ... InfoPagePvEMode (7)
+    void CloseInfoPages();
+    void OpenLink(Link link);  // YoutubeGuide / DiscordInvite / TwitchInvite
+    void ContactForm();
+
+    // Runs a named handler without argument, as a delayed call does ("turnOffSearchBoxPA").
+    // Returns false when there is no such handler.
+    bool invokeByName(const std::string& method);
+
+    Platform& platform() { return platform_; }
+
+  private:
+    ScreenControls& controls_;
+    Platform platform_;
+    LinkSettings links_;
+    HandlerTable handlers_;
+};
+
+}  // namespace kt

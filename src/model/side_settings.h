@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "model/speed_orgeniser.h"
+
+namespace kt {
+
+// The members of one side. Flat names: playerUseLeaderSkill / enemyUseLeaderSkill and so on.
+struct SideSettings {
+    bool useLeaderSkill = false;              // playerUseLeaderSkill
+    float leaderSkillMulti = 0;               // playerLeaderSkillMulti
+    float towerPercentMultiplaier = 15;       // playerTowerPercentMultiplaier
+    int speedBuffDuration = 2;                // playerSpeedBuffDuration
+    int speedDebuffDuration = 2;              // playerSpeedDebuffDuration
+    float surgeValue = 100;                   // playerSurgeValue
+    float purgeValue = 100;                   // playerPurgeValue
+    bool turn = false;                        // PlayersTurn / EnemiesTurn
+    int turnCount = 0;                        // PlayerTurnCount
+    bool activateOnFirstSpeedBuff = false;    // playerActivateOnFirstSpeedBuff
+    std::vector<SpeedOrgeniser> sortingList;  // PlayerCombatSpeedSortingList
+
+    // Manual slot switching.
+    int selectedSwitchUnitCombatSpeed = 0;    // PlayerSelectedSwitchUnitCombatSpeed
+    int dropdownSwitchTempSave = 0;           // dropdownPlayerSwitchTempSave
+    int dropdownSwitchTargetTempSave = 0;     // dropdownPlayerSwitchTargetTempSave
+    float runeSpeedSwitchTempSave = 0;        // PlayerRuneSpeedSwitchTempSave
+    float runeSpeedSwitchTargetTempSave = 0;  // PlayerRuneSpeedSwitchTargetTempSave
+    bool swiftSetTempSave = false;            // PlayerSwiftSetTempSave
+    bool swiftSetTargetTempSave = false;      // PlayerSwiftSetTargetTempSave
+    int toSwitch = 0;                         // playertoSwitch / enemyToSwitch
+};
+
+}  // namespace kt

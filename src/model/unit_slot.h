@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kt {
+
+// The members of one slot. Flat names (playerABaseSpeed, surgeEnemyC, PATurn, ...) are
+// how the dump and the docs name them; the slot tables in model/member_names.h map them.
+struct UnitSlot {
+    float baseSpeed = 0;                     // playerABaseSpeed
+    float runeSpeed = 0;                     // playerARuneSpeed
+    bool swiftSet = false;                   // playerASwiftSet
+    float runeSpeedSwiftTemp = 0;            // playerARuneSpeedSwiftTemp
+    float combatSpeedOriginal = 0;           // playerACombatSpeedOriginal
+    float combatSpeed = 0;                   // playerACombatSpeed
+    float speedbar = 0;                      // playerASpeedbar
+    int speedBuffCount = 0;                  // playerASpeedBuffCount
+    int speedDebuffCount = 0;                // playerASpeedDebuffCount
+    bool surge = false;                      // surgePlayerA
+    bool purge = false;                      // purgePlayerA
+    bool turn = false;                       // PATurn
+    std::vector<std::string> monsNamesList;  // PAMonsNamesList
+    int changeToInt = 0;                     // PAChangeToInt (player slots only)
+};
+
+}  // namespace kt

@@ -1,0 +1,215 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/element_tree.h"
+
+namespace kt {
+
+Label::Label(std::string name, std::string text)
+    : Element(std::move(name), ElementKind::Label), text_(std::move(text)) {}
+
+void Label::setText(std::string text) {
+    if (text_ == text) {
+        return;
+    }
+    text_ = std::move(text);
+    notify(Aspect::Text);
+}
+
+void Label::setColor(Color color) {
+    if (color_ == color) {
+        return;
+    }
+    color_ = color;
+    notify(Aspect::Color);
+}
+
+TextInput::TextInput(std::string name, bool multiLine)
+    : Element(std::move(name), ElementKind::TextInput), multiLine_(multiLine) {}
+
+void TextInput::setText(std::string text) {
+    if (text_ == text) {
+        return;
+    }
+    text_ = std::move(text);
+    notify(Aspect::Text);
+    if (onTextChanged) {
+        onTextChanged();
+    }
+}
+
+void TextInput::startEditing() {
+    if (tree() != nullptr) {
+        tree()->focus(this);
+    }
+    if (editing_) {
+        return;
+    }
+    editing_ = true;
+    notify(Aspect::Editing);
+}
+
+void TextInput::requestEndEditing() {
+    if (!editing_ || skipDeactivation) {
+        return;
+    }
+    editing_ = false;
+    if (tree() != nullptr) {
+        tree()->unfocus(this);
+    }
+    notify(Aspect::Editing);
+    if (onDeselect) {
+        onDeselect();
+    }
+}
+
+Dropdown::Dropdown(std::string name)
+    : Element(std::move(name), ElementKind::Dropdown), options_(std::make_shared<OptionList>()) {}
+
+void Dropdown::setOptions(std::shared_ptr<const OptionList> options) {
+    options_ = options ? std::move(options) : std::make_shared<OptionList>();
+    notify(Aspect::Options);
+}
+
+void Dropdown::ensureOwnOptions() {
+    if (options_.use_count() > 1) {
+        options_ = std::make_shared<OptionList>(*options_);
+    }
+}
+
+void Dropdown::clearOptions() {
+    options_ = std::make_shared<OptionList>();
+    if (value_ != 0) {
+        value_ = 0;
+        notify(Aspect::Value);
+    }
+    notify(Aspect::Options);
+}
+
+void Dropdown::addOptions(const std::vector<std::string>& texts) {
+    ensureOwnOptions();
+    auto list = std::const_pointer_cast<OptionList>(options_);
+    for (const auto& t : texts) {
+        list->push_back({t, nullptr});
+    }
+    notify(Aspect::Options);
+}
+
+void Dropdown::addOption(DropdownOption option) {
+    ensureOwnOptions();
+    std::const_pointer_cast<OptionList>(options_)->push_back(std::move(option));
+    notify(Aspect::Options);
+}
+
+void Dropdown::setValue(int value) {
+    if (value == value_ || value < 0 || value >= static_cast<int>(options_->size())) {
+        return;
+    }
+    value_ = value;
+    notify(Aspect::Value);
+    if (onValueChanged) {
+        onValueChanged();
+    }
+}
+
+void Dropdown::setValueWithoutNotify(int value) {
+    if (value == value_ || value < 0 || value >= static_cast<int>(options_->size())) {
+        return;
+    }
+    value_ = value;
+    notify(Aspect::Value);
+}
+
+void Dropdown::setInteractive(bool interactive) {
+    if (interactive_ == interactive) {
+        return;
+    }
+    interactive_ = interactive;
+    notify(Aspect::Interactive);
+}
+
+void Dropdown::openList() {
+    if (listOpen_) {
+        return;
+    }
+    listOpen_ = true;
+    if (tree() != nullptr) {
+        blocker_ = &tree()->addBlocker(*this);
+    }
+    notify(Aspect::State);
+}
+
+void Dropdown::closeListImmediately() {
+    if (!listOpen_) {
+        return;
+    }
+    listOpen_ = false;
+    blocker_ = nullptr;
+    notify(Aspect::State);
+}
+
+void Dropdown::dismissList() {
+    Element* blocker = blocker_;
+    closeListImmediately();
+    if (blocker == nullptr || tree() == nullptr) {
+        return;
+    }
+    // The catcher may already have been destroyed by whoever cleans up stray catchers.
+    for (Element* candidate : tree()->findByTag("Blocker")) {
+        if (candidate == blocker) {
+            tree()->destroy(*blocker);
+            return;
+        }
+    }
+}
+
+Toggle::Toggle(std::string name) : Element(std::move(name), ElementKind::Toggle) {}
+
+void Toggle::setOn(bool on) {
+    if (on_ == on) {
+        return;
+    }
+    on_ = on;
+    notify(Aspect::Value);
+    if (onChanged) {
+        onChanged(on);
+    }
+}
+
+Button::Button(std::string name) : Element(std::move(name), ElementKind::Button) {}
+
+void Button::click() {
+    if (onClick) {
+        onClick();
+    }
+}
+
+Image::Image(std::string name) : Element(std::move(name), ElementKind::Image) {}
+
+void Image::setColor(Color color) {
+    if (color_ == color) {
+        return;
+    }
+    color_ = color;
+    notify(Aspect::Color);
+}
+
+void Image::setPicture(std::shared_ptr<const Picture> picture) {
+    picture_ = std::move(picture);
+    notify(Aspect::State);
+}
+
+Gauge::Gauge(std::string name) : Element(std::move(name), ElementKind::Gauge) {}
+
+void Gauge::setFill(float fraction) {
+    float clamped = std::isnan(fraction) ? 0.0f : std::clamp(fraction, 0.0f, 1.0f);
+    if (clamped == fill_) {
+        return;
+    }
+    fill_ = clamped;
+    notify(Aspect::Fill);
+}
+
+}  // namespace kt

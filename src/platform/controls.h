@@ -1,0 +1,161 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/element.h"
+
+namespace kt {
+
+// A grouping element with no content of its own (panels, holders, rows).
+class Group : public Element {
+  public:
+    explicit Group(std::string name) : Element(std::move(name), ElementKind::Group) {}
+};
+
+// A positioned rectangle: a group whose position other elements copy.
+class Rect : public Element {
+  public:
+    explicit Rect(std::string name) : Element(std::move(name), ElementKind::Rect) {}
+};
+
+class Label : public Element {
+  public:
+    explicit Label(std::string name, std::string text = {});
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    Color color() const { return color_; }
+    void setColor(Color color);
+
+  private:
+    std::string text_;
+    Color color_;
+};
+
+class TextInput : public Element {
+  public:
+    explicit TextInput(std::string name, bool multiLine = false);
+    bool multiLine() const { return multiLine_; }
+
+    const std::string& text() const { return text_; }
+    // Fires onTextChanged synchronously, and only when the text really changes.
+    void setText(std::string text);
+
+    bool editing() const { return editing_; }
+    // Starts editing (a tap into the field); whichever input was editing is asked to stop.
+    void startEditing();
+    // Asks the input to stop editing (a tap elsewhere); ignored while skipDeactivation is set.
+    void requestEndEditing();
+
+    bool skipDeactivation = false;
+    std::function<void()> onTextChanged;
+    // Editing has ended: the input lost the selection.
+    std::function<void()> onDeselect;
+
+  private:
+    bool multiLine_;
+    std::string text_;
+    bool editing_ = false;
+};
+
+struct Picture {
+    std::string path;
+    bool operator==(const Picture&) const = default;
+};
+
+struct DropdownOption {
+    std::string text;
+    std::shared_ptr<const Picture> picture;
+};
+
+using OptionList = std::vector<DropdownOption>;
+
+// A selector. Options are shared: several dropdowns may show one option list without copying it.
+class Dropdown : public Element {
+  public:
+    explicit Dropdown(std::string name);
+
+    const OptionList& options() const { return *options_; }
+    const std::shared_ptr<const OptionList>& sharedOptions() const { return options_; }
+    void setOptions(std::shared_ptr<const OptionList> options);
+    // Clears the options; the value becomes 0 without an event.
+    void clearOptions();
+    void addOptions(const std::vector<std::string>& texts);
+    void addOption(DropdownOption option);
+
+    int value() const { return value_; }
+    // Fires onValueChanged synchronously, only on a real change. Out-of-range values are ignored.
+    void setValue(int value);
+    // Sets the value without raising the change event.
+    void setValueWithoutNotify(int value);
+
+    bool interactive() const { return interactive_; }
+    void setInteractive(bool interactive);
+
+    bool listOpen() const { return listOpen_; }
+    // Opens the list and puts a full-screen click-catcher tagged "Blocker" behind it.
+    void openList();
+    // Closes the list at once; its click-catcher is left behind.
+    void closeListImmediately();
+    // A click on the click-catcher: closes the list and removes that catcher.
+    void dismissList();
+
+    std::function<void()> onValueChanged;
+
+  private:
+    void ensureOwnOptions();
+
+    std::shared_ptr<const OptionList> options_;
+    int value_ = 0;
+    bool interactive_ = true;
+    bool listOpen_ = false;
+    Element* blocker_ = nullptr;
+};
+
+class Toggle : public Element {
+  public:
+    explicit Toggle(std::string name);
+    bool on() const { return on_; }
+    // Fires onChanged(newState) synchronously, only on a real change.
+    void setOn(bool on);
+    std::function<void(bool)> onChanged;
+
+  private:
+    bool on_ = false;
+};
+
+class Button : public Element {
+  public:
+    explicit Button(std::string name);
+    void click();
+    std::function<void()> onClick;
+};
+
+class Image : public Element {
+  public:
+    explicit Image(std::string name);
+    Color color() const { return color_; }
+    void setColor(Color color);
+    const std::shared_ptr<const Picture>& picture() const { return picture_; }
+    void setPicture(std::shared_ptr<const Picture> picture);
+
+  private:
+    Color color_;
+    std::shared_ptr<const Picture> picture_;
+};
+
+// A bar gauge: the fill fraction is clamped to 0..1 and setting the shown fraction again is
+// ignored.
+class Gauge : public Element {
+  public:
+    explicit Gauge(std::string name);
+    float fill() const { return fill_; }
+    void setFill(float fraction);
+
+  private:
+    float fill_ = 0;
+};
+
+}  // namespace kt

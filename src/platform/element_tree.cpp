@@ -1,0 +1,149 @@
+#include "platform/element_tree.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+void collectShown(Element& e, std::string_view marker, std::vector<Element*>& out) {
+    if (!e.shown()) {
+        return;
+    }
+    if (e.hasMarker(marker)) {
+        out.push_back(&e);
+    }
+    for (const auto& child : e.children()) {
+        collectShown(*child, marker, out);
+    }
+}
+
+void collectTagged(Element& e, std::string_view tag, std::vector<Element*>& out) {
+    if (e.tag() == tag) {
+        out.push_back(&e);
+    }
+    for (const auto& child : e.children()) {
+        collectTagged(*child, tag, out);
+    }
+}
+
+void collectNamed(Element& e, std::vector<Element*>& out) {
+    if (!e.name().empty()) {
+        out.push_back(&e);
+    }
+    for (const auto& child : e.children()) {
+        collectNamed(*child, out);
+    }
+}
+
+}  // namespace
+
+ElementTree::ElementTree() : root_(std::make_unique<Group>("")) {
+    root_->attach(this);
+}
+
+ElementTree::~ElementTree() {
+    listeners_.clear();
+}
+
+Element* ElementTree::find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+std::vector<Element*> ElementTree::namedElements() const {
+    std::vector<Element*> out;
+    collectNamed(*root_, out);
+    return out;
+}
+
+std::vector<Element*> ElementTree::findShownWithMarker(std::string_view marker,
+                                                       Element* from) const {
+    std::vector<Element*> out;
+    Element& start = from != nullptr ? *from : *root_;
+    if (start.visible()) {
+        collectShown(start, marker, out);
+    }
+    return out;
+}
+
+std::vector<Element*> ElementTree::findByTag(std::string_view tag) const {
+    std::vector<Element*> out;
+    collectTagged(*root_, tag, out);
+    return out;
+}
+
+void ElementTree::destroy(Element& element) {
+    Element* parent = element.parent();
+    if (parent == nullptr) {
+        return;
+    }
+    unregister(element);
+    parent->release(element);
+}
+
+Element& ElementTree::addBlocker(Element& owner) {
+    auto& blocker = root_->add<Rect>("");
+    blocker.setTag("Blocker");
+    blocker.setCaption(owner.name());
+    return blocker;
+}
+
+void ElementTree::focus(TextInput* input) {
+    if (focused_ == input) {
+        return;
+    }
+    if (focused_ != nullptr) {
+        focused_->requestEndEditing();
+    }
+    focused_ = input;
+}
+
+void ElementTree::unfocus(TextInput* input) {
+    if (focused_ == input) {
+        focused_ = nullptr;
+    }
+}
+
+void ElementTree::addListener(ChangeListener* listener) {
+    listeners_.push_back(listener);
+}
+
+void ElementTree::removeListener(ChangeListener* listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+void ElementTree::registerElement(Element& element) {
+    if (!element.name().empty()) {
+        byName_[element.name()] = &element;
+    }
+    for (auto* l : listeners_) {
+        l->elementAdded(element);
+    }
+}
+
+void ElementTree::unregister(Element& element) {
+    for (const auto& child : element.children()) {
+        unregister(*child);
+    }
+    for (auto* l : listeners_) {
+        l->elementRemoving(element);
+    }
+    if (!element.name().empty()) {
+        auto it = byName_.find(element.name());
+        if (it != byName_.end() && it->second == &element) {
+            byName_.erase(it);
+        }
+    }
+    if (focused_ == &element) {
+        focused_ = nullptr;
+    }
+}
+
+void ElementTree::notifyChanged(Element& element, Aspect aspect) {
+    for (auto* l : listeners_) {
+        l->elementChanged(element, aspect);
+    }
+}
+
+}  // namespace kt

@@ -1,0 +1,92 @@
+#include "kelto_ticks.h"
+#include "model/number_text.h"
+
+namespace kt {
+
+void KeltoTicks::HandleInputData(SlotId id) {
+    UnitSlot& s = slot(id);
+    SlotControls& c = controls_.slot(id);
+    s.baseSpeed =
+        static_cast<float>(roster().MonsArray[static_cast<std::size_t>(c.dropdown->value())]);
+    c.baseSpeedText->setText(formatWhole(s.baseSpeed));
+    calculateCombatSpeed();
+    c.combatSpeedText->setText(formatWhole(s.combatSpeed));
+    ArrangeSlots(sideOf(id));
+}
+
+void KeltoTicks::RuneSpeedInputFunction(SlotId id) {
+    UnitSlot& s = slot(id);
+    SlotControls& c = controls_.slot(id);
+    const std::string& text = c.runeSpeedInput->text();
+    if (text.empty()) {
+        s.runeSpeed = 0;
+    } else if (auto value = parseInt32(text)) {
+        s.runeSpeed = static_cast<float>(*value);
+    } else {
+        return;
+    }
+    calculateCombatSpeed();
+    c.combatSpeedText->setText(formatWhole(s.combatSpeed));
+    ArrangeSlots(sideOf(id));
+}
+
+void KeltoTicks::SwiftCheck(SlotId id, bool check) {
+    slot(id).swiftSet = check;
+    calculateCombatSpeed();
+    controls_.slot(id).combatSpeedText->setText(formatWhole(slot(id).combatSpeed));
+    ArrangeSlots(sideOf(id));
+}
+
+void KeltoTicks::SpeedLeadCheck(Side s, bool check) {
+    SideSettings& settings = side(s);
+    SideControls& c = controls_.side(s);
+    settings.useLeaderSkill = check;
+    if (check) {
+        c.leaderDropdown->show();
+        settings.leaderSkillMulti = static_cast<float>(
+            MonsterRoster::speedLeadArray[static_cast<std::size_t>(c.leaderDropdown->value())]);
+    } else {
+        c.leaderDropdown->hide();
+    }
+    calculateCombatSpeed();
+    CombatTextRefresh(s);
+    ArrangeSlots(s);
+}
+
+void KeltoTicks::LeaderSkillInputToggle(Side s) {
+    side(s).leaderSkillMulti =
+        static_cast<float>(MonsterRoster::speedLeadArray[static_cast<std::size_t>(
+            controls_.side(s).leaderDropdown->value())]);
+    calculateCombatSpeed();
+    CombatTextRefresh(s);
+    ArrangeSlots(s);
+}
+
+void KeltoTicks::TowerSpeedInputToggle(Side s) {
+    side(s).towerPercentMultiplaier =
+        static_cast<float>(MonsterRoster::speedTowerArray[static_cast<std::size_t>(
+            controls_.side(s).towerDropdown->value())]);
+    calculateCombatSpeed();
+    CombatTextRefresh(s);
+    ArrangeSlots(s);
+}
+
+void KeltoTicks::CombatTextRefresh(Side s) {
+    for (SlotId id : slotsOf(s)) {
+        controls_.slot(id).combatSpeedText->setText(formatWhole(slot(id).combatSpeed));
+    }
+}
+
+void KeltoTicks::BaseSpeedTextRefresh(Side s) {
+    for (SlotId id : slotsOf(s)) {
+        controls_.slot(id).baseSpeedText->setText(formatWhole(slot(id).baseSpeed));
+    }
+}
+
+void KeltoTicks::ATBTextRefresh(Side s) {
+    for (SlotId id : slotsOf(s)) {
+        controls_.slot(id).atbText->setText(formatF2(slot(id).speedbar));
+    }
+}
+
+}  // namespace kt

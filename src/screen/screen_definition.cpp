@@ -1,0 +1,421 @@
+#include "screen/screen_definition.h"
+
+#include <string>
+
+#include "model/roster.h"
+#include "screen/contact_form_panel.h"
+#include "screen/help_pages.h"
+
+namespace kt {
+
+namespace {
+
+// Row geometry (logical pixels): two lines of controls per unit.
+constexpr float kRowWidth = 532;
+constexpr float kRowHeight = 84;
+constexpr float kRowGap = 4;
+constexpr float kLine1 = 4;
+constexpr float kLine2 = 46;
+constexpr float kLineHeight = 34;
+constexpr float kSideHeaderHeight = 40;
+constexpr float kSidePanelHeight = kSideHeaderHeight + 4 * (kRowHeight + kRowGap);
+constexpr float kTopBarHeight = 48;
+constexpr float kControlBarHeight = 96;
+constexpr float kPlayerPanelY = kTopBarHeight;
+constexpr float kControlBarY = kPlayerPanelY + kSidePanelHeight;
+constexpr float kEnemyPanelY = kControlBarY + kControlBarHeight;
+
+template <class T>
+T& place(T& e, float x, float y, float w, float h) {
+    e.setPosition({x, y});
+    e.setSize({w, h});
+    return e;
+}
+
+template <class T>
+T& captioned(T& e, std::string caption) {
+    e.setCaption(std::move(caption));
+    return e;
+}
+
+std::string letter(SlotId slot) {
+    return std::string(1, letterOf(slot));
+}
+
+// "playerA" / "enemyPlayerA"
+std::string lowerPrefix(SlotId slot) {
+    return (sideOf(slot) == Side::Player ? "player" : "enemyPlayer") + letter(slot);
+}
+// "PlayerA" / "EnemyPlayerA"
+std::string upperPrefix(SlotId slot) {
+    return (sideOf(slot) == Side::Player ? "Player" : "EnemyPlayer") + letter(slot);
+}
+// "playerA" / "EnemyPlayerA": the search controls' spelling.
+std::string searchPrefix(SlotId slot) {
+    return (sideOf(slot) == Side::Player ? "player" : "EnemyPlayer") + letter(slot);
+}
+
+const char* sideMarker(Side side, const char* player, const char* enemy) {
+    return side == Side::Player ? player : enemy;
+}
+
+// The name of a side's skill element; the Frigate elements keep their historical spelling.
+std::string skillElementName(Side side, const SkillRow& row) {
+    std::string name = side == Side::Player ? "player" : "enemy";
+    if (row.monster == SkillMonster::Frigate) {
+        return name + "FrigatekillReference";
+    }
+    return name + std::string(row.name) + "SkillReference";
+}
+
+Button& holdButton(Element& holder, std::string caption, float w, float h) {
+    auto& button = holder.add<Button>("");
+    place(button, 0, 0, w, h);
+    button.setCaption(std::move(caption));
+    return button;
+}
+
+void buildRow(ScreenControls& c, Element& panel, SlotId slot) {
+    const Side side = sideOf(slot);
+    const std::string tag = shortTag(slot);
+    const std::string lower = lowerPrefix(slot);
+    const std::string upper = upperPrefix(slot);
+    SlotControls& s = c.slot(slot);
+
+    auto& row = panel.add<Rect>((side == Side::Player ? "Player" : "Enemy") +
+                                std::to_string(letterIndex(slot) + 1));
+    place(row, 4,
+          kSideHeaderHeight + static_cast<float>(letterIndex(slot)) * (kRowHeight + kRowGap),
+          kRowWidth, kRowHeight);
+    s.row = &row;
+
+    auto& strip = row.add<Image>(upper + "DataStrip");
+    place(strip, 0, 0, kRowWidth, kRowHeight).mark(markers::DataStripImage);
+    strip.setColor(side == Side::Player ? Color{0.16f, 0.22f, 0.34f, 1}
+                                        : Color{0.34f, 0.17f, 0.17f, 1});
+
+    // Line 1: the monster, then the set-up speeds or, in a run, the attack bar.
+    s.dropdown = &place(row.add<Dropdown>("dropdown" + upper), 4, kLine1, 190, kLineHeight);
+    s.dropdown->setOptions(rosterOptions());
+    s.searchButton =
+        &place(row.add<Button>(searchPrefix(slot) + "SearchButton"), 198, kLine1, 34, kLineHeight);
+    s.searchButton->mark(markers::SearchMonsterButtons).setCaption("Find");
+
+    s.baseSpeedText = &place(row.add<Label>(lower + "BaseSpeedText"), 236, kLine1, 56, kLineHeight);
+    s.baseSpeedText->mark(
+        sideMarker(side, markers::PlayerBaseSpeedObjects, markers::EnemyBaseSpeedObjects));
+    s.runeSpeedInput =
+        &place(row.add<TextInput>(lower + "RuneSpeedInput"), 296, kLine1, 72, kLineHeight);
+    s.runeSpeedInput->mark(
+        sideMarker(side, markers::PlayerRuneSpeedObjects, markers::EnemyRuneSpeedObjects));
+    s.swiftSetCheck =
+        &place(row.add<Toggle>(lower + "SwiftSetCheck"), 372, kLine1, 80, kLineHeight);
+    s.swiftSetCheck
+        ->mark(sideMarker(side, markers::PlayerRuneTypeObjects, markers::EnemyRuneTypeObjects))
+        .setCaption("Swift");
+    s.combatSpeedText =
+        &place(row.add<Label>(lower + "CombatSpeedText"), 456, kLine1, 72, kLineHeight);
+    s.combatSpeedText->mark(
+        sideMarker(side, markers::PlayerCombatSpeedObjects, markers::EnemyCombatSpeedObjects));
+
+    auto& bars = place(row.add<Group>(upper + "Bars"), 236, kLine1, 292, kLineHeight);
+    bars.mark(markers::SpeedBarsAndSpeedTextsForAll);
+    s.atb = &place(bars.add<Gauge>(lower + "ATB"), 0, 2, 200, 14);
+    s.atb2 = &place(bars.add<Gauge>(lower + "ATB2"), 0, 18, 200, 14);
+    s.atbText = &place(bars.add<Label>(lower + "ATBText"), 204, 0, 88, kLineHeight);
+
+    // Line 2: switching in the set-up phase, effects in a run.
+    s.switchSelector =
+        &place(row.add<Toggle>("SwitchSlotSelector" + tag), 4, kLine2, 90, kLineHeight);
+    s.switchSelector->mark(markers::SwitchingUnitLocationToggle).setCaption("Swap");
+    s.switchTarget = &place(row.add<Button>("SwitchSlotTarget" + tag), 98, kLine2, 90, kLineHeight);
+    s.switchTarget->mark(markers::SwitchSlotTarget).setCaption("Swap here");
+    auto& greyed = place(row.add<Image>(upper + "GreyedIcon"), 192, kLine2, 34, kLineHeight);
+    greyed.mark(markers::GreyedScaledIcons);
+    greyed.setColor({0.5f, 0.5f, 0.5f, 0.6f});
+
+    auto& effects = place(row.add<Group>(upper + "EffectToggles"), 4, kLine2, 224, kLineHeight);
+    effects.mark(markers::AdvancedSettingObjects);
+    const std::string sideWord = side == Side::Player ? "Player" : "EnemyPlayer";
+    s.surgeToggle =
+        &place(effects.add<Toggle>("SurgeATB" + sideWord + letter(slot)), 0, 0, 54, kLineHeight);
+    s.purgeToggle =
+        &place(effects.add<Toggle>("PurgeATB" + sideWord + letter(slot)), 56, 0, 54, kLineHeight);
+    s.buffToggle = &place(effects.add<Toggle>(upper + "SpeedBuffToggle"), 112, 0, 54, kLineHeight);
+    s.debuffToggle =
+        &place(effects.add<Toggle>(upper + "SpeedDebuffToggle"), 168, 0, 56, kLineHeight);
+    s.surgeToggle->setCaption("Surge");
+    s.purgeToggle->setCaption("Purge");
+    s.buffToggle->setCaption("Buff");
+    s.debuffToggle->setCaption("Slow");
+    for (Toggle* t : {s.surgeToggle, s.purgeToggle, s.buffToggle, s.debuffToggle}) {
+        t->mark(markers::UntickAllAdvancedToggles);
+    }
+
+    s.buffMark = &place(row.add<Image>(tag + "SpeedBuff"), 232, kLine2, 22, kLineHeight);
+    s.buffMark->setColor({0.2f, 0.8f, 0.3f, 1});
+    s.buffText = &place(row.add<Label>(tag + "SpeedBuffText"), 256, kLine2, 20, kLineHeight);
+    s.debuffMark = &place(row.add<Image>(tag + "SpeedDebuff"), 280, kLine2, 22, kLineHeight);
+    s.debuffMark->setColor({0.9f, 0.3f, 0.2f, 1});
+    s.debuffText = &place(row.add<Label>(tag + "SpeedDebuffText"), 304, kLine2, 20, kLineHeight);
+    for (Element* e : {static_cast<Element*>(s.buffMark), static_cast<Element*>(s.buffText),
+                       static_cast<Element*>(s.debuffMark), static_cast<Element*>(s.debuffText)}) {
+        e->hide();
+    }
+
+    // The search overlay for this slot.
+    s.searchBox = &place(row.add<TextInput>(searchPrefix(slot) + "SearchBoxInput"), 4, kLine1, 190,
+                         kLineHeight);
+    s.searchBox->mark(markers::MonSearchInput);
+    s.searchResults = &place(row.add<Dropdown>(searchPrefix(slot) + "SearchResultDropdown"), 4,
+                             kLine2, 190, kLineHeight);
+    s.searchResults->mark(markers::MonSearchSecondaryDropDown);
+    s.searchResults->hide();
+    c.secondaryDropDowns.push_back(s.searchResults);
+}
+
+void buildSide(ScreenControls& c, Element& root, Side side) {
+    const bool player = side == Side::Player;
+    SideControls& s = c.side(side);
+    auto& panel = place(root.add<Group>(player ? "PlayerSide" : "EnemySide"), 0,
+                        player ? kPlayerPanelY : kEnemyPanelY, kScreenSize.width, kSidePanelHeight);
+
+    const std::string lower = player ? "player" : "enemyPlayer";
+    const std::string upper = player ? "Player" : "EnemyPlayer";
+    auto& title = place(panel.add<Label>(upper + "SideTitle", player ? "Your team" : "Enemy team"),
+                        4, 4, 96, 32);
+    (void)title;
+
+    auto& lead = place(panel.add<Group>("Hide" + upper + "LeadReference"), 104, 4, 200, 32);
+    s.leadHolder = &lead;
+    s.leaderToggle = &place(lead.add<Toggle>(lower + "LeaderSkillToggle"), 0, 0, 92, 32);
+    s.leaderToggle->setCaption("Leader");
+    s.leaderDropdown = &place(lead.add<Dropdown>(lower + "LeaderSkillMultiplier"), 96, 0, 100, 32);
+    for (int v : MonsterRoster::speedLeadArray) {
+        s.leaderDropdown->addOption({std::to_string(v) + " %", nullptr});
+    }
+    s.leaderDropdown->hide();
+
+    auto& tower = place(panel.add<Group>("Hide" + upper + "TowerSpeedReference"), 308, 4, 136, 32);
+    s.towerHolder = &tower;
+    place(tower.add<Label>(upper + "TowerCaption", "Tower"), 0, 0, 48, 32);
+    s.towerDropdown = &place(tower.add<Dropdown>(lower + "TowerMultiplier"), 50, 0, 84, 32);
+    for (int v : MonsterRoster::speedTowerArray) {
+        s.towerDropdown->addOption({std::to_string(v) + " %", nullptr});
+    }
+
+    s.turnCountLabel = &place(
+        panel.add<Label>(player ? "PlayerTurnCountReference" : "EnemyTurnCountReference", "0"), 448,
+        4, 88, 32);
+    s.turnCountLabel->hide();
+
+    auto& advanced = place(panel.add<Group>(upper + "AdvancedSettings"), 104, 4, 340, 32);
+    advanced.mark(markers::AdvancedSettingObjects);
+    const std::string valuePrefix = player ? "player" : "enemy";
+    s.buffDurationInput =
+        &place(advanced.add<TextInput>(lower + "SpeedBuffDurationInput"), 0, 0, 82, 32);
+    s.debuffDurationInput =
+        &place(advanced.add<TextInput>(lower + "SpeedDebuffDurationInput"), 86, 0, 82, 32);
+    s.surgeValueInput =
+        &place(advanced.add<TextInput>(valuePrefix + "SurgeValueInput"), 172, 0, 82, 32);
+    s.purgeValueInput =
+        &place(advanced.add<TextInput>(valuePrefix + "PurgeValueInput"), 258, 0, 82, 32);
+
+    for (SlotId slot : slotsOf(side)) {
+        buildRow(c, panel, slot);
+    }
+    for (std::size_t k = 0; k < kSlotsPerSide; ++k) {
+        const std::string rank = std::to_string(k + 1);
+        auto& pos = panel.add<Rect>((player ? "PSlot" : "ESlot") + rank);
+        place(pos, 4, kSideHeaderHeight + static_cast<float>(k) * (kRowHeight + kRowGap), kRowWidth,
+              kRowHeight);
+        s.rankPositions[k] = &pos;
+    }
+    if (player) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::string unit = std::to_string(k + 2);
+            auto& label = panel.add<Label>("p" + unit + "SmartRuneSpeedRequiremnt");
+            place(label, 440,
+                  kSideHeaderHeight + static_cast<float>(k + 1) * (kRowHeight + kRowGap) + kLine2,
+                  92, kLineHeight);
+            c.runeRequirementLabels[k] = &label;
+        }
+    }
+}
+
+void buildSkills(ScreenControls& c, Element& root) {
+    for (Side side : kBothSides) {
+        const float panelY = side == Side::Player ? kPlayerPanelY : kEnemyPanelY;
+        for (std::size_t k = 0; k < kSlotsPerSide; ++k) {
+            auto& spot = root.add<Rect>((side == Side::Player ? "PSlot" : "ESlot") +
+                                        std::to_string(k + 1) + "SkillHolder");
+            place(spot, 336,
+                  panelY + kSideHeaderHeight + static_cast<float>(k) * (kRowHeight + kRowGap) +
+                      kLine2,
+                  100, kLineHeight);
+            c.side(side).skillHolderSpots[k] = &spot;
+        }
+    }
+    auto& holder = root.add<Rect>("allUnitSpellsHolderReference");
+    place(holder, 336, kPlayerPanelY + kSideHeaderHeight + kLine2, 100, kLineHeight);
+    c.allUnitSpellsHolder = &holder;
+    for (Side side : kBothSides) {
+        for (const auto& row : kSkillRows) {
+            auto& element =
+                place(holder.add<Group>(skillElementName(side, row)), 0, 0, 100, kLineHeight);
+            element.mark(markers::AllSkillsIcons);
+            const auto i = static_cast<std::size_t>(row.monster);
+            c.side(side).skillElements[i] = &element;
+            c.side(side).skillButtons[i] =
+                &holdButton(element, std::string(row.name) + " skill", 100, kLineHeight);
+        }
+    }
+}
+
+void buildTopBar(ScreenControls& c, Element& root) {
+    auto& bar = place(root.add<Group>("TopBar"), 0, 0, kScreenSize.width, kTopBarHeight);
+    place(bar.add<Label>("AppTitle", "Kelto Ticks"), 8, 8, 140, 32);
+    auto& modes = place(bar.add<Rect>("HideTickSizeButtons"), 152, 8, 176, 32);
+    c.hideTickSizeButtons = &modes;
+    c.rtaImage = &place(modes.add<Image>("RTAImage"), 0, 4, 24, 24);
+    c.rtaImage->setColor({0.3f, 0.6f, 1, 1});
+    c.arenaImage = &place(modes.add<Image>("ArenaImage"), 0, 4, 24, 24);
+    c.arenaImage->setColor({1, 0.7f, 0.2f, 1});
+    c.arenaImage->hide();
+    c.hideRTAAndActivateArenaButton =
+        &captioned(place(modes.add<Button>("HideRTAAndActivateArenaButton"), 28, 0, 148, 32),
+                   "RTA · switch to Arena");
+    c.hideArenaAndActivateRTAButton =
+        &captioned(place(modes.add<Button>("HideArenaAndActivateRTAButton"), 28, 0, 148, 32),
+                   "Arena · switch to RTA");
+    c.hideArenaAndActivateRTAButton->hide();
+    c.hideAdvancedButton =
+        &captioned(place(bar.add<Button>("HideAdvancedButton"), 332, 8, 120, 32), "Effects");
+    c.hideAdvancedButton->hide();
+    c.hideSimpleButton =
+        &captioned(place(bar.add<Button>("HideSimpleButton"), 332, 8, 120, 32), "Hide effects");
+    c.hideSimpleButton->hide();
+    c.infoButtons[static_cast<std::size_t>(InfoButton::MainFunction)] =
+        &captioned(place(bar.add<Button>("InfoPageMainFunctionButton"), 456, 8, 76, 32), "Help");
+}
+
+void buildControlBar(ScreenControls& c, Element& root) {
+    auto& bar =
+        place(root.add<Group>("ControlBar"), 0, kControlBarY, kScreenSize.width, kControlBarHeight);
+    auto holder = [&](const char* name, const char* caption, float x, float y, float w,
+                      Button*& button) -> Element& {
+        auto& e = place(bar.add<Group>(name), x, y, w, 40);
+        button = &holdButton(e, caption, w, 40);
+        return e;
+    };
+    c.startHolder = &holder("StartButtonReference", "Start", 8, 4, 160, c.startButton);
+    c.restartHolder = &holder("RestartButtonReference", "Restart", 8, 4, 120, c.restartButton);
+    c.addTickHolder = &holder("AddTickButtonReference", "+1 tick", 132, 4, 120, c.addTickButton);
+    c.addTurnHolder = &holder("AddTurnButtonReference", "+1 turn", 256, 4, 120, c.addTurnButton);
+    for (Element* e : {c.restartHolder, c.addTickHolder, c.addTurnHolder}) {
+        e->hide();
+    }
+    c.totalTurnCount = &place(bar.add<Label>("totalTurnCountReference", "0"), 384, 4, 148, 40);
+    c.totalTurnCount->hide();
+
+    auto& autoBuild = place(bar.add<Rect>("HideEnemyAutoBuildButtons"), 176, 4, 356, 40);
+    c.hideEnemyAutoBuildButtons = &autoBuild;
+    c.enemyAutoBuildButton = &captioned(
+        place(autoBuild.add<Button>("EnemyAutoBuildButton"), 0, 0, 176, 40), "Mirror, 1 slower");
+    c.enemyAutoBuildType2Button =
+        &captioned(place(autoBuild.add<Button>("EnemyAutoBuildType2Button"), 180, 0, 176, 40),
+                   "Mirror, equal");
+
+    auto& backdrop = place(root.add<Image>("SearchInputBackGroundReference"), 0, 0,
+                           kScreenSize.width, kScreenSize.height);
+    backdrop.setColor({0, 0, 0, 0.35f});
+    backdrop.hide();
+    c.searchInputBackGround = &backdrop;
+    place(bar.add<Label>("SearchHintText", "Type part of a name"), 8, 48, 300, 40)
+        .mark(markers::RemoveOnCombat);
+}
+
+void buildInfoPages(ScreenControls& c, Element& root) {
+    auto& menu = place(root.add<Rect>("infoPageMain"), 0, 0, kScreenSize.width, kScreenSize.height);
+    c.infoPageMain = &menu;
+    place(menu.add<Image>("InfoMenuBackground"), 0, 0, kScreenSize.width, kScreenSize.height)
+        .setColor({0.08f, 0.1f, 0.16f, 0.97f});
+    place(menu.add<Label>("InfoMenuTitle", "Help"), 24, 24, 300, 40);
+    static constexpr std::array<const char*, kInfoPageCount> kButtons = {
+        "InfoPageTickButton",
+        "InfoPageSwiftRunesButton",
+        "InfoPageHowAccurateIsThisAppButton",
+        "InfoPageSpeedPredictionButton",
+        "InfoPageAccResiButton",
+        "InfoPageCopyStatsModeButton",
+        "InfoPageAdvanceModeButton",
+        "InfoPagePvEModeButton"};
+    for (std::size_t i = 0; i < kInfoPageCount; ++i) {
+        auto& b =
+            place(menu.add<Button>(kButtons[i]), 24, 80 + static_cast<float>(i) * 56, 492, 48);
+        b.setCaption(helpPageTitle(static_cast<int>(i)));
+        c.infoButtons[i + 1] = &b;
+    }
+    static constexpr std::array<const char*, kLinkCount> kLinkButtons = {
+        "YoutubeGuideButton", "DiscordInviteButton", "TwitchInviteButton"};
+    static constexpr std::array<const char*, kLinkCount> kLinkCaptions = {
+        "Video guide", "Chat group", "Live stream"};
+    for (std::size_t i = 0; i < kLinkCount; ++i) {
+        auto& b = place(menu.add<Button>(kLinkButtons[i]), 24 + static_cast<float>(i) * 166, 540,
+                        160, 48);
+        b.setCaption(kLinkCaptions[i]);
+        c.linkButtons[i] = &b;
+    }
+    c.contactFormButton =
+        &captioned(place(menu.add<Button>("ContactFormButton"), 24, 600, 492, 48), "Send feedback");
+
+    auto& pages = place(menu.add<Rect>("infoPagesHoldeReference"), 0, 0, kScreenSize.width,
+                        kScreenSize.height);
+    c.infoPagesHolder = &pages;
+    for (std::size_t i = 0; i < kInfoPageCount; ++i) {
+        auto& page = place(pages.add<Group>("infoPage" + std::to_string(i)), 0, 0,
+                           kScreenSize.width, kScreenSize.height);
+        page.mark(markers::InfoPage);
+        place(page.add<Image>("infoPage" + std::to_string(i) + "Background"), 0, 0,
+              kScreenSize.width, kScreenSize.height)
+            .setColor({0.08f, 0.1f, 0.16f, 1});
+        place(page.add<Label>("infoPage" + std::to_string(i) + "Title",
+                              helpPageTitle(static_cast<int>(i))),
+              24, 24, 492, 40);
+        place(page.add<Label>("infoPage" + std::to_string(i) + "Text",
+                              helpPageText(static_cast<int>(i))),
+              24, 72, 492, 800);
+    }
+    c.infoButtons[static_cast<std::size_t>(InfoButton::Close)] =
+        &captioned(place(menu.add<Button>("CloseInfoPagesButton"), 24, 880, 492, 56), "Close");
+}
+
+}  // namespace
+
+std::shared_ptr<const OptionList> rosterOptions() {
+    static const std::shared_ptr<const OptionList> options = [] {
+        auto list = std::make_shared<OptionList>();
+        for (const auto& entry : kRosterEntries) {
+            list->push_back({std::string(entry.name), nullptr});
+        }
+        return list;
+    }();
+    return options;
+}
+
+std::unique_ptr<Screen> buildScreen() {
+    auto screen = std::make_unique<Screen>();
+    ScreenControls& c = screen->controls;
+    Element& root = screen->tree.root();
+    root.setSize(kScreenSize);
+    buildTopBar(c, root);
+    buildSide(c, root, Side::Player);
+    buildControlBar(c, root);
+    buildSide(c, root, Side::Enemy);
+    buildSkills(c, root);
+    buildInfoPages(c, root);
+    c.easyContactForm = &buildContactFormPanel(root);
+    return screen;
+}
+
+}  // namespace kt

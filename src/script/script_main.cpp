@@ -1,0 +1,9 @@
+#include "script/script_main.h"
+
+namespace kt {
+
+int scriptMain(int, char**) {
+    return 0;
+}
+
+}  // namespace kt

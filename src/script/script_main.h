@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kt {
+
+int scriptMain(int argc, char** argv);
+
+}  // namespace kt

@@ -1,0 +1,7 @@
+#include "kelto_ticks.h"
+
+namespace kt {
+
+void KeltoTicks::Skill(Side, SkillMonster) {}
+
+}  // namespace kt

@@ -1,0 +1,5 @@
+#include "script/script_main.h"
+
+int main(int argc, char** argv) {
+    return kt::scriptMain(argc, argv);
+}
