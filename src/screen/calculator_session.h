@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "kelto_ticks.h"
+#include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/frame_loop.h"
+#include "platform/image_loader.h"
+#include "platform/keyboard.h"
+#include "platform/log.h"
+#include "platform/mailer.h"
+#include "screen/screen_definition.h"
+
+namespace kt {
+
+// What a front end supplies: the pieces with outside effects and the deployment settings.
+struct SessionServices {
+    BrowserOpener* browser = nullptr;
+    ImageLoader* images = nullptr;
+    Mailer* mailer = nullptr;
+    LinkSettings links;
+};
+
+// One running calculator screen: the element tree, the platform pieces and the components,
+// wired the same way for the window and for the script driver.
+class CalculatorSession {
+  public:
+    explicit CalculatorSession(SessionServices services = {});
+
+    // Starts the screen (once), as the platform does when the screen loads.
+    void start();
+    // One frame: per-frame updates, then late updates.
+    void frame();
+
+    Screen& screen() { return *screen_; }
+    ElementTree& tree() { return screen_->tree; }
+    KeltoTicks& calculator() { return calculator_; }
+    Clock& clock() { return clock_; }
+    Keyboard& keyboard() { return keyboard_; }
+    Log& log() { return log_; }
+
+  private:
+    SessionServices services_;
+    std::unique_ptr<Screen> screen_;
+    Clock clock_;
+    Keyboard keyboard_;
+    Log log_;
+    FrameLoop loop_;
+    KeltoTicks calculator_;
+    bool started_ = false;
+};
+
+}  // namespace kt
