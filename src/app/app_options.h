@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kt {
+
+struct AppOptions {
+    std::optional<std::string> settingsFile;
+    bool help = false;
+    // The command line names a platform itself (-platform NAME): Qt's own option.
+    bool platformArgument = false;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;  // empty when the command line is fine
+};
+
+// Reads the window's own options; options with a single dash are Qt's and are left to it.
+ParsedOptions parseAppOptions(int argc, const char* const* argv);
+
+inline constexpr const char* kAppUsage = "usage: keltoticks [--settings FILE] [Qt options]\n";
+
+}  // namespace kt

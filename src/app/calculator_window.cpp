@@ -1,0 +1,87 @@
+#include "app/calculator_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "app/screen_view.h"
+#include "app/tree_renderer.h"
+
+namespace kt {
+
+namespace {
+
+bool isTextField(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
+}
+
+}  // namespace
+
+SessionServices CalculatorWindow::services(DesktopBrowser& browser, ResourcePictures& pictures,
+                                           LinkSettings links) {
+    SessionServices s;
+    s.browser = &browser;
+    s.images = &pictures;
+    s.links = std::move(links);
+    return s;
+}
+
+CalculatorWindow::CalculatorWindow(LinkSettings links, QWidget* parent)
+    : QWidget(parent),
+      session_(services(browser_, pictures_, std::move(links))),
+      view_(new ScreenView(kScreenSize, this)),
+      frames_(session_, this) {
+    setWindowTitle(QStringLiteral("Kelto Ticks"));
+    session_.log().setSink([](bool warning, const std::string& line) {
+        std::fprintf(stderr, "%s%s\n", warning ? "warning: " : "", line.c_str());
+    });
+    session_.start();
+    renderer_ = std::make_unique<TreeRenderer>(session_.tree(), *view_, pictures_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    view_->setRenderer(renderer_.get());
+    setMinimumSize(static_cast<int>(kScreenSize.width / 2),
+                   static_cast<int>(kScreenSize.height / 2));
+    resize(static_cast<int>(kScreenSize.width), static_cast<int>(kScreenSize.height));
+
+    qApp->installEventFilter(this);
+    frames_.start();
+}
+
+CalculatorWindow::~CalculatorWindow() {
+    qApp->removeEventFilter(this);
+    frames_.stop();
+    renderer_.reset();
+}
+
+void CalculatorWindow::keyReleaseEvent(QKeyEvent* event) {
+    // Space re-ranks the teams, unless it was typed into a text field.
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() &&
+        !isTextField(QApplication::focusWidget())) {
+        session_.keyboard().releaseSpace();
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A tap anywhere outside the text field being edited ends its editing, as on a phone.
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        auto* target = static_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        if (isTextField(focus) && target->window() == this && target != focus &&
+            !focus->isAncestorOf(target)) {
+            focus->clearFocus();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kt

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "app/desktop_browser.h"
+#include "app/frame_driver.h"
+#include "app/resource_pictures.h"
+#include "screen/calculator_session.h"
+
+namespace kt {
+
+class ScreenView;
+class TreeRenderer;
+
+// The calculator's window: one calculator session, its screen rendered as widgets, the frame
+// loop on a timer, and the keyboard and mouse handling that belongs to the whole screen (the
+// space key, a tap outside a text field ending its editing). It holds no calculator state.
+class CalculatorWindow : public QWidget {
+  public:
+    explicit CalculatorWindow(LinkSettings links = {}, QWidget* parent = nullptr);
+    ~CalculatorWindow() override;
+
+    CalculatorSession& session() { return session_; }
+    TreeRenderer& renderer() { return *renderer_; }
+    ScreenView& screenView() { return *view_; }
+    FrameDriver& frames() { return frames_; }
+
+  protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    static SessionServices services(DesktopBrowser& browser, ResourcePictures& pictures,
+                                    LinkSettings links);
+
+    DesktopBrowser browser_;
+    ResourcePictures pictures_;
+    CalculatorSession session_;
+    ScreenView* view_;
+    std::unique_ptr<TreeRenderer> renderer_;
+    FrameDriver frames_;
+};
+
+}  // namespace kt

@@ -1,0 +1,201 @@
+#include "app/text_input_views.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <cmath>
+
+#include "app/theme.h"
+
+namespace kt {
+
+namespace {
+
+QString qt(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Focus that moves because the window lost activation or a menu popped up does not end
+// editing: the user has not tapped anywhere else on the screen.
+bool endsEditing(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
+QPalette fieldPalette(QPalette palette) {
+    palette.setColor(QPalette::Base, theme::kField);
+    palette.setColor(QPalette::Text, theme::kText);
+    palette.setColor(QPalette::PlaceholderText, theme::kTextDim);
+    palette.setColor(QPalette::Highlight, theme::kAccent);
+    return palette;
+}
+
+}  // namespace
+
+LineInputView::LineInputView(TextInput& input, QWidget* parent, ViewContext& context)
+    : QLineEdit(parent), input_(&input), context_(context) {
+    setObjectName(qt(input.name()));
+    // Fields take the keyboard only when tapped: no field starts editing just because the
+    // window opened.
+    setFocusPolicy(Qt::ClickFocus);
+    setPalette(fieldPalette(palette()));
+    setFrame(true);
+    setText(qt(input.text()));
+    // textEdited is raised by typing only, never by setText: updates from the tree cannot come
+    // back as edits.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (input_ != nullptr && !context_.syncing()) {
+            input_->setText(text.toStdString());
+        }
+    });
+    placed();
+}
+
+void LineInputView::placed() {
+    const double s = context_.scale();
+    const QFont valueFont = theme::scaledFont(font(), theme::kFontValue, s, true);
+    if (font() != valueFont) {
+        setFont(valueFont);
+    }
+    const bool captioned = input_ != nullptr && !input_->caption().empty();
+    const int captionHeight =
+        captioned ? QFontMetrics(theme::scaledFont(font(), theme::kFontCaption, s, true)).height()
+                  : 0;
+    const QMargins margins(0, captionHeight / 2, 0, 0);
+    if (textMargins() != margins) {
+        setTextMargins(margins);
+    }
+    const Qt::Alignment align =
+        width() < std::lround(130 * s) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    if (alignment() != align) {
+        setAlignment(align);
+    }
+}
+
+void LineInputView::sync(Aspect aspect) {
+    if (input_ == nullptr) {
+        return;
+    }
+    if (aspect == Aspect::Text) {
+        const QString text = qt(input_->text());
+        if (this->text() != text) {
+            setText(text);
+        }
+    } else if (aspect == Aspect::Editing) {
+        if (input_->editing() && !hasFocus()) {
+            setFocus(Qt::OtherFocusReason);
+        } else if (!input_->editing() && hasFocus()) {
+            clearFocus();
+        }
+    }
+}
+
+void LineInputView::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (input_ != nullptr && !context_.syncing()) {
+        input_->startEditing();
+    }
+}
+
+void LineInputView::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (input_ != nullptr && !context_.syncing() && endsEditing(event)) {
+        input_->requestEndEditing();
+    }
+}
+
+void LineInputView::hideEvent(QHideEvent* event) {
+    // Hidden by the calculator: let go of the keyboard rather than pass it on to another field.
+    if (!event->spontaneous() && hasFocus()) {
+        clearFocus();
+    }
+    QLineEdit::hideEvent(event);
+}
+
+void LineInputView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Escape) {
+        clearFocus();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void LineInputView::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (input_ == nullptr || input_->caption().empty()) {
+        return;
+    }
+    QPainter p(this);
+    const double s = context_.scale();
+    p.setFont(theme::scaledFont(font(), theme::kFontCaption, s, true));
+    p.setPen(theme::kTextDim);
+    p.drawText(rect().adjusted(0, std::lround(2 * s), 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+               qt(input_->caption()));
+}
+
+MultiLineInputView::MultiLineInputView(TextInput& input, QWidget* parent, ViewContext& context)
+    : QPlainTextEdit(parent), input_(&input), context_(context) {
+    setObjectName(qt(input.name()));
+    setFocusPolicy(Qt::ClickFocus);
+    setPalette(fieldPalette(palette()));
+    setPlainText(qt(input.text()));
+    setPlaceholderText(qt(input.caption()));
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (input_ != nullptr && !context_.syncing()) {
+            input_->setText(toPlainText().toStdString());
+        }
+    });
+    placed();
+}
+
+void MultiLineInputView::placed() {
+    const QFont bodyFont = theme::scaledFont(font(), theme::kFontBody, context_.scale());
+    if (font() != bodyFont) {
+        setFont(bodyFont);
+    }
+}
+
+void MultiLineInputView::sync(Aspect aspect) {
+    if (input_ == nullptr) {
+        return;
+    }
+    if (aspect == Aspect::Text) {
+        const QString text = qt(input_->text());
+        if (toPlainText() != text) {
+            const QSignalBlocker quiet(this);
+            setPlainText(text);
+        }
+    } else if (aspect == Aspect::Editing) {
+        if (input_->editing() && !hasFocus()) {
+            setFocus(Qt::OtherFocusReason);
+        } else if (!input_->editing() && hasFocus()) {
+            clearFocus();
+        }
+    }
+}
+
+void MultiLineInputView::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    if (input_ != nullptr && !context_.syncing()) {
+        input_->startEditing();
+    }
+}
+
+void MultiLineInputView::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    if (input_ != nullptr && !context_.syncing() && endsEditing(event)) {
+        input_->requestEndEditing();
+    }
+}
+
+void MultiLineInputView::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous() && hasFocus()) {
+        clearFocus();
+    }
+    QPlainTextEdit::hideEvent(event);
+}
+
+}  // namespace kt

@@ -1,0 +1,103 @@
+#include "app/theme.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace kt::theme {
+
+namespace {
+
+bool endsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+bool contains(std::string_view s, std::string_view part) {
+    return s.find(part) != std::string_view::npos;
+}
+
+// The name of the element itself or, for an unnamed button, of the holder it sits in.
+std::string_view ownName(const Element& e) {
+    if (!e.name().empty() || e.parent() == nullptr) {
+        return e.name();
+    }
+    return e.parent()->name();
+}
+
+}  // namespace
+
+LabelRole labelRole(const Element& label) {
+    if (endsWith(label.name(), "Title")) {
+        return LabelRole::Title;
+    }
+    // Tall labels hold running text (help pages).
+    if (label.size().height >= 80) {
+        return LabelRole::Body;
+    }
+    return LabelRole::Value;
+}
+
+ButtonRole buttonRole(const Element& button) {
+    const std::string_view name = ownName(button);
+    if (contains(name, "SkillReference") || contains(name, "killReference")) {
+        return ButtonRole::Skill;
+    }
+    if (name == "StartButtonReference" || name == "AddTickButtonReference" ||
+        name == "AddTurnButtonReference") {
+        return ButtonRole::Primary;
+    }
+    if (contains(name, "SwitchSlotTarget")) {
+        return ButtonRole::Accent;
+    }
+    if (name.starts_with("InfoPage") && name != "InfoPageMainFunctionButton") {
+        return ButtonRole::Menu;
+    }
+    return ButtonRole::Normal;
+}
+
+QColor toggleAccent(const Element& toggle) {
+    const std::string_view name = toggle.name();
+    if (contains(name, "Debuff")) {
+        return kDebuff;
+    }
+    if (contains(name, "Buff")) {
+        return kBuff;
+    }
+    if (name.starts_with("Surge")) {
+        return kSurge;
+    }
+    if (name.starts_with("Purge")) {
+        return kPurge;
+    }
+    return kAccent;
+}
+
+QColor buttonFill(ButtonRole role) {
+    switch (role) {
+        case ButtonRole::Primary:
+            return kPrimary;
+        case ButtonRole::Skill:
+            return kSkill;
+        case ButtonRole::Accent:
+            return kAccent;
+        case ButtonRole::Menu:
+        case ButtonRole::Normal:
+            return kButton;
+    }
+    return kButton;
+}
+
+QColor toQColor(Color c) {
+    auto channel = [](float v) { return std::clamp(static_cast<double>(v), 0.0, 1.0); };
+    return QColor::fromRgbF(static_cast<float>(channel(c.r)), static_cast<float>(channel(c.g)),
+                            static_cast<float>(channel(c.b)), static_cast<float>(channel(c.a)));
+}
+
+QFont scaledFont(const QFont& base, double logicalPx, double scale, bool bold) {
+    QFont f = base;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(logicalPx * scale))));
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace kt::theme

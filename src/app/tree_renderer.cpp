@@ -1,0 +1,279 @@
+#include "app/tree_renderer.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "app/painted_views.h"
+
+namespace kt {
+
+class TreeRenderer::SyncScope {
+  public:
+    explicit SyncScope(TreeRenderer& renderer) : renderer_(renderer) { ++renderer_.syncing_; }
+    ~SyncScope() { --renderer_.syncing_; }
+    SyncScope(const SyncScope&) = delete;
+    SyncScope& operator=(const SyncScope&) = delete;
+
+  private:
+    TreeRenderer& renderer_;
+};
+
+namespace {
+
+bool isBlocker(const Element& element) {
+    return element.tag() == "Blocker";
+}
+
+}  // namespace
+
+TreeRenderer::TreeRenderer(ElementTree& tree, QWidget& host, ResourcePictures& pictures)
+    : tree_(tree), pictures_(pictures), optionModels_(pictures) {
+    {
+        const SyncScope scope(*this);
+        build(tree_.root(), &host);
+        refreshAllHitRegions(tree_.root());
+        refreshCatchers();
+    }
+    tree_.addListener(this);
+}
+
+TreeRenderer::~TreeRenderer() {
+    tree_.removeListener(this);
+    for (auto& [element, entry] : entries_) {
+        entry.view->detach();
+    }
+    delete widgetFor(tree_.root());
+}
+
+QWidget* TreeRenderer::widgetFor(const Element& element) const {
+    auto it = entries_.find(&element);
+    return it == entries_.end() ? nullptr : it->second.widget;
+}
+
+QWidget* TreeRenderer::surface() const {
+    return widgetFor(tree_.root());
+}
+
+void TreeRenderer::build(Element& element, QWidget* parent) {
+    QWidget* widget = create(element, parent);
+    for (const auto& child : element.children()) {
+        build(*child, widget);
+    }
+}
+
+QWidget* TreeRenderer::create(Element& element, QWidget* parent) {
+    const MadeView made = makeView(element, parent, *this);
+    entries_[&element] = {made.widget, made.view};
+    if (isBlocker(element)) {
+        blockers_.push_back(&element);
+    }
+    place(element);
+    made.widget->setVisible(element.shown());
+    return made.widget;
+}
+
+QRect TreeRenderer::surfaceRect(const Element& element) const {
+    const Element& root = tree_.root();
+    if (&element == &root || isBlocker(element)) {
+        return QRect(0, 0, static_cast<int>(std::lround(root.size().width * scale_)),
+                     static_cast<int>(std::lround(root.size().height * scale_)));
+    }
+    double x = 0;
+    double y = 0;
+    for (const Element* e = &element; e != nullptr && e != &root; e = e->parent()) {
+        x += e->position().x;
+        y += e->position().y;
+    }
+    // Edges are rounded, not sizes, so that neighbours never gain a gap or an overlap.
+    auto at = [this](double logical) { return static_cast<int>(std::lround(logical * scale_)); };
+    const int left = at(x);
+    const int top = at(y);
+    return QRect(left, top, at(x + element.size().width) - left,
+                 at(y + element.size().height) - top);
+}
+
+void TreeRenderer::place(const Element& element) {
+    QWidget* widget = widgetFor(element);
+    if (widget == nullptr) {
+        return;
+    }
+    if (&element == &tree_.root()) {
+        widget->setGeometry(QRect(origin_, surfaceRect(element).size()));
+        return;
+    }
+    const QRect parentRect = element.parent() != nullptr ? surfaceRect(*element.parent()) : QRect();
+    widget->setGeometry(surfaceRect(element).translated(-parentRect.topLeft()));
+}
+
+void TreeRenderer::placeSubtree(const Element& element) {
+    place(element);
+    auto it = entries_.find(&element);
+    if (it != entries_.end()) {
+        it->second.view->placed();
+    }
+    for (const auto& child : element.children()) {
+        placeSubtree(*child);
+    }
+}
+
+void TreeRenderer::setViewport(QPoint origin, double scale) {
+    const SyncScope scope(*this);
+    origin_ = origin;
+    scale_ = scale;
+    placeSubtree(tree_.root());
+    refreshAllHitRegions(tree_.root());
+}
+
+ContainerView* TreeRenderer::containerOf(const Element* element) const {
+    if (element == nullptr) {
+        return nullptr;
+    }
+    return dynamic_cast<ContainerView*>(widgetFor(*element));
+}
+
+void TreeRenderer::refreshHitRegionsAbove(const Element& element) {
+    // The root fills the window and has no siblings: its region does not matter.
+    for (const Element* e = element.parent(); e != nullptr && e != &tree_.root(); e = e->parent()) {
+        ContainerView* container = containerOf(e);
+        if (container == nullptr || !container->refreshHitRegion()) {
+            return;
+        }
+    }
+}
+
+void TreeRenderer::refreshAllHitRegions(const Element& element) {
+    for (const auto& child : element.children()) {
+        refreshAllHitRegions(*child);
+    }
+    if (&element != &tree_.root()) {
+        if (ContainerView* container = containerOf(&element)) {
+            container->refreshHitRegion();
+        }
+    }
+}
+
+void TreeRenderer::refreshCatchers() {
+    // A catcher catches only while its list is showing; one left behind by a list closed at
+    // once, or one whose list is hidden, must not swallow the next click.
+    for (Element* blocker : blockers_) {
+        auto* owner = tree_.findAs<Dropdown>(blocker->caption());
+        const bool catching = owner != nullptr && owner->listOpen() && owner->visible();
+        QWidget* widget = widgetFor(*blocker);
+        if (widget == nullptr || widget->isVisibleTo(widget->parentWidget()) == catching) {
+            continue;
+        }
+        widget->setVisible(catching);
+        if (catching) {
+            widget->raise();
+        }
+    }
+}
+
+void TreeRenderer::adoptNewBlockers() {
+    for (Element* blocker : tree_.findByTag("Blocker")) {
+        if (std::find(blockers_.begin(), blockers_.end(), blocker) != blockers_.end()) {
+            continue;
+        }
+        QWidget* parent = blocker->parent() != nullptr ? widgetFor(*blocker->parent()) : nullptr;
+        if (parent == nullptr) {
+            continue;
+        }
+        auto it = entries_.find(blocker);
+        if (it != entries_.end()) {
+            it->second.view->detach();
+            delete it->second.widget;
+            entries_.erase(it);
+        }
+        pending_.erase(std::remove(pending_.begin(), pending_.end(), blocker), pending_.end());
+        create(*blocker, parent);
+    }
+}
+
+void TreeRenderer::dismissBlocker(Element& blocker) {
+    if (auto* owner = tree_.findAs<Dropdown>(blocker.caption())) {
+        owner->dismissList();
+    }
+}
+
+void TreeRenderer::elementChanged(Element& element, Aspect aspect) {
+    auto it = entries_.find(&element);
+    if (it == entries_.end()) {
+        return;
+    }
+    const SyncScope scope(*this);
+    switch (aspect) {
+        case Aspect::Shown:
+            if (!isBlocker(element)) {
+                it->second.widget->setVisible(element.shown());
+            }
+            refreshHitRegionsAbove(element);
+            refreshCatchers();
+            break;
+        case Aspect::Position:
+            placeSubtree(element);
+            refreshHitRegionsAbove(element);
+            break;
+        case Aspect::State:
+            // The list of a dropdown opened or closed; its catcher follows, then the list.
+            adoptNewBlockers();
+            refreshCatchers();
+            it->second.view->sync(aspect);
+            break;
+        default:
+            it->second.view->sync(aspect);
+            break;
+    }
+}
+
+void TreeRenderer::elementAdded(Element& element) {
+    Element* parent = element.parent();
+    QWidget* parentWidget = parent != nullptr ? widgetFor(*parent) : nullptr;
+    if (parentWidget == nullptr || widgetFor(element) != nullptr) {
+        return;
+    }
+    const SyncScope scope(*this);
+    create(element, parentWidget);
+    refreshHitRegionsAbove(element);
+    refreshCatchers();
+    placeLater(element);
+}
+
+void TreeRenderer::elementRemoving(Element& element) {
+    auto it = entries_.find(&element);
+    if (it == entries_.end()) {
+        return;
+    }
+    const SyncScope scope(*this);
+    const Entry entry = it->second;
+    entries_.erase(it);
+    blockers_.erase(std::remove(blockers_.begin(), blockers_.end(), &element), blockers_.end());
+    pending_.erase(std::remove(pending_.begin(), pending_.end(), &element), pending_.end());
+    entry.view->detach();
+    entry.widget->hide();
+    // The widget may be handling the very click that removes its element.
+    entry.widget->deleteLater();
+    refreshHitRegionsAbove(element);
+}
+
+void TreeRenderer::placeLater(Element& element) {
+    if (pending_.empty()) {
+        QTimer::singleShot(0, surface(), [this] { placePending(); });
+    }
+    pending_.push_back(&element);
+}
+
+void TreeRenderer::placePending() {
+    const SyncScope scope(*this);
+    const std::vector<const Element*> pending = std::exchange(pending_, {});
+    for (const Element* element : pending) {
+        placeSubtree(*element);
+        if (QWidget* widget = widgetFor(*element)) {
+            widget->update();
+        }
+        refreshHitRegionsAbove(*element);
+    }
+}
+
+}  // namespace kt

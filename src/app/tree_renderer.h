@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPoint>
+#include <unordered_map>
+#include <vector>
+
+#include "app/element_view.h"
+#include "app/option_models.h"
+#include "platform/element_tree.h"
+
+class QWidget;
+
+namespace kt {
+
+class ContainerView;
+class ResourcePictures;
+
+// Shows an element tree as Qt widgets: one widget per element, nested as the elements are,
+// placed from the fixed logical layout at the current scale. It listens to the tree and
+// touches only the widgets of the elements that changed. The tree stays the only state:
+// widgets read their element when they paint and send user input to the element's setters.
+class TreeRenderer : public ChangeListener, public ViewContext {
+  public:
+    // Builds the widgets of the whole tree under `host`.
+    TreeRenderer(ElementTree& tree, QWidget& host, ResourcePictures& pictures);
+    ~TreeRenderer() override;
+    TreeRenderer(const TreeRenderer&) = delete;
+    TreeRenderer& operator=(const TreeRenderer&) = delete;
+
+    // Places the screen at `origin` in the host, `scale` window pixels per logical pixel.
+    void setViewport(QPoint origin, double scale);
+
+    // The widget showing `element`, or nullptr.
+    QWidget* widgetFor(const Element& element) const;
+    const ElementTree& tree() const { return tree_; }
+
+    // ChangeListener
+    void elementChanged(Element& element, Aspect aspect) override;
+    void elementAdded(Element& element) override;
+    void elementRemoving(Element& element) override;
+
+    // ViewContext
+    double scale() const override { return scale_; }
+    bool syncing() const override { return syncing_ > 0; }
+    QWidget* surface() const override;
+    QRect surfaceRect(const Element& element) const override;
+    OptionModels& optionModels() override { return optionModels_; }
+    ResourcePictures& pictures() override { return pictures_; }
+    void dismissBlocker(Element& blocker) override;
+
+  private:
+    struct Entry {
+        QWidget* widget = nullptr;
+        ElementView* view = nullptr;
+    };
+    class SyncScope;
+
+    void build(Element& element, QWidget* parent);
+    QWidget* create(Element& element, QWidget* parent);
+    void place(const Element& element);
+    void placeSubtree(const Element& element);
+    void refreshHitRegionsAbove(const Element& element);
+    void refreshAllHitRegions(const Element& element);
+    void refreshCatchers();
+    // A click-catcher is tagged after it joined the tree: when a list opens, the new catcher's
+    // placeholder widget becomes a catcher.
+    void adoptNewBlockers();
+    // Sizes and captions of elements added while the screen runs are set after they join the
+    // tree, without a notification: such elements are placed once more when control returns.
+    void placeLater(Element& element);
+    void placePending();
+    ContainerView* containerOf(const Element* element) const;
+
+    ElementTree& tree_;
+    ResourcePictures& pictures_;
+    OptionModels optionModels_;
+    std::unordered_map<const Element*, Entry> entries_;
+    std::vector<Element*> blockers_;
+    std::vector<const Element*> pending_;
+    QPoint origin_;
+    double scale_ = 1;
+    int syncing_ = 0;
+};
+
+}  // namespace kt
