@@ -10,17 +10,26 @@ namespace kt {
 
 namespace {
 
-// Row geometry (logical pixels): two lines of controls per unit.
+// Row geometry (logical pixels): two lines of controls per unit. Line 1 holds the monster and,
+// in the set-up phase, its speeds or, in a run, its attack bar; line 2 holds the slot switching
+// in the set-up phase and the effects in a run, and at its right end the rune speed needed by
+// the unit ranked there.
 constexpr float kRowWidth = 532;
-constexpr float kRowHeight = 84;
+constexpr float kRowHeight = 86;
 constexpr float kRowGap = 4;
-constexpr float kLine1 = 4;
-constexpr float kLine2 = 46;
-constexpr float kLineHeight = 34;
-constexpr float kSideHeaderHeight = 40;
+constexpr float kLine1 = 5;
+constexpr float kLine2 = 45;
+constexpr float kLineHeight = 36;
+// x of the skill button spot and of the rune-speed result, within a row.
+constexpr float kSkillSpotX = 342;
+constexpr float kSkillSpotWidth = 96;
+constexpr float kRuneNeededX = 442;
+constexpr float kRuneNeededWidth = 84;
+constexpr float kSideHeaderHeight = 44;
 constexpr float kSidePanelHeight = kSideHeaderHeight + 4 * (kRowHeight + kRowGap);
 constexpr float kTopBarHeight = 48;
-constexpr float kControlBarHeight = 96;
+constexpr float kControlBarHeight = 104;
+constexpr float kRowX = 4;
 constexpr float kPlayerPanelY = kTopBarHeight;
 constexpr float kControlBarY = kPlayerPanelY + kSidePanelHeight;
 constexpr float kEnemyPanelY = kControlBarY + kControlBarHeight;
@@ -84,7 +93,7 @@ void buildRow(ScreenControls& c, Element& panel, SlotId slot) {
 
     auto& row = panel.add<Rect>((side == Side::Player ? "Player" : "Enemy") +
                                 std::to_string(letterIndex(slot) + 1));
-    place(row, 4,
+    place(row, kRowX,
           kSideHeaderHeight + static_cast<float>(letterIndex(slot)) * (kRowHeight + kRowGap),
           kRowWidth, kRowHeight);
     s.row = &row;
@@ -95,55 +104,63 @@ void buildRow(ScreenControls& c, Element& panel, SlotId slot) {
                                         : Color{0.34f, 0.17f, 0.17f, 1});
 
     // Line 1: the monster, then the set-up speeds or, in a run, the attack bar.
-    s.dropdown = &place(row.add<Dropdown>("dropdown" + upper), 4, kLine1, 190, kLineHeight);
+    s.dropdown = &place(row.add<Dropdown>("dropdown" + upper), 6, kLine1, 176, kLineHeight);
     s.dropdown->setOptions(rosterOptions());
     s.searchButton =
-        &place(row.add<Button>(searchPrefix(slot) + "SearchButton"), 198, kLine1, 34, kLineHeight);
+        &place(row.add<Button>(searchPrefix(slot) + "SearchButton"), 186, kLine1, 44, kLineHeight);
     s.searchButton->mark(markers::SearchMonsterButtons).setCaption("Find");
 
-    s.baseSpeedText = &place(row.add<Label>(lower + "BaseSpeedText"), 236, kLine1, 56, kLineHeight);
-    s.baseSpeedText->mark(
-        sideMarker(side, markers::PlayerBaseSpeedObjects, markers::EnemyBaseSpeedObjects));
+    s.baseSpeedText = &place(row.add<Label>(lower + "BaseSpeedText"), 234, kLine1, 52, kLineHeight);
+    s.baseSpeedText
+        ->mark(sideMarker(side, markers::PlayerBaseSpeedObjects, markers::EnemyBaseSpeedObjects))
+        .setCaption("BASE");
     s.runeSpeedInput =
-        &place(row.add<TextInput>(lower + "RuneSpeedInput"), 296, kLine1, 72, kLineHeight);
-    s.runeSpeedInput->mark(
-        sideMarker(side, markers::PlayerRuneSpeedObjects, markers::EnemyRuneSpeedObjects));
+        &place(row.add<TextInput>(lower + "RuneSpeedInput"), 290, kLine1, 64, kLineHeight);
+    s.runeSpeedInput
+        ->mark(sideMarker(side, markers::PlayerRuneSpeedObjects, markers::EnemyRuneSpeedObjects))
+        .setCaption("RUNE");
     s.swiftSetCheck =
-        &place(row.add<Toggle>(lower + "SwiftSetCheck"), 372, kLine1, 80, kLineHeight);
+        &place(row.add<Toggle>(lower + "SwiftSetCheck"), 358, kLine1, 72, kLineHeight);
     s.swiftSetCheck
         ->mark(sideMarker(side, markers::PlayerRuneTypeObjects, markers::EnemyRuneTypeObjects))
         .setCaption("Swift");
     s.combatSpeedText =
-        &place(row.add<Label>(lower + "CombatSpeedText"), 456, kLine1, 72, kLineHeight);
-    s.combatSpeedText->mark(
-        sideMarker(side, markers::PlayerCombatSpeedObjects, markers::EnemyCombatSpeedObjects));
+        &place(row.add<Label>(lower + "CombatSpeedText"), 434, kLine1, 92, kLineHeight);
+    s.combatSpeedText
+        ->mark(
+            sideMarker(side, markers::PlayerCombatSpeedObjects, markers::EnemyCombatSpeedObjects))
+        .setCaption("SPEED");
 
-    auto& bars = place(row.add<Group>(upper + "Bars"), 236, kLine1, 292, kLineHeight);
+    auto& bars = place(row.add<Group>(upper + "Bars"), 186, kLine1, 340, kLineHeight);
     bars.mark(markers::SpeedBarsAndSpeedTextsForAll);
-    s.atb = &place(bars.add<Gauge>(lower + "ATB"), 0, 2, 200, 14);
-    s.atb2 = &place(bars.add<Gauge>(lower + "ATB2"), 0, 18, 200, 14);
-    s.atbText = &place(bars.add<Label>(lower + "ATBText"), 204, 0, 88, kLineHeight);
+    s.atb = &place(bars.add<Gauge>(lower + "ATB"), 0, 5, 248, 12);
+    s.atb2 = &place(bars.add<Gauge>(lower + "ATB2"), 0, 20, 248, 12);
+    s.atbText = &place(bars.add<Label>(lower + "ATBText"), 252, 0, 88, kLineHeight);
+    s.atbText->setCaption("BAR");
 
     // Line 2: switching in the set-up phase, effects in a run.
     s.switchSelector =
-        &place(row.add<Toggle>("SwitchSlotSelector" + tag), 4, kLine2, 90, kLineHeight);
+        &place(row.add<Toggle>("SwitchSlotSelector" + tag), 46, kLine2, 82, kLineHeight);
     s.switchSelector->mark(markers::SwitchingUnitLocationToggle).setCaption("Swap");
-    s.switchTarget = &place(row.add<Button>("SwitchSlotTarget" + tag), 98, kLine2, 90, kLineHeight);
+    s.switchTarget =
+        &place(row.add<Button>("SwitchSlotTarget" + tag), 132, kLine2, 96, kLineHeight);
     s.switchTarget->mark(markers::SwitchSlotTarget).setCaption("Swap here");
-    auto& greyed = place(row.add<Image>(upper + "GreyedIcon"), 192, kLine2, 34, kLineHeight);
+    // The slot's letter: rows move with the ranking, the letter says which unit a row is.
+    auto& greyed = place(row.add<Image>(upper + "GreyedIcon"), 6, kLine2, 36, kLineHeight);
     greyed.mark(markers::GreyedScaledIcons);
-    greyed.setColor({0.5f, 0.5f, 0.5f, 0.6f});
+    greyed.setColor({0.42f, 0.46f, 0.54f, 0.55f});
+    greyed.setCaption(letter(slot));
 
-    auto& effects = place(row.add<Group>(upper + "EffectToggles"), 4, kLine2, 224, kLineHeight);
+    auto& effects = place(row.add<Group>(upper + "EffectToggles"), 6, kLine2, 236, kLineHeight);
     effects.mark(markers::AdvancedSettingObjects);
     const std::string sideWord = side == Side::Player ? "Player" : "EnemyPlayer";
     s.surgeToggle =
-        &place(effects.add<Toggle>("SurgeATB" + sideWord + letter(slot)), 0, 0, 54, kLineHeight);
+        &place(effects.add<Toggle>("SurgeATB" + sideWord + letter(slot)), 0, 0, 56, kLineHeight);
     s.purgeToggle =
-        &place(effects.add<Toggle>("PurgeATB" + sideWord + letter(slot)), 56, 0, 54, kLineHeight);
-    s.buffToggle = &place(effects.add<Toggle>(upper + "SpeedBuffToggle"), 112, 0, 54, kLineHeight);
+        &place(effects.add<Toggle>("PurgeATB" + sideWord + letter(slot)), 60, 0, 56, kLineHeight);
+    s.buffToggle = &place(effects.add<Toggle>(upper + "SpeedBuffToggle"), 120, 0, 56, kLineHeight);
     s.debuffToggle =
-        &place(effects.add<Toggle>(upper + "SpeedDebuffToggle"), 168, 0, 56, kLineHeight);
+        &place(effects.add<Toggle>(upper + "SpeedDebuffToggle"), 180, 0, 56, kLineHeight);
     s.surgeToggle->setCaption("Surge");
     s.purgeToggle->setCaption("Purge");
     s.buffToggle->setCaption("Buff");
@@ -152,23 +169,27 @@ void buildRow(ScreenControls& c, Element& panel, SlotId slot) {
         t->mark(markers::UntickAllAdvancedToggles);
     }
 
-    s.buffMark = &place(row.add<Image>(tag + "SpeedBuff"), 232, kLine2, 22, kLineHeight);
-    s.buffMark->setColor({0.2f, 0.8f, 0.3f, 1});
-    s.buffText = &place(row.add<Label>(tag + "SpeedBuffText"), 256, kLine2, 20, kLineHeight);
-    s.debuffMark = &place(row.add<Image>(tag + "SpeedDebuff"), 280, kLine2, 22, kLineHeight);
-    s.debuffMark->setColor({0.9f, 0.3f, 0.2f, 1});
-    s.debuffText = &place(row.add<Label>(tag + "SpeedDebuffText"), 304, kLine2, 20, kLineHeight);
+    // Speed buff and debuff marks: a green rising and a red falling arrow.
+    s.buffMark = &place(row.add<Image>(tag + "SpeedBuff"), 246, kLine2, 28, kLineHeight);
+    s.buffMark->setColor({0.24f, 0.78f, 0.39f, 1});
+    s.buffMark->setCaption("\u25B2");
+    s.buffText = &place(row.add<Label>(tag + "SpeedBuffText"), 274, kLine2, 16, kLineHeight);
+    s.debuffMark = &place(row.add<Image>(tag + "SpeedDebuff"), 294, kLine2, 28, kLineHeight);
+    s.debuffMark->setColor({0.91f, 0.33f, 0.28f, 1});
+    s.debuffMark->setCaption("\u25BC");
+    s.debuffText = &place(row.add<Label>(tag + "SpeedDebuffText"), 322, kLine2, 16, kLineHeight);
     for (Element* e : {static_cast<Element*>(s.buffMark), static_cast<Element*>(s.buffText),
                        static_cast<Element*>(s.debuffMark), static_cast<Element*>(s.debuffText)}) {
         e->hide();
     }
 
     // The search overlay for this slot.
-    s.searchBox = &place(row.add<TextInput>(searchPrefix(slot) + "SearchBoxInput"), 4, kLine1, 190,
+    s.searchBox = &place(row.add<TextInput>(searchPrefix(slot) + "SearchBoxInput"), 6, kLine1, 176,
                          kLineHeight);
     s.searchBox->mark(markers::MonSearchInput);
-    s.searchResults = &place(row.add<Dropdown>(searchPrefix(slot) + "SearchResultDropdown"), 4,
-                             kLine2, 190, kLineHeight);
+    s.searchBox->setCaption("TYPE A NAME");
+    s.searchResults = &place(row.add<Dropdown>(searchPrefix(slot) + "SearchResultDropdown"), 6,
+                             kLine2, 222, kLineHeight);
     s.searchResults->mark(markers::MonSearchSecondaryDropDown);
     s.searchResults->hide();
     c.secondaryDropDowns.push_back(s.searchResults);
@@ -183,43 +204,48 @@ void buildSide(ScreenControls& c, Element& root, Side side) {
     const std::string lower = player ? "player" : "enemyPlayer";
     const std::string upper = player ? "Player" : "EnemyPlayer";
     auto& title = place(panel.add<Label>(upper + "SideTitle", player ? "Your team" : "Enemy team"),
-                        4, 4, 96, 32);
+                        10, 4, 102, 36);
     (void)title;
 
-    auto& lead = place(panel.add<Group>("Hide" + upper + "LeadReference"), 104, 4, 200, 32);
+    auto& lead = place(panel.add<Group>("Hide" + upper + "LeadReference"), 114, 4, 188, 36);
     s.leadHolder = &lead;
-    s.leaderToggle = &place(lead.add<Toggle>(lower + "LeaderSkillToggle"), 0, 0, 92, 32);
+    s.leaderToggle = &place(lead.add<Toggle>(lower + "LeaderSkillToggle"), 0, 0, 84, 36);
     s.leaderToggle->setCaption("Leader");
-    s.leaderDropdown = &place(lead.add<Dropdown>(lower + "LeaderSkillMultiplier"), 96, 0, 100, 32);
+    s.leaderDropdown = &place(lead.add<Dropdown>(lower + "LeaderSkillMultiplier"), 88, 0, 100, 36);
     for (int v : MonsterRoster::speedLeadArray) {
         s.leaderDropdown->addOption({std::to_string(v) + " %", nullptr});
     }
     s.leaderDropdown->hide();
 
-    auto& tower = place(panel.add<Group>("Hide" + upper + "TowerSpeedReference"), 308, 4, 136, 32);
+    auto& tower = place(panel.add<Group>("Hide" + upper + "TowerSpeedReference"), 304, 4, 140, 36);
     s.towerHolder = &tower;
-    place(tower.add<Label>(upper + "TowerCaption", "Tower"), 0, 0, 48, 32);
-    s.towerDropdown = &place(tower.add<Dropdown>(lower + "TowerMultiplier"), 50, 0, 84, 32);
+    place(tower.add<Label>(upper + "TowerCaption", "Tower"), 0, 0, 48, 36);
+    s.towerDropdown = &place(tower.add<Dropdown>(lower + "TowerMultiplier"), 52, 0, 88, 36);
     for (int v : MonsterRoster::speedTowerArray) {
         s.towerDropdown->addOption({std::to_string(v) + " %", nullptr});
     }
 
     s.turnCountLabel = &place(
-        panel.add<Label>(player ? "PlayerTurnCountReference" : "EnemyTurnCountReference", "0"), 448,
-        4, 88, 32);
+        panel.add<Label>(player ? "PlayerTurnCountReference" : "EnemyTurnCountReference", "0"), 452,
+        4, 80, 36);
+    s.turnCountLabel->setCaption("TURNS");
     s.turnCountLabel->hide();
 
-    auto& advanced = place(panel.add<Group>(upper + "AdvancedSettings"), 104, 4, 340, 32);
+    auto& advanced = place(panel.add<Group>(upper + "AdvancedSettings"), 112, 4, 336, 36);
     advanced.mark(markers::AdvancedSettingObjects);
     const std::string valuePrefix = player ? "player" : "enemy";
     s.buffDurationInput =
-        &place(advanced.add<TextInput>(lower + "SpeedBuffDurationInput"), 0, 0, 82, 32);
+        &place(advanced.add<TextInput>(lower + "SpeedBuffDurationInput"), 0, 0, 81, 36);
+    s.buffDurationInput->setCaption("BUFF TURNS");
     s.debuffDurationInput =
-        &place(advanced.add<TextInput>(lower + "SpeedDebuffDurationInput"), 86, 0, 82, 32);
+        &place(advanced.add<TextInput>(lower + "SpeedDebuffDurationInput"), 85, 0, 81, 36);
+    s.debuffDurationInput->setCaption("SLOW TURNS");
     s.surgeValueInput =
-        &place(advanced.add<TextInput>(valuePrefix + "SurgeValueInput"), 172, 0, 82, 32);
+        &place(advanced.add<TextInput>(valuePrefix + "SurgeValueInput"), 170, 0, 81, 36);
+    s.surgeValueInput->setCaption("SURGE");
     s.purgeValueInput =
-        &place(advanced.add<TextInput>(valuePrefix + "PurgeValueInput"), 258, 0, 82, 32);
+        &place(advanced.add<TextInput>(valuePrefix + "PurgeValueInput"), 255, 0, 81, 36);
+    s.purgeValueInput->setCaption("PURGE");
 
     for (SlotId slot : slotsOf(side)) {
         buildRow(c, panel, slot);
@@ -227,17 +253,18 @@ void buildSide(ScreenControls& c, Element& root, Side side) {
     for (std::size_t k = 0; k < kSlotsPerSide; ++k) {
         const std::string rank = std::to_string(k + 1);
         auto& pos = panel.add<Rect>((player ? "PSlot" : "ESlot") + rank);
-        place(pos, 4, kSideHeaderHeight + static_cast<float>(k) * (kRowHeight + kRowGap), kRowWidth,
-              kRowHeight);
+        place(pos, kRowX, kSideHeaderHeight + static_cast<float>(k) * (kRowHeight + kRowGap),
+              kRowWidth, kRowHeight);
         s.rankPositions[k] = &pos;
     }
     if (player) {
         for (std::size_t k = 0; k < 3; ++k) {
             const std::string unit = std::to_string(k + 2);
             auto& label = panel.add<Label>("p" + unit + "SmartRuneSpeedRequiremnt");
-            place(label, 440,
+            place(label, kRowX + kRuneNeededX,
                   kSideHeaderHeight + static_cast<float>(k + 1) * (kRowHeight + kRowGap) + kLine2,
-                  92, kLineHeight);
+                  kRuneNeededWidth, kLineHeight);
+            label.setCaption("RUNE NEEDED");
             c.runeRequirementLabels[k] = &label;
         }
     }
@@ -249,89 +276,97 @@ void buildSkills(ScreenControls& c, Element& root) {
         for (std::size_t k = 0; k < kSlotsPerSide; ++k) {
             auto& spot = root.add<Rect>((side == Side::Player ? "PSlot" : "ESlot") +
                                         std::to_string(k + 1) + "SkillHolder");
-            place(spot, 336,
+            place(spot, kRowX + kSkillSpotX,
                   panelY + kSideHeaderHeight + static_cast<float>(k) * (kRowHeight + kRowGap) +
                       kLine2,
-                  100, kLineHeight);
+                  kSkillSpotWidth, kLineHeight);
             c.side(side).skillHolderSpots[k] = &spot;
         }
     }
     auto& holder = root.add<Rect>("allUnitSpellsHolderReference");
-    place(holder, 336, kPlayerPanelY + kSideHeaderHeight + kLine2, 100, kLineHeight);
+    place(holder, kRowX + kSkillSpotX, kPlayerPanelY + kSideHeaderHeight + kLine2, kSkillSpotWidth,
+          kLineHeight);
     c.allUnitSpellsHolder = &holder;
     for (Side side : kBothSides) {
         for (const auto& row : kSkillRows) {
-            auto& element =
-                place(holder.add<Group>(skillElementName(side, row)), 0, 0, 100, kLineHeight);
+            auto& element = place(holder.add<Group>(skillElementName(side, row)), 0, 0,
+                                  kSkillSpotWidth, kLineHeight);
             element.mark(markers::AllSkillsIcons);
             const auto i = static_cast<std::size_t>(row.monster);
             c.side(side).skillElements[i] = &element;
             c.side(side).skillButtons[i] =
-                &holdButton(element, std::string(row.name) + " skill", 100, kLineHeight);
+                &holdButton(element, std::string(row.name), kSkillSpotWidth, kLineHeight);
         }
     }
 }
 
 void buildTopBar(ScreenControls& c, Element& root) {
     auto& bar = place(root.add<Group>("TopBar"), 0, 0, kScreenSize.width, kTopBarHeight);
-    place(bar.add<Label>("AppTitle", "Kelto Ticks"), 8, 8, 140, 32);
-    auto& modes = place(bar.add<Rect>("HideTickSizeButtons"), 152, 8, 176, 32);
+    place(bar.add<Label>("AppTitle", "Kelto Ticks"), 12, 8, 150, 32);
+    // The mode mark names the mode in force; the button next to it switches to the other one.
+    auto& modes = place(bar.add<Rect>("HideTickSizeButtons"), 168, 8, 178, 32);
     c.hideTickSizeButtons = &modes;
-    c.rtaImage = &place(modes.add<Image>("RTAImage"), 0, 4, 24, 24);
-    c.rtaImage->setColor({0.3f, 0.6f, 1, 1});
-    c.arenaImage = &place(modes.add<Image>("ArenaImage"), 0, 4, 24, 24);
-    c.arenaImage->setColor({1, 0.7f, 0.2f, 1});
+    c.rtaImage = &place(modes.add<Image>("RTAImage"), 0, 3, 58, 26);
+    c.rtaImage->setColor({0.23f, 0.53f, 0.84f, 1});
+    c.rtaImage->setCaption("RTA");
+    c.arenaImage = &place(modes.add<Image>("ArenaImage"), 0, 3, 58, 26);
+    c.arenaImage->setColor({0.94f, 0.6f, 0.17f, 1});
+    c.arenaImage->setCaption("Arena");
     c.arenaImage->hide();
-    c.hideRTAAndActivateArenaButton =
-        &captioned(place(modes.add<Button>("HideRTAAndActivateArenaButton"), 28, 0, 148, 32),
-                   "RTA · switch to Arena");
-    c.hideArenaAndActivateRTAButton =
-        &captioned(place(modes.add<Button>("HideArenaAndActivateRTAButton"), 28, 0, 148, 32),
-                   "Arena · switch to RTA");
+    c.hideRTAAndActivateArenaButton = &captioned(
+        place(modes.add<Button>("HideRTAAndActivateArenaButton"), 62, 0, 116, 32), "Use Arena");
+    c.hideArenaAndActivateRTAButton = &captioned(
+        place(modes.add<Button>("HideArenaAndActivateRTAButton"), 62, 0, 116, 32), "Use RTA");
     c.hideArenaAndActivateRTAButton->hide();
     c.hideAdvancedButton =
-        &captioned(place(bar.add<Button>("HideAdvancedButton"), 332, 8, 120, 32), "Effects");
+        &captioned(place(bar.add<Button>("HideAdvancedButton"), 352, 8, 102, 32), "Effects");
     c.hideAdvancedButton->hide();
     c.hideSimpleButton =
-        &captioned(place(bar.add<Button>("HideSimpleButton"), 332, 8, 120, 32), "Hide effects");
+        &captioned(place(bar.add<Button>("HideSimpleButton"), 352, 8, 102, 32), "Hide effects");
     c.hideSimpleButton->hide();
     c.infoButtons[static_cast<std::size_t>(InfoButton::MainFunction)] =
-        &captioned(place(bar.add<Button>("InfoPageMainFunctionButton"), 456, 8, 76, 32), "Help");
+        &captioned(place(bar.add<Button>("InfoPageMainFunctionButton"), 460, 8, 72, 32), "Help");
 }
 
 void buildControlBar(ScreenControls& c, Element& root) {
     auto& bar =
         place(root.add<Group>("ControlBar"), 0, kControlBarY, kScreenSize.width, kControlBarHeight);
-    auto holder = [&](const char* name, const char* caption, float x, float y, float w,
+    constexpr float kButtonHeight = 44;
+    auto holder = [&](const char* name, const char* caption, float x, float w,
                       Button*& button) -> Element& {
-        auto& e = place(bar.add<Group>(name), x, y, w, 40);
-        button = &holdButton(e, caption, w, 40);
+        auto& e = place(bar.add<Group>(name), x, 8, w, kButtonHeight);
+        button = &holdButton(e, caption, w, kButtonHeight);
         return e;
     };
-    c.startHolder = &holder("StartButtonReference", "Start", 8, 4, 160, c.startButton);
-    c.restartHolder = &holder("RestartButtonReference", "Restart", 8, 4, 120, c.restartButton);
-    c.addTickHolder = &holder("AddTickButtonReference", "+1 tick", 132, 4, 120, c.addTickButton);
-    c.addTurnHolder = &holder("AddTurnButtonReference", "+1 turn", 256, 4, 120, c.addTurnButton);
+    c.startHolder = &holder("StartButtonReference", "Start", 8, 168, c.startButton);
+    c.restartHolder = &holder("RestartButtonReference", "Restart", 8, 112, c.restartButton);
+    c.addTickHolder = &holder("AddTickButtonReference", "+1 tick", 126, 112, c.addTickButton);
+    c.addTurnHolder = &holder("AddTurnButtonReference", "+1 turn", 244, 112, c.addTurnButton);
     for (Element* e : {c.restartHolder, c.addTickHolder, c.addTurnHolder}) {
         e->hide();
     }
-    c.totalTurnCount = &place(bar.add<Label>("totalTurnCountReference", "0"), 384, 4, 148, 40);
+    c.totalTurnCount =
+        &place(bar.add<Label>("totalTurnCountReference", "0"), 362, 8, 170, kButtonHeight);
+    c.totalTurnCount->setCaption("TURNS, BOTH TEAMS");
     c.totalTurnCount->hide();
 
-    auto& autoBuild = place(bar.add<Rect>("HideEnemyAutoBuildButtons"), 176, 4, 356, 40);
+    auto& autoBuild = place(bar.add<Rect>("HideEnemyAutoBuildButtons"), 184, 8, 348, kButtonHeight);
     c.hideEnemyAutoBuildButtons = &autoBuild;
-    c.enemyAutoBuildButton = &captioned(
-        place(autoBuild.add<Button>("EnemyAutoBuildButton"), 0, 0, 176, 40), "Mirror, 1 slower");
-    c.enemyAutoBuildType2Button =
-        &captioned(place(autoBuild.add<Button>("EnemyAutoBuildType2Button"), 180, 0, 176, 40),
-                   "Mirror, equal");
+    c.enemyAutoBuildButton =
+        &captioned(place(autoBuild.add<Button>("EnemyAutoBuildButton"), 0, 0, 170, kButtonHeight),
+                   "Mirror, 1 slower");
+    c.enemyAutoBuildType2Button = &captioned(
+        place(autoBuild.add<Button>("EnemyAutoBuildType2Button"), 178, 0, 170, kButtonHeight),
+        "Mirror, equal");
 
-    auto& backdrop = place(root.add<Image>("SearchInputBackGroundReference"), 0, 0,
-                           kScreenSize.width, kScreenSize.height);
-    backdrop.setColor({0, 0, 0, 0.35f});
+    // Shown while a search box is open: a band under the buttons that says what to do.
+    auto& backdrop = place(root.add<Image>("SearchInputBackGroundReference"), 8, kControlBarY + 60,
+                           kScreenSize.width - 16, 36);
+    backdrop.setColor({0.23f, 0.53f, 0.84f, 0.35f});
+    backdrop.setCaption("Type part of a name, then pick a match");
     backdrop.hide();
     c.searchInputBackGround = &backdrop;
-    place(bar.add<Label>("SearchHintText", "Type part of a name"), 8, 48, 300, 40)
+    place(bar.add<Label>("SearchHintText", "Type part of a name"), 8, 60, 524, 36)
         .mark(markers::RemoveOnCombat);
 }
 
@@ -361,13 +396,13 @@ void buildInfoPages(ScreenControls& c, Element& root) {
     static constexpr std::array<const char*, kLinkCount> kLinkCaptions = {
         "Video guide", "Chat group", "Live stream"};
     for (std::size_t i = 0; i < kLinkCount; ++i) {
-        auto& b = place(menu.add<Button>(kLinkButtons[i]), 24 + static_cast<float>(i) * 166, 540,
-                        160, 48);
+        auto& b = place(menu.add<Button>(kLinkButtons[i]), 24 + static_cast<float>(i) * 167, 548,
+                        158, 48);
         b.setCaption(kLinkCaptions[i]);
         c.linkButtons[i] = &b;
     }
     c.contactFormButton =
-        &captioned(place(menu.add<Button>("ContactFormButton"), 24, 600, 492, 48), "Send feedback");
+        &captioned(place(menu.add<Button>("ContactFormButton"), 24, 608, 492, 48), "Send feedback");
 
     auto& pages = place(menu.add<Rect>("infoPagesHoldeReference"), 0, 0, kScreenSize.width,
                         kScreenSize.height);
@@ -384,7 +419,7 @@ void buildInfoPages(ScreenControls& c, Element& root) {
               24, 24, 492, 40);
         place(page.add<Label>("infoPage" + std::to_string(i) + "Text",
                               helpPageText(static_cast<int>(i))),
-              24, 72, 492, 800);
+              24, 72, 492, 792);
     }
     c.infoButtons[static_cast<std::size_t>(InfoButton::Close)] =
         &captioned(place(menu.add<Button>("CloseInfoPagesButton"), 24, 880, 492, 56), "Close");
