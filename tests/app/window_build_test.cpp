@@ -1,0 +1,193 @@
+#include <QTest>
+
+#include "app/dropdown_view.h"
+#include "app/painted_views.h"
+#include "app/text_input_views.h"
+#include "model/roster.h"
+#include "window_fixture.h"
+
+using kt::testing::WindowFixture;
+using namespace kt;
+
+namespace {
+
+// Whether `widget` is the kind of widget that shows `element`.
+bool showsKind(const Element& element, QWidget* widget) {
+    switch (element.kind()) {
+        case ElementKind::Label:
+            return dynamic_cast<LabelView*>(widget) != nullptr;
+        case ElementKind::TextInput:
+            return static_cast<const TextInput&>(element).multiLine()
+                       ? dynamic_cast<MultiLineInputView*>(widget) != nullptr
+                       : dynamic_cast<LineInputView*>(widget) != nullptr;
+        case ElementKind::Dropdown:
+            return dynamic_cast<DropdownView*>(widget) != nullptr;
+        case ElementKind::Toggle:
+            return dynamic_cast<ToggleView*>(widget) != nullptr;
+        case ElementKind::Button:
+            return dynamic_cast<ButtonView*>(widget) != nullptr;
+        case ElementKind::Image:
+            return dynamic_cast<ImageView*>(widget) != nullptr;
+        case ElementKind::Gauge:
+            return dynamic_cast<GaugeView*>(widget) != nullptr;
+        case ElementKind::Group:
+        case ElementKind::Rect:
+            return dynamic_cast<ContainerView*>(widget) != nullptr;
+    }
+    return false;
+}
+
+void visit(Element& e, const std::function<void(Element&)>& f) {
+    f(e);
+    for (const auto& child : e.children()) {
+        visit(*child, f);
+    }
+}
+
+// Every element's widget is shown exactly when the element and its ancestors are.
+QStringList visibilityMismatches(WindowFixture& f) {
+    QStringList wrong;
+    visit(f.tree().root(), [&](Element& e) {
+        QWidget* w = f.renderer().widgetFor(e);
+        if (w != nullptr && e.tag() != "Blocker" && w->isVisible() != e.visible()) {
+            wrong << QString::fromStdString(e.name().empty() ? e.caption() : e.name());
+        }
+    });
+    return wrong;
+}
+
+QImage look(QWidget* w) {
+    return w->grab().toImage();
+}
+
+}  // namespace
+
+// The window's widgets mirror the tree: one per element, of the element's kind, shown with it,
+// and updated by the tree's changes without turning them into user edits.
+class WindowBuildTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void everyElementHasAWidgetOfItsKind() {
+        WindowFixture f;
+        int named = 0;
+        visit(f.tree().root(), [&](Element& e) {
+            QWidget* w = f.renderer().widgetFor(e);
+            QVERIFY2(w != nullptr, e.name().c_str());
+            QVERIFY2(showsKind(e, w), e.name().c_str());
+            if (!e.name().empty()) {
+                QCOMPARE(w->objectName(), QString::fromStdString(e.name()));
+                ++named;
+            }
+        });
+        QCOMPARE(named, static_cast<int>(f.tree().namedElements().size()));
+    }
+
+    void widgetsAreShownWithTheirElements() {
+        WindowFixture f;
+        QCOMPARE(visibilityMismatches(f), QStringList());
+        f.fillTeams();
+        f.startRunToFirstTurn();
+        QCOMPARE(visibilityMismatches(f), QStringList());
+        f.click(f.widget(*f.controls().restartButton));
+        QCOMPARE(visibilityMismatches(f), QStringList());
+    }
+
+    void monsterSelectorsShareOneOptionModel() {
+        WindowFixture f;
+        QAbstractItemModel* shared = nullptr;
+        for (SlotId slot : kAllSlots) {
+            auto* combo = qobject_cast<QComboBox*>(f.widget(*f.controls().slot(slot).dropdown));
+            QVERIFY(combo != nullptr);
+            QCOMPARE(combo->count(), static_cast<int>(kRosterSize));
+            if (shared == nullptr) {
+                shared = combo->model();
+            }
+            QCOMPARE(combo->model(), shared);
+        }
+        QCOMPARE(shared->index(482, 0).data().toString(), QStringLiteral("Tiana"));
+    }
+
+    void optionListsChangedByTheCalculatorReachTheirDropdown() {
+        WindowFixture f;
+        Dropdown& results = *f.controls().slot(SlotId::PC).searchResults;
+        auto* combo = qobject_cast<QComboBox*>(f.widget(results));
+        results.clearOptions();
+        results.addOptions({"Chichi", "Chilling", "Chiwu"});
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(2), QStringLiteral("Chiwu"));
+        results.setValueWithoutNotify(1);
+        QCOMPARE(combo->currentIndex(), 1);
+        results.clearOptions();
+        QCOMPARE(combo->count(), 0);
+        // The monster selectors still share their model, untouched.
+        auto* selector =
+            qobject_cast<QComboBox*>(f.widget(*f.controls().slot(SlotId::PC).dropdown));
+        QCOMPARE(selector->count(), static_cast<int>(kRosterSize));
+    }
+
+    void treeChangesReachTheirWidgets() {
+        WindowFixture f;
+        SlotControls& pb = f.controls().slot(SlotId::PB);
+
+        pb.dropdown->setValue(44);
+        QCOMPARE(qobject_cast<QComboBox*>(f.widget(*pb.dropdown))->currentText(),
+                 QStringLiteral("Bastet"));
+
+        pb.runeSpeedInput->setText("77");
+        QCOMPARE(qobject_cast<QLineEdit*>(f.widget(*pb.runeSpeedInput))->text(),
+                 QStringLiteral("77"));
+
+        QWidget* label = f.widget(*pb.combatSpeedText);
+        const QImage before = look(label);
+        pb.combatSpeedText->setText("999");
+        QVERIFY(look(label) != before);
+
+        QWidget* toggle = f.widget(*pb.swiftSetCheck);
+        const QImage off = look(toggle);
+        pb.swiftSetCheck->setOn(true);
+        QVERIFY(look(toggle) != off);
+
+        QWidget* gauge = f.widget(*pb.atb);
+        const QImage empty = look(gauge);
+        pb.atb->setFill(0.5f);
+        QVERIFY(look(gauge) != empty);
+    }
+
+    void aRowMovesWhenItsUnitTakesAnotherRank() {
+        WindowFixture f;
+        SlotControls& pd = f.controls().slot(SlotId::PD);
+        const SideControls& side = f.controls().side(Side::Player);
+        QWidget* row = f.widget(*pd.row);
+        QCOMPARE(row->geometry(), f.widget(*side.rankPositions[3])->geometry());
+        pd.dropdown->setValue(482);
+        pd.runeSpeedInput->setText("200");
+        QCOMPARE(row->geometry(), f.widget(*side.rankPositions[0])->geometry());
+    }
+
+    void updatesFromTheTreeDoNotComeBackAsEdits() {
+        WindowFixture f;
+        SlotControls& pa = f.controls().slot(SlotId::PA);
+        int monsterEvents = 0;
+        int runeEvents = 0;
+        auto monster = pa.dropdown->onValueChanged;
+        auto rune = pa.runeSpeedInput->onTextChanged;
+        pa.dropdown->onValueChanged = [&] {
+            ++monsterEvents;
+            monster();
+        };
+        pa.runeSpeedInput->onTextChanged = [&] {
+            ++runeEvents;
+            rune();
+        };
+        pa.dropdown->setValue(12);
+        pa.runeSpeedInput->setText("50");
+        f.settle();
+        QCOMPARE(monsterEvents, 1);
+        QCOMPARE(runeEvents, 1);
+        QCOMPARE(pa.dropdown->value(), 12);
+    }
+};
+
+QTEST_MAIN(WindowBuildTest)
+#include "window_build_test.moc"

@@ -1,0 +1,108 @@
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include "app/app_look.h"
+#include "app/screen_view.h"
+
+namespace kt::testing {
+
+namespace {
+
+// The window as the executable shows it: with the application's look.
+std::unique_ptr<CalculatorWindow> lookedWindow() {
+    static const bool looked = [] {
+        applyLook(*qApp);
+        return true;
+    }();
+    (void)looked;
+    return std::make_unique<CalculatorWindow>();
+}
+
+}  // namespace
+
+WindowFixture::WindowFixture() : window_(lookedWindow()) {
+    window_->frames().stop();
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowExposed(window_.get())) {
+        qWarning("window not exposed");
+    }
+    settle();
+}
+
+WindowFixture::~WindowFixture() = default;
+
+QWidget* WindowFixture::widget(std::string_view name) {
+    Element* element = tree().find(name);
+    if (element == nullptr) {
+        qWarning("no element named %.*s", static_cast<int>(name.size()), name.data());
+        return nullptr;
+    }
+    return renderer().widgetFor(*element);
+}
+
+void WindowFixture::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        window_->frames().runFrame(1.0 / 60.0);
+    }
+    settle();
+}
+
+void WindowFixture::settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void WindowFixture::click(QWidget* target) {
+    if (target == nullptr) {
+        qWarning("click on a missing widget");
+        return;
+    }
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    settle();
+}
+
+void WindowFixture::startRunToFirstTurn() {
+    click(widget(*controls().startButton));
+    // The fastest unit of the teams below reaches 100 within a few dozen ticks.
+    for (int i = 0; i < 200 && !session().calculator().maxCalcCompleted; ++i) {
+        frames(1);
+    }
+}
+
+void WindowFixture::fillTeams() {
+    struct Unit {
+        SlotId slot;
+        int monster;
+        const char* rune;
+        bool swift;
+    };
+    static constexpr Unit kUnits[] = {
+        {SlotId::PA, 482, "120", true},  {SlotId::PB, 241, "95", false},
+        {SlotId::PC, 503, "88", true},   {SlotId::PD, 52, "70", false},
+        {SlotId::EPA, 138, "110", true}, {SlotId::EPB, 84, "101", false},
+        {SlotId::EPC, 493, "92", true},  {SlotId::EPD, 371, "80", false},
+    };
+    for (const Unit& unit : kUnits) {
+        SlotControls& s = controls().slot(unit.slot);
+        s.dropdown->setValue(unit.monster);
+        s.runeSpeedInput->setText(unit.rune);
+        s.swiftSetCheck->setOn(unit.swift);
+    }
+    controls().side(Side::Player).leaderToggle->setOn(true);
+    controls().side(Side::Player).leaderDropdown->setValue(3);
+    controls().side(Side::Player).towerDropdown->setValue(15);
+    controls().side(Side::Enemy).towerDropdown->setValue(10);
+    settle();
+}
+
+QString artefactPath(const QString& fileName) {
+    const QByteArray dir = qgetenv("KT_ARTEFACT_DIR");
+    return QDir(dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir))
+        .filePath(fileName);
+}
+
+}  // namespace kt::testing

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <string_view>
+
+#include "app/calculator_window.h"
+#include "app/tree_renderer.h"
+
+namespace kt::testing {
+
+// A shown calculator window whose frames the test runs by hand.
+struct WindowFixture {
+    WindowFixture();
+    ~WindowFixture();
+
+    CalculatorWindow& window() { return *window_; }
+    CalculatorSession& session() { return window_->session(); }
+    ElementTree& tree() { return window_->session().tree(); }
+    ScreenControls& controls() { return window_->session().screen().controls; }
+    TreeRenderer& renderer() { return window_->renderer(); }
+
+    // The widget of the element with that name (fails the test when there is none).
+    QWidget* widget(std::string_view name);
+    template <class W>
+    W* widgetAs(std::string_view name) {
+        return qobject_cast<W*>(widget(name));
+    }
+    // The widget of an element that has no name of its own (a held button).
+    QWidget* widget(const Element& element) { return renderer().widgetFor(element); }
+
+    void frames(int count);
+    // Lets Qt deliver what is pending (posted events, repaints).
+    void settle();
+    // Clicks the middle of a widget, as the user does.
+    void click(QWidget* widget);
+    void click(std::string_view name) { click(widget(name)); }
+
+    // Starts a run and lets frames pass until the first turn is shown.
+    void startRunToFirstTurn();
+    // A team on both sides, so that the screen shows real numbers.
+    void fillTeams();
+
+  private:
+    std::unique_ptr<CalculatorWindow> window_;
+};
+
+// Where test artefacts go: the build tree under ctest, else the working directory.
+QString artefactPath(const QString& fileName);
+
+}  // namespace kt::testing
