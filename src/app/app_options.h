@@ -10,6 +10,8 @@ struct AppOptions {
     bool help = false;
     // The command line names a platform itself (-platform NAME): Qt's own option.
     bool platformArgument = false;
+    // For start-up measurements: print "painted" once the window has been painted, then quit.
+    bool quitAfterFirstPaint = false;
 };
 
 struct ParsedOptions {
@@ -20,6 +22,7 @@ struct ParsedOptions {
 // Reads the window's own options; options with a single dash are Qt's and are left to it.
 ParsedOptions parseAppOptions(int argc, const char* const* argv);
 
-inline constexpr const char* kAppUsage = "usage: keltoticks [--settings FILE] [Qt options]\n";
+inline constexpr const char* kAppUsage =
+    "usage: keltoticks [--settings FILE] [--quit-after-first-paint] [Qt options]\n";
 
 }  // namespace kt

@@ -1,12 +1,14 @@
 #include "app/dropdown_view.h"
 
 #include <QListView>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "app/option_models.h"
+#include "app/paint_helpers.h"
 #include "app/theme.h"
 
 namespace kt {
@@ -35,9 +37,6 @@ DropdownView::DropdownView(Dropdown& dropdown, QWidget* parent, ViewContext& con
     : QComboBox(parent), dropdown_(&dropdown), context_(context) {
     setObjectName(QString::fromStdString(dropdown.name()));
     setFocusPolicy(Qt::NoFocus);
-    // The geometry comes from the screen definition: never measure 535 names for a size hint.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(1);
     setMaxVisibleItems(14);
     setPalette(dropdownPalette(palette()));
     setCursor(Qt::PointingHandCursor);
@@ -149,8 +148,12 @@ void DropdownView::showPopup() {
     if (dropdown_ == nullptr || !dropdown_->interactive()) {
         return;
     }
-    if (auto* list = qobject_cast<QListView*>(view())) {
-        list->setUniformItemSizes(true);
+    if (!popupMade_) {
+        popupMade_ = true;
+        // All rows are one height: laying out 535 names measures one.
+        if (auto* list = qobject_cast<QListView*>(view())) {
+            list->setUniformItemSizes(true);
+        }
     }
     popupOpen_ = true;
     refreshDroppedList();
@@ -171,9 +174,56 @@ void DropdownView::hidePopup() {
     }
 }
 
+QSize DropdownView::sizeHint() const {
+    // The geometry comes from the screen definition: never measure 535 names for a size hint.
+    return size();
+}
+
+QSize DropdownView::minimumSizeHint() const {
+    return size();
+}
+
+void DropdownView::paintEvent(QPaintEvent*) {
+    // Drawn like the other controls, and far cheaper than the style's own combo box.
+    QPainter p(this);
+    const double s = context_.scale();
+    const bool enabled = isEnabled();
+    QColor fill = enabled ? theme::kButton : theme::kButton.darker(125);
+    if (enabled && underMouse()) {
+        fill = fill.lighter(115);
+    }
+    paint::fillRounded(p, rect(), 7 * s, fill, theme::kButtonBorder);
+    const int pad = static_cast<int>(std::lround(8 * s));
+    const int arrow = enabled ? height() / 2 : 0;
+    QRect text = rect().adjusted(pad, 0, -pad - arrow, 0);
+    const QIcon icon = itemIcon(currentIndex());
+    if (!icon.isNull()) {
+        const int side = height() - 2 * pad / 2;
+        icon.paint(&p, QRect(text.left(), (height() - side) / 2, side, side));
+        text.setLeft(text.left() + side + pad / 2);
+    }
+    p.setFont(font());
+    p.setPen(enabled ? theme::kText : theme::kText.darker(115));
+    paint::drawElided(p, text, Qt::AlignLeft | Qt::AlignVCenter, currentText());
+    if (enabled) {
+        paint::drawChevron(p, QRectF(width() - pad - arrow, 0, arrow, height()), theme::kTextDim,
+                           std::max(1.0, 1.6 * s));
+    }
+}
+
 void DropdownView::wheelEvent(QWheelEvent* event) {
     // Scrolling over a selector must not change a unit.
     event->ignore();
+}
+
+void DropdownView::changeEvent(QEvent* event) {
+    // A combo box makes its popup and lays out every entry on a change of font; a popup that
+    // does not exist yet takes the font when it is made.
+    if (event->type() == QEvent::FontChange && !popupMade_) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 void DropdownView::showEvent(QShowEvent* event) {

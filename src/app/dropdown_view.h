@@ -23,14 +23,18 @@ class DropdownView : public QComboBox, public ElementView {
     void detach() override;
     void placed() override;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     void showPopup() override;
     void hidePopup() override;
     // The list dropped down by the calculator, for tests; nullptr until first shown.
     QListView* droppedList() const { return dropped_; }
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
@@ -44,6 +48,7 @@ class DropdownView : public QComboBox, public ElementView {
     OptionListModel* model_ = nullptr;
     QPointer<QListView> dropped_;
     bool popupOpen_ = false;
+    bool popupMade_ = false;
 };
 
 }  // namespace kt

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,6 +30,29 @@ void exitOnFatal(QtMsgType type, const QMessageLogContext& context, const QStrin
     std::_Exit(1);
 }
 
+// Reports the window's first paint, once the whole window has been drawn, and quits.
+class FirstPaintReporter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !reported_) {
+            reported_ = true;
+            // Queued: it runs once every widget of this paint has been drawn.
+            QTimer::singleShot(0, this, [] {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool reported_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +82,11 @@ int main(int argc, char** argv) {
                      parsed.options.settingsFile->c_str());
     }
     kt::CalculatorWindow window;
+    FirstPaintReporter reporter;
+    if (parsed.options.quitAfterFirstPaint) {
+        // Any widget's paint: the screen covers the window, which itself never paints.
+        app.installEventFilter(&reporter);
+    }
     window.show();
     return QApplication::exec();
 }

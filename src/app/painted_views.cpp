@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
+#include "app/paint_helpers.h"
 #include "app/resource_pictures.h"
 #include "app/theme.h"
 
@@ -12,29 +12,16 @@ namespace kt {
 
 namespace {
 
+using paint::drawElided;
+using paint::fillRounded;
+using paint::textOn;
+
 QString qt(const std::string& s) {
     return QString::fromStdString(s);
 }
 
 int px(double logical, double scale) {
     return static_cast<int>(std::lround(logical * scale));
-}
-
-void fillRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill,
-                 const QColor& border = QColor()) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(border.isValid() ? QPen(border, 1) : Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-}
-
-// Readable text on top of `fill`.
-QColor textOn(const QColor& fill) {
-    return fill.lightnessF() > 0.62 ? QColor(0x10, 0x14, 0x1C) : theme::kText;
-}
-
-void drawElided(QPainter& p, const QRect& r, int flags, const QString& text) {
-    p.drawText(r, flags, p.fontMetrics().elidedText(text, Qt::ElideRight, r.width()));
 }
 
 // A small caption over a value: the layout shared by captioned labels.

@@ -44,8 +44,14 @@ void ScreenView::resizeEvent(QResizeEvent*) {
 
 void ScreenView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(event->rect(), theme::kBackground.darker(140));
-    p.fillRect(screenRect().intersected(event->rect()), theme::kBackground);
+    // Each pixel once: the screen, and the bands beside it when the window's shape differs.
+    const QRect screen = screenRect();
+    QRegion bands(event->rect());
+    bands -= screen;
+    for (const QRect& band : bands) {
+        p.fillRect(band, theme::kBackground.darker(140));
+    }
+    p.fillRect(screen.intersected(event->rect()), theme::kBackground);
 }
 
 }  // namespace kt

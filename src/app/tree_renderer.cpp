@@ -57,6 +57,11 @@ QWidget* TreeRenderer::surface() const {
 }
 
 void TreeRenderer::build(Element& element, QWidget* parent) {
+    // A hidden element gets its widgets when it is first shown: the later phases, the help
+    // pages and the feedback form start hidden, and most of them are never opened.
+    if (!element.shown() && &element != &tree_.root()) {
+        return;
+    }
     QWidget* widget = create(element, parent);
     for (const auto& child : element.children()) {
         build(*child, widget);
@@ -197,9 +202,35 @@ void TreeRenderer::dismissBlocker(Element& blocker) {
     }
 }
 
+void TreeRenderer::buildShown(Element& element) {
+    QWidget* parent = element.parent() != nullptr ? widgetFor(*element.parent()) : nullptr;
+    if (parent == nullptr) {
+        return;
+    }
+    build(element, parent);
+    // Keep the tree's order: a later sibling stays in front.
+    QWidget* widget = widgetFor(element);
+    bool later = false;
+    for (const auto& sibling : element.parent()->children()) {
+        if (sibling.get() == &element) {
+            later = true;
+        } else if (QWidget* next = later ? widgetFor(*sibling) : nullptr) {
+            widget->stackUnder(next);
+            break;
+        }
+    }
+    refreshAllHitRegions(element);
+    refreshHitRegionsAbove(element);
+    refreshCatchers();
+}
+
 void TreeRenderer::elementChanged(Element& element, Aspect aspect) {
     auto it = entries_.find(&element);
     if (it == entries_.end()) {
+        if (aspect == Aspect::Shown && element.shown()) {
+            const SyncScope scope(*this);
+            buildShown(element);
+        }
         return;
     }
     const SyncScope scope(*this);
@@ -230,7 +261,7 @@ void TreeRenderer::elementChanged(Element& element, Aspect aspect) {
 void TreeRenderer::elementAdded(Element& element) {
     Element* parent = element.parent();
     QWidget* parentWidget = parent != nullptr ? widgetFor(*parent) : nullptr;
-    if (parentWidget == nullptr || widgetFor(element) != nullptr) {
+    if (parentWidget == nullptr || widgetFor(element) != nullptr || !element.shown()) {
         return;
     }
     const SyncScope scope(*this);

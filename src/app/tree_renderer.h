@@ -30,7 +30,7 @@ class TreeRenderer : public ChangeListener, public ViewContext {
     // Places the screen at `origin` in the host, `scale` window pixels per logical pixel.
     void setViewport(QPoint origin, double scale);
 
-    // The widget showing `element`, or nullptr.
+    // The widget showing `element`, or nullptr (also for an element never shown yet).
     QWidget* widgetFor(const Element& element) const;
     const ElementTree& tree() const { return tree_; }
 
@@ -56,6 +56,8 @@ class TreeRenderer : public ChangeListener, public ViewContext {
     class SyncScope;
 
     void build(Element& element, QWidget* parent);
+    // Makes the widgets of an element shown for the first time.
+    void buildShown(Element& element);
     QWidget* create(Element& element, QWidget* parent);
     void place(const Element& element);
     void placeSubtree(const Element& element);

@@ -49,7 +49,8 @@ QStringList visibilityMismatches(WindowFixture& f) {
     QStringList wrong;
     visit(f.tree().root(), [&](Element& e) {
         QWidget* w = f.renderer().widgetFor(e);
-        if (w != nullptr && e.tag() != "Blocker" && w->isVisible() != e.visible()) {
+        const bool shown = w != nullptr && w->isVisible();
+        if (e.tag() != "Blocker" && shown != e.visible()) {
             wrong << QString::fromStdString(e.name().empty() ? e.caption() : e.name());
         }
     });
@@ -70,17 +71,42 @@ class WindowBuildTest : public QObject {
   private Q_SLOTS:
     void everyElementHasAWidgetOfItsKind() {
         WindowFixture f;
+        // What is visible has its widget from the start...
+        visit(f.tree().root(), [&](Element& e) {
+            if (e.visible()) {
+                QVERIFY2(f.renderer().widgetFor(e) != nullptr, e.name().c_str());
+            }
+        });
+        // ...and what starts hidden gets its widget when first shown.
+        visit(f.tree().root(), [](Element& e) { e.show(); });
         int named = 0;
         visit(f.tree().root(), [&](Element& e) {
             QWidget* w = f.renderer().widgetFor(e);
             QVERIFY2(w != nullptr, e.name().c_str());
             QVERIFY2(showsKind(e, w), e.name().c_str());
+            QVERIFY2(w->isVisible(), e.name().c_str());
             if (!e.name().empty()) {
                 QCOMPARE(w->objectName(), QString::fromStdString(e.name()));
                 ++named;
             }
         });
         QCOMPARE(named, static_cast<int>(f.tree().namedElements().size()));
+    }
+
+    void widgetsMadeLaterKeepTheTreeOrder() {
+        // The search box, made when first shown, lies in front of the selector it covers.
+        WindowFixture f;
+        SlotControls& pa = f.controls().slot(SlotId::PA);
+        QVERIFY(f.widget(*pa.searchBox) == nullptr);
+        pa.searchBox->show();
+        QWidget* box = f.widget(*pa.searchBox);
+        QVERIFY(box != nullptr && box->isVisible());
+        QWidget* row = f.widget(*pa.row);
+        QCOMPARE(row->childAt(box->geometry().center()), box);
+        // The buff mark, made later, lies in front of the row's strip.
+        pa.buffMark->show();
+        QWidget* mark = f.widget(*pa.buffMark);
+        QCOMPARE(row->childAt(mark->geometry().center()), mark);
     }
 
     void widgetsAreShownWithTheirElements() {
@@ -111,6 +137,7 @@ class WindowBuildTest : public QObject {
     void optionListsChangedByTheCalculatorReachTheirDropdown() {
         WindowFixture f;
         Dropdown& results = *f.controls().slot(SlotId::PC).searchResults;
+        results.show();
         auto* combo = qobject_cast<QComboBox*>(f.widget(results));
         results.clearOptions();
         results.addOptions({"Chichi", "Chilling", "Chiwu"});
@@ -148,7 +175,9 @@ class WindowBuildTest : public QObject {
         pb.swiftSetCheck->setOn(true);
         QVERIFY(look(toggle) != off);
 
+        f.click(f.widget(*f.controls().startButton));
         QWidget* gauge = f.widget(*pb.atb);
+        QVERIFY(gauge != nullptr && gauge->isVisible());
         const QImage empty = look(gauge);
         pb.atb->setFill(0.5f);
         QVERIFY(look(gauge) != empty);

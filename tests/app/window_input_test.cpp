@@ -88,10 +88,9 @@ class WindowInputTest : public QObject {
     void startShowsTheBarsAfterTheFirstTurn() {
         WindowFixture f;
         f.fillTeams();
-        QWidget* bars = f.widget("PlayerABars");
-        QVERIFY(!bars->isVisible());
+        QVERIFY(f.widget("PlayerABars") == nullptr || !f.widget("PlayerABars")->isVisible());
         f.click(f.widget(*f.controls().startButton));
-        QVERIFY(bars->isVisible());
+        QVERIFY(f.widget("PlayerABars") != nullptr && f.widget("PlayerABars")->isVisible());
         QVERIFY(!f.widget(*f.controls().startButton)->isVisible());
         QVERIFY(!f.session().calculator().maxCalcCompleted);
         f.startRunToFirstTurn();

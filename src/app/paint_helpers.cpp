@@ -1,0 +1,73 @@
+#include "app/paint_helpers.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <algorithm>
+
+#include "app/theme.h"
+
+namespace kt::paint {
+
+namespace {
+
+void drawRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill,
+                 const QColor& border) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(border.isValid() ? QPen(border, 1) : Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+}  // namespace
+
+void fillRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill,
+                 const QColor& border) {
+    // Many controls share a size and colour (eight selectors, sixteen search buttons, the row
+    // strips): their shape is drawn once and copied after that.
+    const QRect whole = r.toAlignedRect();
+    if (whole != r || whole.width() * whole.height() > 600 * 120) {
+        drawRounded(p, r, radius, fill, border);
+        return;
+    }
+    const QString key = QStringLiteral("kt-rounded-%1x%2-%3-%4-%5")
+                            .arg(whole.width())
+                            .arg(whole.height())
+                            .arg(radius)
+                            .arg(fill.rgba())
+                            .arg(border.isValid() ? border.rgba() : 0);
+    QPixmap shape;
+    if (!QPixmapCache::find(key, &shape)) {
+        shape = QPixmap(whole.size());
+        shape.fill(Qt::transparent);
+        QPainter into(&shape);
+        drawRounded(into, QRectF(QPointF(0, 0), whole.size()), radius, fill, border);
+        into.end();
+        QPixmapCache::insert(key, shape);
+    }
+    p.drawPixmap(whole.topLeft(), shape);
+}
+
+QColor textOn(const QColor& fill) {
+    return fill.lightnessF() > 0.62 ? QColor(0x10, 0x14, 0x1C) : theme::kText;
+}
+
+void drawElided(QPainter& p, const QRect& r, int flags, const QString& text) {
+    p.drawText(r, flags, p.fontMetrics().elidedText(text, Qt::ElideRight, r.width()));
+}
+
+void drawChevron(QPainter& p, const QRectF& r, const QColor& color, double width) {
+    const QPointF c = r.center();
+    const double h = std::min(r.width(), r.height()) / 5;
+    QPainterPath path;
+    path.moveTo(c.x() - h, c.y() - h / 2);
+    path.lineTo(c.x(), c.y() + h / 2);
+    path.lineTo(c.x() + h, c.y() - h / 2);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+}
+
+}  // namespace kt::paint
