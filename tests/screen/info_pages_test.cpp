@@ -70,12 +70,12 @@ TEST_F(InfoPagesTest, ContactButtonShowsTheFeedbackPanel) {
     EXPECT_TRUE(controls().easyContactForm->shown());
 }
 
-struct RecordingBrowser : BrowserOpener {
+struct FakeBrowser : BrowserOpener {
     void open(const std::string& address) override { opened.push_back(address); }
     std::vector<std::string> opened;
 };
 
-RecordingBrowser browser;
+FakeBrowser browser;
 
 SessionServices withLinks() {
     browser.opened.clear();
