@@ -204,10 +204,10 @@ UnitPrediction predictUnit(int unit, const LeadingUnits& u, float tickSize, floa
     const float C = tickCountCorrection(p.parameters.rule, u, log);
     p.NumberOfSticksDifferenceCorrection = C;
 
-    // Step 1: the ticks before the first speed buff of the team.
+    // Turns before the first unit with a team speed buff has acted.
     p.TurnsBeforeBuff = u[0].sbMulti > 1 ? 0 : u[1].sbMulti > 1 ? 1 : u[2].sbMulti > 1 ? 2 : 3;
 
-    // Step 2: the ticks an enemy as fast as unit 1 has, with the counted reductions.
+    // The ticks an enemy as fast as unit 1 gets, the counted reductions included.
     const float reduced = ((kFullBar + u[0].purge) + w2 * u[1].purge) + w3 * u[2].purge;
     const float ticksToFull = std::ceil(reduced / (T * S1));
     p.NumberOfTicks = ((M + ticksToFull) - C) - variableB;
@@ -217,7 +217,7 @@ UnitPrediction predictUnit(int unit, const LeadingUnits& u, float tickSize, floa
         log.push_back(diagnosticLine("NumberOfTicks   ", p.NumberOfTicks));
     }
 
-    // Steps 3-4: that enemy's bar after those ticks, written N x T x S1.
+    // That enemy's bar after those ticks, as (N x T) x S1.
     p.ATBMargin = margin.surgeCheck != 0 || margin.purgeCheck != 0 ? kMarginWithSkill : 0;
     const float enemyGain = (p.NumberOfTicks * T) * S1;
     p.MaxPossibleEnemeyATB = p.ATBMargin + enemyGain;
@@ -225,9 +225,9 @@ UnitPrediction predictUnit(int unit, const LeadingUnits& u, float tickSize, floa
         log.push_back(diagnosticLine(labels.enemyAtb, p.MaxPossibleEnemeyATB));
     }
 
-    // Steps 5-7: buffed ticks, the best counted buff and the counted boosts.
-    const float unbuffed = M - p.TurnsBeforeBuff;
-    p.BuffedTicks = unbuffed > 0 ? unbuffed : 0;
+    // Buffed ticks, the best counted buff and the counted boosts.
+    const float buffed = M - p.TurnsBeforeBuff;
+    p.BuffedTicks = buffed > 0 ? buffed : 0;
     p.MaxBuffMulti = std::max(std::max(u[0].sbMulti, w2 * u[1].sbMulti), w3 * u[2].sbMulti);
     const float boosts = (u[0].atbMag + w2 * u[1].atbMag) + w3 * u[2].atbMag;
     p.tottalATBMag = boosts > kFullBar ? kFullBar : boosts;
@@ -235,7 +235,7 @@ UnitPrediction predictUnit(int unit, const LeadingUnits& u, float tickSize, floa
         log.push_back(diagnosticLine("tottalATBMag   ", p.tottalATBMag));
     }
 
-    // Step 8: the lowest whole speed whose bar with the boosts reaches that enemy's.
+    // The lowest whole speed whose bar, with the boosts, reaches that enemy's.
     const float Q = p.BuffedTicks;
     const float effectiveTicks = (p.NumberOfTicks - Q) + Q * p.MaxBuffMulti;
     p.MinrequiredCombatSpeed =

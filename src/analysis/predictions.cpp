@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "analysis/prediction.h"
 #include "analysis/rune_requirement.h"

@@ -50,7 +50,7 @@ RuneRequirement convertToRuneSpeed(RuneVariant variant, const RuneRequirementInp
     out.RuneShare = R - bonusFactor * b;
     const float x = out.RuneShare;
 
-    // Step 2: the first estimate; step 3: the part of it that counts in the combat speed.
+    // The first estimate c, and d, the part of it that counts in the combat speed.
     float c = 0;
     float d = 0;
     if (in.swiftSet) {
@@ -75,14 +75,14 @@ RuneRequirement convertToRuneSpeed(RuneVariant variant, const RuneRequirementInp
     out.firstEstimate = c;
     out.SwiftAdjustedRune = d;
 
-    // Step 4: the combat speed that estimate gives, as the combat-speed calculation counts it.
+    // The combat speed that estimate gives, as the combat-speed calculation counts it.
     out.resultingCombatSpeed = std::ceil(((d + b) + t * b) + l * b);
     const float r = out.resultingCombatSpeed;
     if (noRoundUp) {
         log.push_back(diagnosticLine("resultingCombatSpeed      ", r));
     }
 
-    // Step 5: the first correction that makes the estimate give exactly the required speed.
+    // The first correction that makes the estimate give exactly the required speed.
     for (float g : MonsterRoster::GuessWorkIsSoLame) {
         if (R == r + g) {
             c = c + g;

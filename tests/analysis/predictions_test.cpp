@@ -135,7 +135,7 @@ TEST_F(PredictionsOnScreen, SpaceKeyRecomputesWithUnitOneAtZero) {
     EXPECT_THAT(s.log().takeLines(), Contains("VariableB   0"));
 }
 
-TEST_F(PredictionsOnScreen, LogFollowsTheOrderOfTheSteps) {
+TEST_F(PredictionsOnScreen, LogFollowsTheOrderOfTheComputation) {
     tianaAhead();
     s.log().takeLines();
     s.keyboard().releaseSpace();
