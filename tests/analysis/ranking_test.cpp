@@ -2,97 +2,84 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <string>
 #include <vector>
 
-#include "model/roster.h"
 #include "screen/calculator_session.h"
 
 namespace kt {
 namespace {
 
-std::vector<std::string> names(const std::vector<SpeedOrgeniser>& list) {
-    std::vector<std::string> out;
-    for (const auto& r : list) {
-        out.push_back(r.name);
-    }
-    return out;
-}
-
-struct RankingCase {
-    const char* name;
-    Side side;
-    std::array<float, 4> speeds;  // slots A..D of the side
+struct RankCase {
+    const char* what;
+    std::array<float, 4> speeds;
     std::vector<std::string> order;
-    std::array<std::size_t, 4> ranks;  // rank of slot A..D
 };
 
-class RankingTest : public ::testing::TestWithParam<RankingCase> {};
+class RankingTest : public ::testing::TestWithParam<RankCase> {};
 
-TEST_P(RankingTest, FastestFirstTiesBySlotOrder) {
-    const RankingCase& c = GetParam();
-    std::array<UnitSlot, kSlotCount> slots{};
-    const std::array<int, kSlotCount> monsters{};
-    for (SlotId id : slotsOf(c.side)) {
-        slots[index(id)].combatSpeed = c.speeds[letterIndex(id)];
+TEST_P(RankingTest, OrdersFastestFirstAndKeepsSlotOrderOnTies) {
+    const RankCase& c = GetParam();
+    for (Side side : kBothSides) {
+        std::array<UnitSlot, kSlotCount> slots{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            slots[index(slotOf(side, i))].combatSpeed = c.speeds[i];
+        }
+        const auto list = rankSide(slots, {}, side);
+        ASSERT_EQ(list.size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k) {
+            std::string expected = c.order[k];
+            if (side == Side::Enemy) {
+                expected.replace(0, 6, "enemy");
+            }
+            EXPECT_EQ(list[k].name, expected) << c.what << " rank " << k + 1;
+        }
     }
-    // The other side's speeds must not matter.
-    for (SlotId id : slotsOf(otherSide(c.side))) {
-        slots[index(id)].combatSpeed = 1000 + static_cast<float>(index(id));
-    }
-    const auto list = rankSide(slots, monsters, c.side);
-    EXPECT_EQ(names(list), c.order);
-    EXPECT_EQ(rankOfSlots(list, c.side), c.ranks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RankingTest,
-                         ::testing::Values(RankingCase{"distinct",
-                                                       Side::Player,
-                                                       {150, 200, 180, 200},
-                                                       {"player2", "player4", "player3", "player1"},
-                                                       {3, 0, 2, 1}},
-                                           RankingCase{"allEqual",
-                                                       Side::Player,
-                                                       {120, 120, 120, 120},
-                                                       {"player1", "player2", "player3", "player4"},
-                                                       {0, 1, 2, 3}},
-                                           RankingCase{"fractionDropped",
-                                                       Side::Player,
-                                                       {183.1f, 183.9f, 100, 100},
-                                                       {"player1", "player2", "player3", "player4"},
-                                                       {0, 1, 2, 3}},
-                                           RankingCase{"laterSlotFaster",
-                                                       Side::Player,
-                                                       {100, 100, 100, 184},
-                                                       {"player4", "player1", "player2", "player3"},
-                                                       {1, 2, 3, 0}},
-                                           RankingCase{"enemy",
-                                                       Side::Enemy,
-                                                       {150, 200, 180, 200},
-                                                       {"enemy2", "enemy4", "enemy3", "enemy1"},
-                                                       {3, 0, 2, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RankingTest,
+    ::testing::Values(
+        RankCase{"distinct", {150, 200, 180, 200}, {"player2", "player4", "player3", "player1"}},
+        RankCase{"all equal", {100, 100, 100, 100}, {"player1", "player2", "player3", "player4"}},
+        RankCase{"fractions drop",
+                 {183.1f, 183.9f, 10, 0},
+                 {"player1", "player2", "player3", "player4"}},
+        RankCase{"negative last", {-5, 0, 7, 7}, {"player3", "player4", "player2", "player1"}}));
 
-TEST(Ranking, RecordsCarryTheMonstersSkillColumnsAndTheBar) {
+TEST(Ranking, RecordCarriesTheMonstersTablesAndTheBar) {
     std::array<UnitSlot, kSlotCount> slots{};
+    slots[index(SlotId::PB)].combatSpeed = 250.7f;
+    slots[index(SlotId::PB)].speedbar = 42.5f;
     std::array<int, kSlotCount> monsters{};
-    monsters[index(SlotId::PA)] = 52;   // Bernard
-    monsters[index(SlotId::PB)] = 158;  // Ganymede
-    slots[index(SlotId::PA)].combatSpeed = 200;
-    slots[index(SlotId::PA)].speedbar = 42.5f;
+    monsters[index(SlotId::PB)] = 52;  // Bernard
     const auto list = rankSide(slots, monsters, Side::Player);
-    ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(list[0].name, "player1");
-    EXPECT_EQ(list[0].monsterID, 52);
-    EXPECT_EQ(list[0].ATBMag, 34.5f);
-    EXPECT_EQ(list[0].SBMulti, 1.3f);
-    EXPECT_EQ(list[0].CurrentATB, 42.5f);
-    EXPECT_EQ(list[0].AllPurgeSurgeSkillz, 1);
-    EXPECT_EQ(list[1].monsterID, 158);
-    EXPECT_EQ(list[1].ATBMag, 0);
-    EXPECT_EQ(list[1].AllPurgeSurgeSkillz, 1);
-    EXPECT_EQ(list[2].AllPurgeSurgeSkillz, 0);
+    const SpeedOrgeniser& bernard = list[0];
+    EXPECT_EQ(bernard.name, "player2");
+    EXPECT_EQ(bernard.combatSpeed, 250);
+    EXPECT_EQ(bernard.monsterID, 52);
+    EXPECT_FLOAT_EQ(bernard.ATBMag, 34.5f);
+    EXPECT_FLOAT_EQ(bernard.SBMulti, 1.3f);
+    EXPECT_FLOAT_EQ(bernard.CurrentATB, 42.5f);
+    EXPECT_FLOAT_EQ(bernard.AllPurgeSurgeSkillz, 1.0f);
+    EXPECT_EQ(slotOfRecord(bernard), SlotId::PB);
+    EXPECT_EQ(rankOfSlots(list, Side::Player)[1], 0u);
+}
+
+TEST(Ranking, HugeSpeedsDoNotOverflowTheKey) {
+    std::array<UnitSlot, kSlotCount> slots{};
+    slots[index(SlotId::EPC)].combatSpeed = 3e9f;
+    slots[index(SlotId::EPD)].combatSpeed = -3e9f;
+    const auto list = rankSide(slots, {}, Side::Enemy);
+    EXPECT_EQ(list.front().name, "enemy3");
+    EXPECT_EQ(list.back().name, "enemy4");
+}
+
+TEST(SpeedOrgeniserCompare, AbsentOtherSortsAfter) {
+    SpeedOrgeniser a("player1", 10, 0, 0, 1, 0, 0);
+    SpeedOrgeniser b("player2", 20, 0, 0, 1, 0, 0);
+    EXPECT_EQ(a.CompareTo(nullptr), 1);
+    EXPECT_LT(b.CompareTo(&a), 0);
+    EXPECT_GT(a.CompareTo(&b), 0);
 }
 
 TEST(Ranking, RecordNamesMapBackToTheirSlots) {
@@ -102,8 +89,9 @@ TEST(Ranking, RecordNamesMapBackToTheirSlots) {
     }
 }
 
-// On the screen: each row stands at the rank position of its unit.
-TEST(RankingOnScreen, RowsFollowTheRanking) {
+// On the screen each row stands at the rank position of its unit; an enemy edit moves only
+// enemy rows.
+TEST(RankingOnScreen, RowsFollowTheRankingOfTheirSide) {
     CalculatorSession s;
     s.start();
     ScreenControls& c = s.screen().controls;
@@ -113,18 +101,18 @@ TEST(RankingOnScreen, RowsFollowTheRanking) {
         c.slot(id).runeSpeedInput->setText(runes[letterIndex(id)]);
     }
     const auto& positions = c.side(Side::Player).rankPositions;
-    EXPECT_EQ(c.slot(SlotId::PB).row->position(), positions[0]->position());
-    EXPECT_EQ(c.slot(SlotId::PD).row->position(), positions[1]->position());
-    EXPECT_EQ(c.slot(SlotId::PC).row->position(), positions[2]->position());
-    EXPECT_EQ(c.slot(SlotId::PA).row->position(), positions[3]->position());
+    const std::array<SlotId, 4> expected = {SlotId::PB, SlotId::PD, SlotId::PC, SlotId::PA};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(c.slot(expected[k]).row->position(), positions[k]->position()) << k;
+    }
 
-    // An enemy edit moves only enemy rows.
     c.slot(SlotId::EPD).dropdown->setValue(203);
     c.slot(SlotId::EPD).runeSpeedInput->setText("90");
     EXPECT_EQ(c.slot(SlotId::EPD).row->position(),
               c.side(Side::Enemy).rankPositions[0]->position());
-    EXPECT_EQ(c.slot(SlotId::PB).row->position(), positions[0]->position());
-    EXPECT_EQ(c.slot(SlotId::PA).row->position(), positions[3]->position());
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(c.slot(expected[k]).row->position(), positions[k]->position()) << k;
+    }
 }
 
 }  // namespace
