@@ -113,7 +113,7 @@ std::string formatMailDate(std::chrono::system_clock::time_point time) {
     const year_month_day date{day};
     const hh_mm_ss clock{floor<seconds>(time - day)};
     return std::string(kDays[weekday{day}.c_encoding()]) + ", " +
-           std::to_string(static_cast<unsigned>(date.day())) + ' ' +
+           twoDigits(static_cast<unsigned>(date.day())) + ' ' +
            kMonths[static_cast<unsigned>(date.month()) - 1] + ' ' +
            std::to_string(static_cast<int>(date.year())) + ' ' +
            twoDigits(static_cast<unsigned>(clock.hours().count())) + ':' +
