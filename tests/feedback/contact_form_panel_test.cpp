@@ -34,7 +34,11 @@ class ContactPanelTest : public ::testing::Test {
         EXPECT_NE(found, nullptr) << name;
         return *found;
     }
-    void openPanel() { session.screen().controls.easyContactForm->show(); }
+    // As the user does: the info menu, then its feedback button.
+    void openPanel() {
+        control<Button>("InfoPageMainFunctionButton").click();
+        control<Button>("ContactFormButton").click();
+    }
 
     test::RecordingMailer mailer;
     test::ListedImages images{{"CountryFlags/de"}};

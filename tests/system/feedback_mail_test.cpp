@@ -69,7 +69,8 @@ class FeedbackMailTest : public ::testing::Test {
         services.feedback = settings;
         auto session = std::make_unique<CalculatorSession>(services);
         session->start();
-        session->screen().controls.easyContactForm->show();
+        control<Button>(*session, "InfoPageMainFunctionButton").click();
+        control<Button>(*session, "ContactFormButton").click();
         session->frame();
         return session;
     }

@@ -31,7 +31,8 @@ TEST(FlagImageLoader, CountrySelectorOffersEveryCountryWithAFlag) {
     services.images = &flags;
     CalculatorSession session(services);
     session.start();
-    session.screen().controls.easyContactForm->show();
+    session.tree().findAs<Button>("InfoPageMainFunctionButton")->click();
+    session.tree().findAs<Button>("ContactFormButton")->click();
     const OptionList& options =
         session.tree().findAs<Dropdown>("ContactCountryDropdown")->options();
     ASSERT_EQ(options.size(), 1 + kCountryCount - 1);

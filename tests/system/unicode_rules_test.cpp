@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnicodeCase{"LineSeparatorInAnAddressFails", SV::eMail,
                     "ann@example.org\xe2\x80\xa8"
                     "Bcc: eve@example.org",
-                    false}));
+                    false}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(QtUnicodeText, MeasuresInUtf16Units) {
     const QtUnicodeText text;
