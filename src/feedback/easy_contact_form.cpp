@@ -192,7 +192,10 @@ std::string EasyContactForm::ComposeMailBody() const {
     body += GetValuesByFieldType(SpecialValidation::City, true);
     if (CountryDropdown != nullptr && CountryDropdown->value() > 0) {
         const auto chosen = static_cast<std::size_t>(CountryDropdown->value());
-        body += "Country: " + CountryDropdown->options()[chosen].text + "\n";
+        const OptionList& options = CountryDropdown->options();
+        if (chosen < options.size()) {
+            body += "Country: " + options[chosen].text + "\n";
+        }
     }
     body += GetValuesByFieldType(SpecialValidation::Phone, true);
     body += GetValuesByFieldType(SpecialValidation::eMail, true);

@@ -142,6 +142,10 @@ DeploymentSettings readSettingsFile(const std::string& path, Log& log) {
     f.MailSubject = file.text("feedback/MailSubject");
     file.readText("feedback/SenderAddress", f.SenderAddress);
     file.readText("feedback/CAFile", f.CAFile);
+    if (!f.CAFile.empty() && std::filesystem::path(f.CAFile).is_relative()) {
+        // A CA file beside the settings file travels with it.
+        f.CAFile = (std::filesystem::path(path).parent_path() / f.CAFile).string();
+    }
     file.readWhole("feedback/ConnectTimeout", f.ConnectTimeout, 1, kMaxTimeoutSeconds);
     file.readWhole("feedback/Timeout", f.Timeout, 1, kMaxTimeoutSeconds);
 

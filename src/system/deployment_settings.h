@@ -21,7 +21,8 @@ std::string defaultSettingsPath();
 
 // Reads an INI settings file. A missing or unreadable file, or a value that is not understood,
 // gets a warning and leaves the defaults; so does a file that others than its owner may read
-// (its values are still used). No warning ever shows a value.
+// (its values are still used). No warning ever shows a value. A relative CAFile is taken
+// from the settings file's folder.
 DeploymentSettings readSettingsFile(const std::string& path, Log& log);
 
 // The file given on the command line, or else the default file when there is one; with

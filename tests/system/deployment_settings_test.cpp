@@ -60,7 +60,7 @@ TEST_F(SettingsFileTest, ReadsEveryKeyOfBothGroups) {
     EXPECT_EQ(f.ReceivingEmailAdress, "maker@maker.example");
     EXPECT_EQ(f.MailSubject, "Feedback from the app ");
     EXPECT_EQ(f.SenderAddress, "noreply@maker.example");
-    EXPECT_EQ(f.CAFile, "ca.pem");
+    EXPECT_EQ(f.CAFile, folder.file("ca.pem")) << "beside the settings file";
     EXPECT_EQ(f.ConnectTimeout, 5);
     EXPECT_EQ(f.Timeout, 20);
     EXPECT_THAT(s.links.addresses,
