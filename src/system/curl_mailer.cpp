@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "feedback/field_rules.h"
@@ -52,8 +53,10 @@ std::string withoutSecret(std::string text, const std::string& secret) {
     if (secret.empty()) {
         return text;
     }
-    for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at)) {
-        text.replace(at, secret.size(), "***");
+    constexpr std::string_view kMask = "***";
+    for (auto at = text.find(secret); at != std::string::npos;
+         at = text.find(secret, at + kMask.size())) {
+        text.replace(at, secret.size(), kMask);
     }
     return text;
 }
@@ -67,7 +70,9 @@ struct Deadline {
 };
 
 curl_socket_t openSocket(void* data, curlsocktype, curl_sockaddr* address) {
-    const curl_socket_t s = socket(address->family, address->socktype, address->protocol);
+    // Not inherited by programs the app starts (the browser).
+    const curl_socket_t s =
+        socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
     if (s != CURL_SOCKET_BAD) {
         static_cast<Deadline*>(data)->sockets.push_back(s);
     }
@@ -120,23 +125,21 @@ MailResult CurlMailer::send(const MailAccount& account, const MailMessage& messa
     const long timeout = account.timeoutSeconds > 0 ? account.timeoutSeconds : kDefaultTimeout;
 
     initialiseCurlOnce();
-    // Outlives the handle: its clean-up still closes sockets and waits for QUIT.
-    Deadline deadline{std::chrono::steady_clock::now() + std::chrono::seconds(timeout), {}};
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(),
-                                                                   &curl_easy_cleanup);
-    if (!curl) {
-        return failure("the mail client could not be created");
-    }
-    CURL* c = curl.get();
+    // Everything the handle points at outlives it: its clean-up still closes sockets, may write
+    // an error text and waits for the reply to QUIT.
     const std::string url = smtpUrl(account.server, account.port);
     const std::string from = "<" + message.envelopeFrom + ">";
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(
         curl_slist_append(nullptr, ("<" + message.envelopeTo + ">").c_str()), &curl_slist_free_all);
-    if (!recipients) {
-        return failure("the recipient list could not be made");
-    }
     Upload upload{message.content};
     char errorText[CURL_ERROR_SIZE] = {};
+    Deadline deadline{std::chrono::steady_clock::now() + std::chrono::seconds(timeout), {}};
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(),
+                                                                   &curl_easy_cleanup);
+    if (!curl || !recipients) {
+        return failure("the mail client could not be created");
+    }
+    CURL* c = curl.get();
 
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
