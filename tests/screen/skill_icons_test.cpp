@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "simulation/run_fixture.h"
+#include "support/run_fixture.h"
 
 namespace kt::testing {
 namespace {

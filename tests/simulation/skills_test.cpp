@@ -3,8 +3,8 @@
 #include <array>
 #include <ostream>
 
-#include "simulation/run_fixture.h"
 #include "simulation/turn_order.h"
+#include "support/run_fixture.h"
 
 namespace kt::testing {
 namespace {

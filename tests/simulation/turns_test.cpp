@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "simulation/run_fixture.h"
+#include "support/run_fixture.h"
 
 namespace kt::testing {
 namespace {
