@@ -19,6 +19,7 @@ void CalculatorSession::start() {
     }
     started_ = true;
     calculator_.screenStart();
+    calculator_.offerLinks();
 }
 
 void CalculatorSession::frame() {

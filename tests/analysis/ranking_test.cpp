@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "screen/calculator_session.h"
+
 namespace kt {
 namespace {
 
@@ -78,6 +80,39 @@ TEST(SpeedOrgeniserCompare, AbsentOtherSortsAfter) {
     EXPECT_EQ(a.CompareTo(nullptr), 1);
     EXPECT_LT(b.CompareTo(&a), 0);
     EXPECT_GT(a.CompareTo(&b), 0);
+}
+
+TEST(Ranking, RecordNamesMapBackToTheirSlots) {
+    for (SlotId id : kAllSlots) {
+        const SpeedOrgeniser record(recordName(id), 0, 0, 0, 1, 0, 0);
+        EXPECT_EQ(slotOfRecord(record), id) << record.name;
+    }
+}
+
+// On the screen each row stands at the rank position of its unit; an enemy edit moves only
+// enemy rows.
+TEST(RankingOnScreen, RowsFollowTheRankingOfTheirSide) {
+    CalculatorSession s;
+    s.start();
+    ScreenControls& c = s.screen().controls;
+    const std::array<const char*, 4> runes = {"30", "80", "60", "80"};
+    for (SlotId id : slotsOf(Side::Player)) {
+        c.slot(id).dropdown->setValue(203);  // base speed 101
+        c.slot(id).runeSpeedInput->setText(runes[letterIndex(id)]);
+    }
+    const auto& positions = c.side(Side::Player).rankPositions;
+    const std::array<SlotId, 4> expected = {SlotId::PB, SlotId::PD, SlotId::PC, SlotId::PA};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(c.slot(expected[k]).row->position(), positions[k]->position()) << k;
+    }
+
+    c.slot(SlotId::EPD).dropdown->setValue(203);
+    c.slot(SlotId::EPD).runeSpeedInput->setText("90");
+    EXPECT_EQ(c.slot(SlotId::EPD).row->position(),
+              c.side(Side::Enemy).rankPositions[0]->position());
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(c.slot(expected[k]).row->position(), positions[k]->position()) << k;
+    }
 }
 
 }  // namespace

@@ -156,6 +156,18 @@ TEST(Controls, OpenListLeavesAClickCatcherThatAnImmediateCloseKeeps) {
     EXPECT_TRUE(tree.findByTag("Blocker").empty());
 }
 
+TEST(Controls, DismissingAfterAnotherDestroyedTheCatcherLeavesOtherCatchersAlone) {
+    ElementTree tree;
+    auto& first = tree.root().add<Dropdown>("first");
+    auto& second = tree.root().add<Dropdown>("second");
+    first.openList();
+    tree.destroy(*tree.findByTag("Blocker").front());
+    second.openList();
+    first.dismissList();
+    ASSERT_EQ(tree.findByTag("Blocker").size(), 1u);
+    EXPECT_EQ(tree.findByTag("Blocker").front()->caption(), "second");
+}
+
 TEST(Controls, EditingEndsOnRequestUnlessSkipDeactivationAndFocusMoves) {
     ElementTree tree;
     auto& a = tree.root().add<TextInput>("a");
