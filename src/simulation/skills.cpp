@@ -1,3 +1,5 @@
+#include <string>
+
 #include "kelto_ticks.h"
 #include "simulation/skill_plays.h"
 
