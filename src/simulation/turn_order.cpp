@@ -1,7 +1,5 @@
 #include "simulation/turn_order.h"
 
-#include <bit>
-#include <cstdint>
 
 namespace kt {
 
@@ -45,30 +43,12 @@ bool anyPositiveSpeed(const std::array<UnitSlot, kSlotCount>& slots) {
     return false;
 }
 
-bool anyEffectPending(const std::array<UnitSlot, kSlotCount>& slots) {
-    for (const UnitSlot& s : slots) {
-        if (s.surge || s.purge) {
-            return true;
-        }
-    }
-    return false;
-}
-
 BarSnapshot barsOf(const std::array<UnitSlot, kSlotCount>& slots) {
     BarSnapshot bars{};
     for (std::size_t i = 0; i < kSlotCount; ++i) {
         bars[i] = slots[i].speedbar;
     }
     return bars;
-}
-
-bool sameBars(const BarSnapshot& a, const BarSnapshot& b) {
-    for (std::size_t i = 0; i < kSlotCount; ++i) {
-        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace kt

@@ -28,12 +28,9 @@ bool sideHasBarAt(const std::array<UnitSlot, kSlotCount>& slots, Side side, floa
 void countDownEffects(UnitSlot& unit, SideSettings& side);
 
 bool anyPositiveSpeed(const std::array<UnitSlot, kSlotCount>& slots);
-bool anyEffectPending(const std::array<UnitSlot, kSlotCount>& slots);
 
-// The eight bars, to tell whether a tick moved any of them.
+// The eight bars at one moment.
 using BarSnapshot = std::array<float, kSlotCount>;
 BarSnapshot barsOf(const std::array<UnitSlot, kSlotCount>& slots);
-// Bit for bit, so that infinite bars compare equal too.
-bool sameBars(const BarSnapshot& a, const BarSnapshot& b);
 
 }  // namespace kt

@@ -30,25 +30,26 @@ void KeltoTicks::ManualTicks() {
     ArrangeSpellsLocation();
 }
 
+namespace {
+
+// A unit at combat speed 1 in real-time-arena mode needs 6,667 ticks from an empty bar.
+constexpr int kMaxTicksPerTurn = 1'000'000;
+
+}  // namespace
+
 void KeltoTicks::ManualTurns() {
     CalcCurrntMaxBar();
     if (isReady(currntMaxBar)) {
         ManualTicks();
     }
     CalcCurrntMaxBar();
-    while (!isReady(currntMaxBar)) {
-        // Without a positive speed no bar can reach 100.
-        if (!anyPositiveSpeed(slots)) {
+    for (int ticks = 0; !isReady(currntMaxBar); ++ticks) {
+        // Without a positive speed no bar can reach 100; bars pushed far below zero could take
+        // longer than anyone waits, so one turn is also bounded in ticks.
+        if (!anyPositiveSpeed(slots) || ticks == kMaxTicksPerTurn) {
             return;
         }
-        // With nothing pending a tick that moved no bar would repeat itself for ever (bars
-        // lowered so far that one tick's gain is lost in rounding).
-        const bool settled = !anyEffectPending(slots);
-        const BarSnapshot before = barsOf(slots);
         ManualTicks();
-        if (settled && sameBars(before, barsOf(slots))) {
-            return;
-        }
         CalcCurrntMaxBar();
     }
 }

@@ -86,14 +86,5 @@ INSTANTIATE_TEST_SUITE_P(
                           std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), false,
                           std::numeric_limits<int>::min(), std::numeric_limits<int>::max() - 1}));
 
-TEST(SameBarsTest, TellsWhetherATickMovedABar) {
-    const float inf = std::numeric_limits<float>::infinity();
-    const BarSnapshot stuck = {-inf, 0, 0, 0, 0, 0, 0, inf};
-    EXPECT_TRUE(sameBars(stuck, stuck));
-    BarSnapshot moved = stuck;
-    moved[3] = 0.015f;
-    EXPECT_FALSE(sameBars(stuck, moved));
-}
-
 }  // namespace
 }  // namespace kt

@@ -98,7 +98,7 @@ TEST_F(TurnsTest, AddOneTurnStopsWhenNoSpeedIsPositive) {
     EXPECT_EQ(kt().ThisTurnsUnitReferenceValue, kNoActingUnit);
 }
 
-TEST_F(TurnsTest, AddOneTurnStopsWhenTicksNoLongerMoveAnyBar) {
+TEST_F(TurnsTest, AddOneTurnEndsEvenWhenNoBarCanReachAHundredInTime) {
     unit(PA, kPlain, 1);
     run({{PA, -1e30f}});  // 0.015 a tick is lost against such a bar
     kt().ManualTurns();
