@@ -1,6 +1,5 @@
 #include "simulation/turn_order.h"
 
-
 namespace kt {
 
 std::optional<SlotId> actingSlot(const std::array<UnitSlot, kSlotCount>& slots, float highestBar) {
