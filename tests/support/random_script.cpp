@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "model/roster.h"
 #include "screen/screen_definition.h"
 
 namespace kt {
@@ -80,6 +81,69 @@ std::string randomScript(std::size_t lines, unsigned seed, std::size_t dumpEvery
             default:
                 script += (random() % 2 ? "focus " : "blur ") + pick(inputs) + '\n';
                 break;
+        }
+    }
+    return script;
+}
+
+std::string randomRunScript(std::size_t lines, unsigned seed, std::size_t dumpEvery) {
+    const auto screen = buildScreen();
+    std::vector<std::string> toggles, skills, values;
+    for (const Element* e : screen->tree.namedElements()) {
+        if (e->hasMarker(markers::UntickAllAdvancedToggles)) {
+            toggles.push_back(e->name());
+        } else if (e->hasMarker(markers::AllSkillsIcons)) {
+            skills.push_back(e->name());
+        } else if (e->kind() == ElementKind::TextInput && e->parent() != nullptr &&
+                   e->parent()->hasMarker(markers::AdvancedSettingObjects)) {
+            values.push_back(e->name());
+        }
+    }
+    static constexpr std::array<const char*, 12> kValues = {
+        "", "abc", "-", "12,5", "-50", "150", "0.5", "1e3", "-300", "3", "0", " 25 "};
+    static constexpr std::array<const char*, 8> kSlots = {
+        "PlayerA",      "PlayerB",      "PlayerC",      "PlayerD",
+        "EnemyPlayerA", "EnemyPlayerB", "EnemyPlayerC", "EnemyPlayerD"};
+    std::mt19937 random(seed);
+    auto pick = [&](const auto& list) { return std::string(list[random() % list.size()]); };
+    std::string script;
+    for (std::size_t i = 0; i < kSlots.size(); ++i) {
+        // Mostly skill monsters, so that their buttons come up.
+        const int monster = random() % 3 == 0 ? static_cast<int>(random() % kRosterSize)
+                                              : kSkillRows[random() % kSkillRows.size()].index;
+        const std::string lower =
+            i < 4 ? "player" + std::string(1, static_cast<char>('A' + i))
+                  : "enemyPlayer" + std::string(1, static_cast<char>('A' + i - 4));
+        script += "select dropdown" + std::string(kSlots[i]) + ' ' + std::to_string(monster) + '\n';
+        script += "type " + lower + "RuneSpeedInput " + std::to_string(random() % 160) + '\n';
+    }
+    const std::string restart =
+        "click RestartButtonReference\nclick StartButtonReference\nframe 120\n";
+    script += "click StartButtonReference\nframe 120\nclick HideAdvancedButton\n";
+    for (std::size_t i = 1; i <= lines; ++i) {
+        if (dumpEvery != 0 && i % dumpEvery == 0) {
+            script += "dump\n";
+            continue;
+        }
+        const unsigned roll = random() % 100;
+        if (roll < 18) {
+            script += "click AddTickButtonReference\n";
+        } else if (roll < 32) {
+            script += "click AddTurnButtonReference\n";
+        } else if (roll < 60) {
+            script += "toggle " + pick(toggles) + (random() % 3 ? " on\n" : " off\n");
+        } else if (roll < 76) {
+            script += "click " + pick(skills) + '\n';
+        } else if (roll < 88) {
+            script += "type " + pick(values) + ' ' + pick(kValues) + '\n';
+        } else if (roll < 92) {
+            script += random() % 4 == 0 ? "click HideSimpleButton\n" : "click HideAdvancedButton\n";
+        } else if (roll < 97) {
+            script += "frame\n";
+        } else if (roll < 98) {
+            script += "space\n";
+        } else {
+            script += restart;
         }
     }
     return script;
