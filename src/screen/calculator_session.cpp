@@ -16,6 +16,10 @@ CalculatorSession::CalculatorSession(SessionServices services)
     setUpContactForm(contactForm_, findContactFormControls(screen_->tree));
     contactForm_.ShowCountryFlags = services_.images != nullptr;
     contactForm_.applySettings(services_.feedback);
+    for (auto& warning : services_.startupWarnings) {
+        log_.warning(std::move(warning));
+    }
+    services_.startupWarnings.clear();
 }
 
 void CalculatorSession::start() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "feedback/easy_contact_form.h"
 #include "feedback/feedback_settings.h"
@@ -26,6 +28,8 @@ struct SessionServices {
     const UnicodeText* text = nullptr;  // the feedback form's character rules
     LinkSettings links;
     FeedbackSettings feedback;
+    // Warnings met while the services were made (a settings file's problems), for the log.
+    std::vector<std::string> startupWarnings;
 };
 
 // One running calculator screen: the element tree, the platform pieces and the components,
