@@ -266,9 +266,12 @@ void EasyContactForm::SendAsMail() {
     account.timeoutSeconds = Timeout;
 
     const MailMessage message{mail.fromAddress, mail.to, composeMailContent(mail)};
-    if (mailer_->send(account, message).ok) {
+    const MailResult result = mailer_->send(account, message);
+    if (result.ok) {
         ShowSentMessage();
     } else {
+        // The mailer's error text never holds the password; it is what a deployer needs.
+        log_.warning("Feedback mail not sent: " + result.error);
         ShowErrorMessage();
     }
 }

@@ -199,7 +199,10 @@ TEST_P(ContactFormSendFailure, EndsOnTheErrorScreenWithTheContentKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContactFormSendFailure,
-    ::testing::Values(SendFailure{"refused", [](auto&, auto& m) { m.accept = false; }, true, {}},
+    ::testing::Values(SendFailure{"refused",
+                                  [](auto&, auto& m) { m.accept = false; },
+                                  true,
+                                  {"Feedback mail not sent: refused"}},
                       SendFailure{"no server",
                                   [](auto& f, auto&) { f.SMTP_Server.clear(); },
                                   false,
