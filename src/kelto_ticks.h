@@ -188,6 +188,10 @@ class KeltoTicks : public FrameClient {
     Platform& platform() { return platform_; }
 
   private:
+    // The common end of the unit and side input handlers: recalculate, write labels, re-rank.
+    void recalculateAfterUnitInput(SlotId slot);
+    void recalculateAfterSideInput(Side side);
+
     ScreenControls& controls_;
     Platform platform_;
     LinkSettings links_;
