@@ -33,7 +33,7 @@ void KeltoTicks::ManualTicks() {
 namespace {
 
 // A unit at combat speed 1 in real-time-arena mode needs 6,667 ticks from an empty bar.
-constexpr int kMaxTicksPerTurn = 1'000'000;
+constexpr int kMaxTicksPerTurn = 250'000;
 
 }  // namespace
 
