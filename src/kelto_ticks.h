@@ -54,6 +54,8 @@ class KeltoTicks : public FrameClient {
     float VariableB = 0;
     std::array<float, 3> MinrequiredCombatSpeed{};  // MinrequiredCombatSpeedP2 .. P4
     std::array<float, 3> runeSpeedRequired{};       // runeSpeedRequiredP2 .. P4
+    // Off on this screen: a typo or a deleted search text must not close the box under the
+    // user's fingers; an idle box still closes by itself.
     bool SearchBoxDisapearsAsSoonAsListShowsOneResult = false;
 
     // --- control groups, collected at screen start ---
@@ -176,6 +178,8 @@ class KeltoTicks : public FrameClient {
     void CloseInfoPages();
     void OpenLink(Link link);  // YoutubeGuide / DiscordInvite / TwitchInvite
     void ContactForm();
+    // Shows a link button only when its address can be opened; run once after screen start.
+    void offerLinks();
 
     // Runs a named handler without argument, as a delayed call does ("turnOffSearchBoxPA").
     // Returns false when there is no such handler.
@@ -184,6 +188,10 @@ class KeltoTicks : public FrameClient {
     Platform& platform() { return platform_; }
 
   private:
+    // The common end of the unit and side input handlers: recalculate, write labels, re-rank.
+    void recalculateAfterUnitInput(SlotId slot);
+    void recalculateAfterSideInput(Side side);
+
     ScreenControls& controls_;
     Platform platform_;
     LinkSettings links_;

@@ -35,6 +35,20 @@ bool allDigits(std::string_view s) {
     return true;
 }
 
+// The texts of not-a-number, the infinities and zero (either sign), which need no digits.
+std::optional<std::string> specialText(float value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    if (value == 0) {
+        return "0";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> parseInt32(std::string_view text) {
@@ -91,14 +105,8 @@ std::optional<float> parseDecimal(std::string_view text) {
 }
 
 std::string formatWhole(float value) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    if (value == 0) {
-        return "0";
+    if (auto special = specialText(value)) {
+        return *special;
     }
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
@@ -107,11 +115,8 @@ std::string formatWhole(float value) {
 }
 
 std::string formatF2(float value) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
+    if (!std::isfinite(value)) {
+        return *specialText(value);
     }
     // The float's exact decimal expansion, then rounded to two decimals, halves away from zero.
     const double exact = value;
@@ -151,14 +156,8 @@ std::string formatF2(float value) {
 }
 
 std::string formatShortest(float value) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    if (value == 0) {
-        return "0";
+    if (auto special = specialText(value)) {
+        return *special;
     }
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
@@ -166,11 +165,8 @@ std::string formatShortest(float value) {
 }
 
 std::string formatShortestPlain(float value) {
-    if (!std::isfinite(value)) {
-        return formatShortest(value);
-    }
-    if (value == 0) {
-        return "0";
+    if (auto special = specialText(value)) {
+        return *special;
     }
     char buf[128];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);

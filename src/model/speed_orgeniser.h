@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -19,8 +21,15 @@ struct SpeedOrgeniser {
           AllPurgeSurgeSkillz(newAllPurgeSurgeSkillz) {}
 
     // Negative places this record before `other`: a higher combat speed comes first.
+    // The difference is clamped to 32 bits so that extreme speeds cannot overflow it.
     std::int32_t CompareTo(const SpeedOrgeniser* other) const {
-        return other == nullptr ? 1 : other->combatSpeed - combatSpeed;
+        if (other == nullptr) {
+            return 1;
+        }
+        const std::int64_t difference =
+            static_cast<std::int64_t>(other->combatSpeed) - static_cast<std::int64_t>(combatSpeed);
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(difference, INT32_MIN, INT32_MAX));
     }
 
     std::string name;

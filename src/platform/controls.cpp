@@ -151,17 +151,11 @@ void Dropdown::closeListImmediately() {
 }
 
 void Dropdown::dismissList() {
+    // The tree clears blocker_ when someone else destroys the catcher first.
     Element* blocker = blocker_;
     closeListImmediately();
-    if (blocker == nullptr || tree() == nullptr) {
-        return;
-    }
-    // The catcher may already have been destroyed by whoever cleans up stray catchers.
-    for (Element* candidate : tree()->findByTag("Blocker")) {
-        if (candidate == blocker) {
-            tree()->destroy(*blocker);
-            return;
-        }
+    if (blocker != nullptr && tree() != nullptr) {
+        tree()->destroy(*blocker);
     }
 }
 

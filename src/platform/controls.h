@@ -105,7 +105,13 @@ class Dropdown : public Element {
     std::function<void()> onValueChanged;
 
   private:
+    friend class ElementTree;
     void ensureOwnOptions();
+    void forgetBlocker(const Element& blocker) {
+        if (blocker_ == &blocker) {
+            blocker_ = nullptr;
+        }
+    }
 
     std::shared_ptr<const OptionList> options_;
     int value_ = 0;

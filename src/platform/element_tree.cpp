@@ -82,10 +82,11 @@ void ElementTree::destroy(Element& element) {
     parent->release(element);
 }
 
-Element& ElementTree::addBlocker(Element& owner) {
+Element& ElementTree::addBlocker(Dropdown& owner) {
     auto& blocker = root_->add<Rect>("");
     blocker.setTag("Blocker");
     blocker.setCaption(owner.name());
+    blockerOwners_[&blocker] = &owner;
     return blocker;
 }
 
@@ -137,6 +138,13 @@ void ElementTree::unregister(Element& element) {
     }
     if (focused_ == &element) {
         focused_ = nullptr;
+    }
+    if (auto it = blockerOwners_.find(&element); it != blockerOwners_.end()) {
+        it->second->forgetBlocker(element);
+        blockerOwners_.erase(it);
+    }
+    if (element.kind() == ElementKind::Dropdown) {
+        std::erase_if(blockerOwners_, [&](const auto& entry) { return entry.second == &element; });
     }
 }
 

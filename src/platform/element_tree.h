@@ -49,7 +49,8 @@ class ElementTree {
     std::vector<Element*> findByTag(std::string_view tag) const;
     void destroy(Element& element);
 
-    Element& addBlocker(Element& owner);
+    // A full-screen click-catcher for `owner`'s open list; the owner is told when it goes.
+    Element& addBlocker(Dropdown& owner);
 
     TextInput* focused() const { return focused_; }
     void focus(TextInput* input);
@@ -68,6 +69,7 @@ class ElementTree {
     std::unordered_map<std::string, Element*> byName_;
     std::vector<ChangeListener*> listeners_;
     TextInput* focused_ = nullptr;
+    std::unordered_map<const Element*, Dropdown*> blockerOwners_;
 };
 
 }  // namespace kt

@@ -8,9 +8,18 @@ CalculatorSession::CalculatorSession(SessionServices services)
       loop_(keyboard_),
       calculator_(screen_->controls,
                   Platform{screen_->tree, clock_, keyboard_, log_, services_.browser},
-                  services_.links) {
+                  services_.links),
+      contactForm_(log_, services_.text, services_.images, services_.mailer),
+      contactFormStarter_(screen_->tree, *screen_->controls.easyContactForm, contactForm_) {
     clock_.setInvoker([this](const std::string& method) { calculator_.invokeByName(method); });
     loop_.add(calculator_);
+    setUpContactForm(contactForm_, findContactFormControls(screen_->tree));
+    contactForm_.ShowCountryFlags = services_.images != nullptr;
+    contactForm_.applySettings(services_.feedback);
+    for (auto& warning : services_.startupWarnings) {
+        log_.warning(std::move(warning));
+    }
+    services_.startupWarnings.clear();
 }
 
 void CalculatorSession::start() {
@@ -19,6 +28,7 @@ void CalculatorSession::start() {
     }
     started_ = true;
     calculator_.screenStart();
+    calculator_.offerLinks();
 }
 
 void CalculatorSession::frame() {

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "feedback/easy_contact_form.h"
+#include "feedback/feedback_settings.h"
+#include "feedback/unicode_text.h"
 #include "kelto_ticks.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
@@ -10,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/log.h"
 #include "platform/mailer.h"
+#include "screen/contact_form_panel.h"
 #include "screen/screen_definition.h"
 
 namespace kt {
@@ -19,7 +25,11 @@ struct SessionServices {
     BrowserOpener* browser = nullptr;
     ImageLoader* images = nullptr;
     Mailer* mailer = nullptr;
+    const UnicodeText* text = nullptr;  // the feedback form's character rules
     LinkSettings links;
+    FeedbackSettings feedback;
+    // Warnings met while the services were made (a settings file's problems), for the log.
+    std::vector<std::string> startupWarnings;
 };
 
 // One running calculator screen: the element tree, the platform pieces and the components,
@@ -39,6 +49,7 @@ class CalculatorSession {
     Clock& clock() { return clock_; }
     Keyboard& keyboard() { return keyboard_; }
     Log& log() { return log_; }
+    EasyContactForm& contactForm() { return contactForm_; }
 
   private:
     SessionServices services_;
@@ -48,6 +59,8 @@ class CalculatorSession {
     Log log_;
     FrameLoop loop_;
     KeltoTicks calculator_;
+    EasyContactForm contactForm_;
+    ContactFormStarter contactFormStarter_;
     bool started_ = false;
 };
 

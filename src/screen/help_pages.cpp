@@ -12,14 +12,90 @@ struct HelpPage {
 };
 
 constexpr std::array<HelpPage, 8> kPages = {{
-    {"Ticks", ""},
-    {"Swift sets", ""},
-    {"How accurate is this?", ""},
-    {"Speed prediction", ""},
-    {"Accuracy and resistance", ""},
-    {"Copying your team", ""},
-    {"Effects during a run", ""},
-    {"Fights against the computer", ""},
+    {"Ticks",
+     "A fight moves in small steps called ticks. In every tick each unit's attack bar grows by a "
+     "share of its combat speed. When a bar reaches 100 the unit takes its turn and its bar "
+     "starts again from 0. If several bars pass 100 in the same tick, the highest goes first.\n\n"
+     "The tick size is that share. In real-time arena mode a bar grows by 1.5 % of the combat "
+     "speed per tick, so a unit at 200 speed gains 3 points a tick. In arena mode it grows by "
+     "7 %, so the same unit gains 14 points a tick. Bigger ticks mean fewer steps to a turn, and "
+     "two units a few points apart are more likely to land in the same tick.\n\n"
+     "Choose the mode with the button at the top before you press Start. A new mode counts from "
+     "the next change you make, the next tick you add or the next restart."},
+    {"Swift sets",
+     "A swift set adds a quarter of the monster's base speed to its speed. The rune screen of "
+     "your team shows that bonus rounded up to a whole number, and the total rune speed you read "
+     "there already contains it. In a fight, however, the exact quarter counts, fractions "
+     "included.\n\n"
+     "So type the rune speed exactly as your rune screen shows it and tick Swift for units that "
+     "wear the set. The calculator takes the rounded bonus back out and counts the exact quarter, "
+     "the way a fight does. For base speeds whose quarter is already whole (80, 84, 88 and so on "
+     "up to 140) nothing is rounded and the typed value is used as it is.\n\n"
+     "This is why two units with the same rune speed on screen can end up one point apart, and "
+     "why the suggested rune speeds for a swift unit may look one higher than you expect."},
+    {"How accurate is this?",
+     "Combat speeds here are worked out the way a fight works them out: base speed plus rune "
+     "speed plus the tower and leader bonuses taken from the base speed, then rounded up to a "
+     "whole number. Every step uses single-precision arithmetic, rounded step by step in the "
+     "same order as in a fight, so the results should match the fight to the point.\n\n"
+     "Two things can still make a difference of one point. First, rounding: a value that lands "
+     "exactly on a whole number, or a hair above it, is rounded up, and a swift set's quarter "
+     "can move a unit across that line. Second, your inputs: a rune speed read from a screen "
+     "that rounds for display, or a bonus set to the wrong percentage, shifts everything after "
+     "it.\n\n"
+     "If a line-up only works by one point, give it a point or two more to be safe."},
+    {"Speed prediction",
+     "The calculator ranks your team by combat speed: unit 1 is the fastest, unit 4 the "
+     "slowest. It then works out how fast units 2, 3 and 4 must be so that, after unit 1 has "
+     "moved, they move one right after the other before any enemy that is not faster than "
+     "unit 1.\n\n"
+     "It counts the ticks such an enemy needs, takes into account the attack-bar boosts, "
+     "attack-bar cuts and speed buffs that your first units' skills bring, and finds the lowest "
+     "speed that still gets each unit there in time.\n\n"
+     "The three results beside units 2, 3 and 4 are rune speeds: the rune speed to put on that "
+     "unit, with its own swift set, tower and leader bonus counted. Read each as the least you "
+     "need; more is fine as long as the unit stays slower than the one ranked ahead of it. A "
+     "result of 0 means the unit needs no rune speed at all, or that the team is not filled in "
+     "yet."},
+    {"Accuracy and resistance",
+     "In a fight an effect does not always land. An attack-bar cut or a slow can miss, or the "
+     "target can resist it.\n\n"
+     "The calculator does not roll for any of this. When you mark a cut or a slow during a run, "
+     "it lands every time, and the speed predictions count every cut your units' skills bring as "
+     "if it had landed.\n\n"
+     "Plan for the case where it does not: check what happens without the cut, with the "
+     "effect toggles during a run, and leave your units enough speed that the turn order still "
+     "holds when an effect fails."},
+    {"Copying your team",
+     "The two mirror buttons copy your team to the enemy side: each enemy slot gets the same "
+     "monster, the same swift set and the same rune speed as your slot with the same letter. "
+     "\"Mirror, 1 slower\" gives every enemy copy one point less rune speed; \"Mirror, equal\" "
+     "gives it the same rune speed.\n\n"
+     "Use it to test a line-up against itself, for example to see whether your opener still "
+     "moves first against a copy that is just a bit slower.\n\n"
+     "Only monsters, swift sets and rune speeds are copied. Set the enemy's leader and tower "
+     "bonus yourself. A slot whose rune speed field is empty keeps the enemy value of the last "
+     "copy, and if one of your rune speeds is not a whole number, no rune speed is copied."},
+    {"Effects during a run",
+     "After you press Start, the Effects button opens the advanced settings. Each unit gets four "
+     "toggles: Surge (an attack-bar boost), Purge (an attack-bar cut), Buff (30 % more speed) "
+     "and Slow (30 % less speed). Each side has fields for how many turns a buff and a slow last "
+     "and how many points a boost and a cut move the bar.\n\n"
+     "Mark what the acting unit's turn does, then add a tick or a turn: the boosts and cuts land "
+     "as that turn ends, and buffs and slows count down with the unit's own turns. When a unit "
+     "whose skill moves attack bars is acting, a skill button appears beside it; it sets the "
+     "toggles for you and moves on to the next turn.\n\n"
+     "Hide effects closes the panel again. Closing it clears nothing: marked effects and "
+     "remaining turns stay as they are."},
+    {"Fights against the computer",
+     "Fights against computer-controlled opponents work like any other fight: the bars, ticks and "
+     "turn order are the same. What changes is the mode and the set-up.\n\n"
+     "Fights against the computer use arena mode: switch to it with the button at the top "
+     "before you press Start. Enter the opposing team on the enemy side and set its leader and "
+     "tower bonus to what it really has, which is often none. Then use the predictions as usual "
+     "to tune your own team.\n\n"
+     "Step through a run turn by turn to see who moves when once the opponents' boosts, cuts "
+     "and slows land, and remember that their effects can miss or be resisted too."},
 }};
 
 }  // namespace

@@ -3,15 +3,34 @@
 
 namespace kt {
 
+namespace {
+
+float leaderPercentOf(const Dropdown& selector) {
+    return static_cast<float>(
+        MonsterRoster::speedLeadArray[static_cast<std::size_t>(selector.value())]);
+}
+
+}  // namespace
+
+void KeltoTicks::recalculateAfterUnitInput(SlotId id) {
+    calculateCombatSpeed();
+    controls_.slot(id).combatSpeedText->setText(formatWhole(slot(id).combatSpeed));
+    ArrangeSlots(sideOf(id));
+}
+
+void KeltoTicks::recalculateAfterSideInput(Side s) {
+    calculateCombatSpeed();
+    CombatTextRefresh(s);
+    ArrangeSlots(s);
+}
+
 void KeltoTicks::HandleInputData(SlotId id) {
     UnitSlot& s = slot(id);
     SlotControls& c = controls_.slot(id);
     s.baseSpeed =
         static_cast<float>(roster().MonsArray[static_cast<std::size_t>(c.dropdown->value())]);
     c.baseSpeedText->setText(formatWhole(s.baseSpeed));
-    calculateCombatSpeed();
-    c.combatSpeedText->setText(formatWhole(s.combatSpeed));
-    ArrangeSlots(sideOf(id));
+    recalculateAfterUnitInput(id);
 }
 
 void KeltoTicks::RuneSpeedInputFunction(SlotId id) {
@@ -25,16 +44,12 @@ void KeltoTicks::RuneSpeedInputFunction(SlotId id) {
     } else {
         return;
     }
-    calculateCombatSpeed();
-    c.combatSpeedText->setText(formatWhole(s.combatSpeed));
-    ArrangeSlots(sideOf(id));
+    recalculateAfterUnitInput(id);
 }
 
 void KeltoTicks::SwiftCheck(SlotId id, bool check) {
     slot(id).swiftSet = check;
-    calculateCombatSpeed();
-    controls_.slot(id).combatSpeedText->setText(formatWhole(slot(id).combatSpeed));
-    ArrangeSlots(sideOf(id));
+    recalculateAfterUnitInput(id);
 }
 
 void KeltoTicks::SpeedLeadCheck(Side s, bool check) {
@@ -43,32 +58,23 @@ void KeltoTicks::SpeedLeadCheck(Side s, bool check) {
     settings.useLeaderSkill = check;
     if (check) {
         c.leaderDropdown->show();
-        settings.leaderSkillMulti = static_cast<float>(
-            MonsterRoster::speedLeadArray[static_cast<std::size_t>(c.leaderDropdown->value())]);
+        settings.leaderSkillMulti = leaderPercentOf(*c.leaderDropdown);
     } else {
         c.leaderDropdown->hide();
     }
-    calculateCombatSpeed();
-    CombatTextRefresh(s);
-    ArrangeSlots(s);
+    recalculateAfterSideInput(s);
 }
 
 void KeltoTicks::LeaderSkillInputToggle(Side s) {
-    side(s).leaderSkillMulti =
-        static_cast<float>(MonsterRoster::speedLeadArray[static_cast<std::size_t>(
-            controls_.side(s).leaderDropdown->value())]);
-    calculateCombatSpeed();
-    CombatTextRefresh(s);
-    ArrangeSlots(s);
+    side(s).leaderSkillMulti = leaderPercentOf(*controls_.side(s).leaderDropdown);
+    recalculateAfterSideInput(s);
 }
 
 void KeltoTicks::TowerSpeedInputToggle(Side s) {
     side(s).towerPercentMultiplaier =
         static_cast<float>(MonsterRoster::speedTowerArray[static_cast<std::size_t>(
             controls_.side(s).towerDropdown->value())]);
-    calculateCombatSpeed();
-    CombatTextRefresh(s);
-    ArrangeSlots(s);
+    recalculateAfterSideInput(s);
 }
 
 void KeltoTicks::CombatTextRefresh(Side s) {

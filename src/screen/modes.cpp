@@ -1,17 +1,95 @@
+#include <string>
+
 #include "kelto_ticks.h"
+#include "model/number_text.h"
+#include "screen/auto_build.h"
+#include "screen/screen_definition.h"
 
 namespace kt {
 
-void KeltoTicks::EnemyAutoBuild() {}
+namespace {
 
-void KeltoTicks::EnemyAutoBuildType2() {}
+// The enemy team becomes a copy of the player team, each rune speed `slower` points lower.
+// Every write goes through the control, so the enemy slot's own handler runs where it changes.
+void copyPlayerTeamToEnemy(KeltoTicks& kt, std::int32_t slower) {
+    ScreenControls& c = kt.controls();
+    const auto players = slotsOf(Side::Player);
+    const auto enemies = slotsOf(Side::Enemy);
+    for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
+        c.slot(enemies[i]).dropdown->setValue(c.slot(players[i]).dropdown->value());
+    }
+    // A selector that already showed the player's monster ran no handler.
+    for (SlotId enemy : enemies) {
+        kt.slot(enemy).baseSpeed = static_cast<float>(
+            roster().MonsArray[static_cast<std::size_t>(c.slot(enemy).dropdown->value())]);
+    }
+    for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
+        c.slot(enemies[i]).swiftSetCheck->setOn(c.slot(players[i]).swiftSetCheck->on());
+    }
+    for (SlotId enemy : enemies) {
+        c.slot(enemy).baseSpeedText->setText(formatWhole(kt.slot(enemy).baseSpeed));
+    }
+    // All four player texts are read before any enemy text is written; a text that is not a
+    // whole number stops the copy of rune speeds there.
+    for (SlotId player : players) {
+        const std::string& text = c.slot(player).runeSpeedInput->text();
+        if (text.empty()) {
+            continue;
+        }
+        const auto copy = copiedRuneSpeed(text, slower);
+        if (!copy) {
+            return;
+        }
+        kt.slot(player).changeToInt = *copy;
+    }
+    for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
+        c.slot(enemies[i]).runeSpeedInput->setText(std::to_string(kt.slot(players[i]).changeToInt));
+    }
+}
 
-void KeltoTicks::AdvancedSettings() {}
+}  // namespace
 
-void KeltoTicks::SimpleSettings() {}
+void KeltoTicks::EnemyAutoBuild() {
+    copyPlayerTeamToEnemy(*this, 1);
+}
 
-void KeltoTicks::RTASwitchToArena() {}
+void KeltoTicks::EnemyAutoBuildType2() {
+    copyPlayerTeamToEnemy(*this, 0);
+}
 
-void KeltoTicks::ArenaSwitchToRTA() {}
+void KeltoTicks::AdvancedSettings() {
+    for (Element* e : AdvanceScriptsArray) {
+        e->show();
+    }
+    // Searched again now: the toggles inside the panels just shown count too.
+    UntickAllAdvanceTogglesSciptsArray =
+        platform_.tree.findShownWithMarker(markers::UntickAllAdvancedToggles);
+    controls_.hideSimpleButton->show();
+    controls_.hideAdvancedButton->hide();
+}
+
+void KeltoTicks::SimpleSettings() {
+    for (Element* e : AdvanceScriptsArray) {
+        e->hide();
+    }
+    controls_.hideSimpleButton->hide();
+    controls_.hideAdvancedButton->show();
+}
+
+void KeltoTicks::RTASwitchToArena() {
+    controls_.hideRTAAndActivateArenaButton->hide();
+    controls_.hideArenaAndActivateRTAButton->show();
+    controls_.arenaImage->show();
+    controls_.rtaImage->hide();
+    RTA = false;
+}
+
+void KeltoTicks::ArenaSwitchToRTA() {
+    controls_.hideRTAAndActivateArenaButton->show();
+    controls_.hideArenaAndActivateRTAButton->hide();
+    controls_.rtaImage->show();
+    controls_.arenaImage->hide();
+    RTA = true;
+}
 
 }  // namespace kt

@@ -1,17 +1,104 @@
 #include "kelto_ticks.h"
+#include "screen/name_search.h"
 
 namespace kt {
 
-void KeltoTicks::MonSearch(SlotId) {}
+namespace {
 
-void KeltoTicks::MonSearchInject(SlotId) {}
+constexpr double kSearchBoxCloseDelay = 0.2;
 
-void KeltoTicks::MonSearchClear(SlotId) {}
+}  // namespace
 
-void KeltoTicks::searchButton(SlotId) {}
+void KeltoTicks::MonSearch(SlotId id) {
+    SlotControls& c = controls_.slot(id);
+    std::vector<std::string>& matches = slot(id).monsNamesList;
+    TextInput& box = *c.searchBox;
+    Dropdown& results = *c.searchResults;
+    // Rebuilding and opening the list must not take the keyboard away from the box.
+    box.skipDeactivation = true;
+    results.show();
+    if (results.listOpen() && matches.size() > 1) {
+        results.closeListImmediately();
+    }
+    matches.clear();
+    if (!box.text().empty()) {
+        matches = namesContaining(box.text(), roster().MonNamesArray);
+        results.clearOptions();
+        results.addOptions(matches);
+        MonSearchInject(id);
+    }
+    if (!results.listOpen()) {
+        results.openList();
+    }
+    box.startEditing();
+    if (matches.size() <= 1) {
+        results.hide();
+        if (SearchBoxDisapearsAsSoonAsListShowsOneResult) {
+            box.hide();
+        }
+    }
+    // Closing a list at once leaves its click-catcher behind; keep them from piling up.
+    BlockersArray = platform_.tree.findByTag("Blocker");
+    if (BlockersArray.size() >= 2) {
+        platform_.tree.destroy(*BlockersArray.front());
+        BlockersArray.erase(BlockersArray.begin());
+    }
+    box.skipDeactivation = false;
+}
 
-void KeltoTicks::turnOffSearchBox(SlotId) {}
+void KeltoTicks::MonSearchInject(SlotId id) {
+    const std::vector<std::string>& matches = slot(id).monsNamesList;
+    SlotControls& c = controls_.slot(id);
+    const int picked = c.searchResults->value();
+    if (picked < 0 || static_cast<std::size_t>(picked) >= matches.size()) {
+        return;
+    }
+    if (auto monster =
+            positionOfName(matches[static_cast<std::size_t>(picked)], roster().MonNamesArray)) {
+        c.dropdown->setValue(*monster);
+    }
+}
 
-void KeltoTicks::closeIdleSearchBoxes() {}
+void KeltoTicks::MonSearchClear(SlotId) {
+    platform_.log.line("DESLSECTED");
+}
+
+void KeltoTicks::searchButton(SlotId id) {
+    SlotControls& c = controls_.slot(id);
+    TextInput& box = *c.searchBox;
+    if (!box.text().empty()) {
+        box.setText("");
+    }
+    if (box.visible()) {
+        box.setText("");
+        box.hide();
+        controls_.searchInputBackGround->hide();
+        return;
+    }
+    box.show();
+    controls_.searchInputBackGround->show();
+    box.setText("");
+    box.startEditing();
+}
+
+void KeltoTicks::turnOffSearchBox(SlotId id) {
+    TextInput& box = *controls_.slot(id).searchBox;
+    if (!box.visible() || box.editing()) {
+        return;
+    }
+    box.hide();
+    for (Element* e : RemoveOnCombatScriptArray) {
+        e->hide();
+    }
+}
+
+void KeltoTicks::closeIdleSearchBoxes() {
+    for (SlotId id : kAllSlots) {
+        const TextInput& box = *controls_.slot(id).searchBox;
+        if (box.visible() && !box.editing()) {
+            platform_.clock.callLater("turnOffSearchBox" + shortTag(id), kSearchBoxCloseDelay);
+        }
+    }
+}
 
 }  // namespace kt

@@ -1,9 +1,49 @@
+#include "analysis/ranking.h"
 #include "kelto_ticks.h"
 
 namespace kt {
 
-void KeltoTicks::ShowAndHideSkills() {}
+// At most one skill button shows: the acting unit's, when its monster has a skill.
+void KeltoTicks::ShowAndHideSkills() {
+    CheckWhosTurnItIS();
+    for (Side s : kBothSides) {
+        for (Element* element : controls_.side(s).skillElements) {
+            element->hide();
+        }
+    }
+    const auto monster = skillMonsterAt(ThisTurnsUnitReferenceValue);
+    if (!monster) {
+        return;
+    }
+    const auto button = static_cast<std::size_t>(*monster);
+    if (side(Side::Player).turn) {
+        controls_.side(Side::Player).skillElements[button]->show();
+    } else if (side(Side::Enemy).turn) {
+        controls_.side(Side::Enemy).skillElements[button]->show();
+    }
+}
 
-void KeltoTicks::ArrangeSpellsLocation() {}
+// The skill holder goes beside the rank position of the first skilled unit, player ranks
+// first, whose bar is the highest, ready or not.
+void KeltoTicks::ArrangeSpellsLocation() {
+    std::array<int, kSlotCount> monsters{};
+    for (SlotId id : kAllSlots) {
+        monsters[index(id)] = controls_.slot(id).dropdown->value();
+    }
+    for (Side s : kBothSides) {
+        side(s).sortingList = rankSide(slots, monsters, s);
+    }
+    for (Side s : kBothSides) {
+        const auto& ranking = side(s).sortingList;
+        for (std::size_t rank = 0; rank < ranking.size(); ++rank) {
+            const SpeedOrgeniser& record = ranking[rank];
+            if (record.AllPurgeSurgeSkillz > 0 && record.CurrentATB == currntMaxBar) {
+                controls_.allUnitSpellsHolder->setPosition(
+                    controls_.side(s).skillHolderSpots[rank]->position());
+                return;
+            }
+        }
+    }
+}
 
 }  // namespace kt

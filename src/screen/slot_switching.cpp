@@ -1,13 +1,89 @@
 #include "kelto_ticks.h"
+#include "model/combat_speed.h"
+#include "model/number_text.h"
+#include "screen/tied_units.h"
 
 namespace kt {
 
-void KeltoTicks::ArrangeSlotsManualyClicks(Side, bool) {}
+void KeltoTicks::ArrangeSlotsManualyClicks(Side s, bool check) {
+    const auto ids = slotsOf(s);
+    if (!check) {
+        for (SlotId id : ids) {
+            controls_.slot(id).switchTarget->hide();
+        }
+        const auto tied = tiedUnits(slots, s);
+        for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
+            Toggle& selector = *controls_.slot(ids[i]).switchSelector;
+            if (tied[i]) {
+                selector.show();
+                // Switching a selector off re-enters this reset, which then finds nothing to do.
+                selector.setOn(false);
+            } else {
+                selector.hide();
+            }
+        }
+        return;
+    }
+    // A selector hidden while on (its unit stopped being tied) is not the user's choice.
+    std::size_t selected = kSlotsPerSide;
+    for (std::size_t i = 0; i < kSlotsPerSide && selected == kSlotsPerSide; ++i) {
+        const Toggle& selector = *controls_.slot(ids[i]).switchSelector;
+        if (selector.shown() && selector.on()) {
+            selected = i;
+        }
+    }
+    if (selected == kSlotsPerSide) {
+        return;
+    }
+    const SlotId chosen = ids[selected];
+    SideSettings& settings = side(s);
+    settings.selectedSwitchUnitCombatSpeed = truncateToInt32(slot(chosen).combatSpeed);
+    for (SlotId id : ids) {
+        if (id != chosen) {
+            controls_.slot(id).switchSelector->hide();
+        }
+    }
+    ArrangeSlotsManualyClicksTargetManager(s);
+    controls_.slot(chosen).switchTarget->hide();
+    settings.dropdownSwitchTempSave = controls_.slot(chosen).dropdown->value();
+    settings.runeSpeedSwitchTempSave = slot(chosen).runeSpeed;
+    settings.swiftSetTempSave = controls_.slot(chosen).swiftSetCheck->on();
+    settings.toSwitch = static_cast<int>(selected) + 1;
+}
 
-void KeltoTicks::ArrangeSlotsManualyClicksTargetManager(Side) {}
+void KeltoTicks::ArrangeSlotsManualyClicksTargetManager(Side s) {
+    const auto ids = slotsOf(s);
+    const auto targets = switchTargets(slots, s, side(s).selectedSwitchUnitCombatSpeed);
+    for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
+        controls_.slot(ids[i]).switchTarget->setShown(targets[i]);
+    }
+}
 
-void KeltoTicks::SlotManualInjectTarget(SlotId) {}
+void KeltoTicks::SlotManualInjectTarget(SlotId target) {
+    const Side s = sideOf(target);
+    SideSettings& settings = side(s);
+    SlotControls& c = controls_.slot(target);
+    settings.dropdownSwitchTargetTempSave = c.dropdown->value();
+    settings.runeSpeedSwitchTargetTempSave = slot(target).runeSpeed;
+    settings.swiftSetTargetTempSave = c.swiftSetCheck->on();
+    // Each write runs the slot's own input handler when it changes the value; the recalculation
+    // that follows ends the selection on screen but leaves the saved values alone.
+    c.dropdown->setValue(settings.dropdownSwitchTempSave);
+    c.runeSpeedInput->setText(formatShortestPlain(settings.runeSpeedSwitchTempSave));
+    c.swiftSetCheck->setOn(settings.swiftSetTempSave);
+    SwitchInjectBack(s);
+    BaseSpeedTextRefresh(s);
+}
 
-void KeltoTicks::SwitchInjectBack(Side) {}
+void KeltoTicks::SwitchInjectBack(Side s) {
+    const SideSettings& settings = side(s);
+    if (settings.toSwitch < 1 || settings.toSwitch > static_cast<int>(kSlotsPerSide)) {
+        return;
+    }
+    SlotControls& c = controls_.slot(slotOf(s, static_cast<std::size_t>(settings.toSwitch - 1)));
+    c.dropdown->setValue(settings.dropdownSwitchTargetTempSave);
+    c.runeSpeedInput->setText(formatShortestPlain(settings.runeSpeedSwitchTargetTempSave));
+    c.swiftSetCheck->setOn(settings.swiftSetTargetTempSave);
+}
 
 }  // namespace kt

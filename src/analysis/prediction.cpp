@@ -1,0 +1,246 @@
+#include "analysis/prediction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "model/roster.h"
+
+namespace kt {
+
+namespace {
+
+// The one-tick gain that the tick correction compares with is always the real-time-arena one.
+constexpr float kCorrectionTickSize = 0.015f;
+// The enemy's bar must be passed, not only reached, when the unit ahead moves bars.
+constexpr float kMarginWithSkill = 0.001f;
+constexpr float kFullBar = 100;
+
+enum class SkillNeed { Any, Has, None };
+
+struct ParameterRow {
+    int unit;
+    SkillNeed unit2;
+    SkillNeed unit3;
+    PredictionParameters parameters;
+};
+
+// The first row that matches the unit and the skills of units 2 and 3 applies.
+constexpr std::array<ParameterRow, 6> kParameterRows = {{
+    {2, SkillNeed::Has, SkillNeed::Any, {1, 0, 0, CorrectionRule::Rule2a}},
+    {2, SkillNeed::None, SkillNeed::Has, {2, 1, 0, CorrectionRule::Rule2b}},
+    {2, SkillNeed::None, SkillNeed::None, {3, 1, 1, CorrectionRule::Rule2c}},
+    {3, SkillNeed::Any, SkillNeed::Has, {2, 1, 0, CorrectionRule::Rule3a}},
+    {3, SkillNeed::Any, SkillNeed::None, {3, 1, 1, CorrectionRule::Rule3b}},
+    {4, SkillNeed::Any, SkillNeed::Any, {3, 1, 1, CorrectionRule::Rule4}},
+}};
+
+// Which intermediate values each unit's prediction writes to the log.
+struct UnitLogLabels {
+    std::string_view enemyAtb;  // after MaxPossibleEnemeyATB; empty for none
+    bool tickCount;             // C, M and N after NumberOfTicks
+    bool atbMag;                // tottalATBMag at the end
+};
+
+constexpr std::array<UnitLogLabels, 3> kUnitLogLabels = {{
+    {" MaxPossibleEnemeyATB p2B   ", false, false},
+    {"MaxPossibleEnemeyATB    ", true, true},
+    {"", false, false},
+}};
+
+constexpr std::string_view kPurgeOnAllLine = "YYYYYYYYYYYYYYYYYYYYYYYYYY";
+constexpr std::string_view kThreePurgesLine = "XXXXXXXXXXXXXXXXXXXXXXXXXXXX";
+constexpr std::string_view kTwoPurgesLine = "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ";
+
+int predictedUnit(int unit) {
+    return std::clamp(unit, 2, 4);
+}
+
+bool matches(SkillNeed need, const RankedUnit& unit) {
+    const bool hasSkill = unit.atbMag > 0;
+    return need == SkillNeed::Any || (need == SkillNeed::Has) == hasSkill;
+}
+
+// Reductions minus boosts of units 1-2 or 1-3, each sum taken left to right.
+float netPurge(const LeadingUnits& u, bool withUnit3) {
+    float purges = u[0].purge + u[1].purge;
+    float surges = u[0].surge + u[1].surge;
+    if (withUnit3) {
+        purges = purges + u[2].purge;
+        surges = surges + u[2].surge;
+    }
+    return purges - surges;
+}
+
+// Rules 3b and 4: one tick off per reducing unit among units 1-3, once reductions win.
+float purgeCountCorrection(const LeadingUnits& u, float oneTickGain, bool logPurgeOnAll,
+                           DiagnosticLines& log) {
+    if (!(netPurge(u, true) > oneTickGain)) {
+        return 0;
+    }
+    if (logPurgeOnAll) {
+        log.emplace_back(kPurgeOnAllLine);
+    }
+    const float purgers = (u[0].purgeCheck + u[1].purgeCheck) + u[2].purgeCheck;
+    if (purgers == 3) {
+        log.emplace_back(kThreePurgesLine);
+        return 3;
+    }
+    if (purgers == 2) {
+        log.emplace_back(kTwoPurgesLine);
+        return 2;
+    }
+    return 1;
+}
+
+float applyOverrides12(const LeadingUnits& u, float c) {
+    if (u[0].surgeCheck == 1 && u[1].purgeCheck == 1) {
+        c = 2;
+    }
+    if (u[0].purgeCheck == 1 && u[1].surgeCheck == 1) {
+        c = 1;
+    }
+    return c;
+}
+
+float applyOverride3(const LeadingUnits& u, float c) {
+    const float checks =
+        ((((u[0].purgeCheck + u[1].purgeCheck) + u[2].purgeCheck) + u[0].surgeCheck) +
+         u[1].surgeCheck) +
+        u[2].surgeCheck;
+    return checks == 3 && u[2].purgeCheck == 1 ? 3 : c;
+}
+
+}  // namespace
+
+RankedUnit rankedUnit(const SpeedOrgeniser& record) {
+    RankedUnit unit;
+    unit.combatSpeed = static_cast<float>(record.combatSpeed);
+    unit.atbMag = record.ATBMag;
+    unit.sbMulti = record.SBMulti;
+    if (record.monsterID >= 0 && static_cast<std::size_t>(record.monsterID) < kRosterSize) {
+        const MonsterRoster& r = roster();
+        const auto m = static_cast<std::size_t>(record.monsterID);
+        unit.purge = r.PurgeSkillArray[m];
+        unit.purgeCheck = r.purgeSkillCheckArray[m];
+        unit.surge = r.SurgeSkillArray[m];
+        unit.surgeCheck = r.SurgeSkillCheckArray[m];
+    }
+    return unit;
+}
+
+LeadingUnits leadingUnits(const std::vector<SpeedOrgeniser>& ranking) {
+    LeadingUnits units{};
+    for (std::size_t k = 0; k < units.size() && k < ranking.size(); ++k) {
+        units[k] = rankedUnit(ranking[k]);
+    }
+    return units;
+}
+
+VariableBResult calculateVariableB(const RankedUnit& unit1, float tickSize, DiagnosticLines& log) {
+    VariableBResult r;
+    if (unit1.purgeCheck == 1) {
+        const float T = tickSize;
+        const float S1 = unit1.combatSpeed;
+        const float P1 = unit1.purge;
+        r.PurgedTicks = std::ceil((P1 + kFullBar) / (T * S1));
+        const float purgedGain = (r.PurgedTicks * T) * S1;
+        r.SlowedSpeed = std::ceil((purgedGain - P1) / (r.PurgedTicks * T));
+        r.SlowedTicks = std::ceil(kFullBar / (T * r.SlowedSpeed));
+        r.VariableB = r.PurgedTicks - r.SlowedTicks;
+    }
+    log.push_back(diagnosticLine("VariableB   ", r.VariableB));
+    return r;
+}
+
+PredictionParameters predictionParameters(int unit, const LeadingUnits& units) {
+    unit = predictedUnit(unit);
+    for (const ParameterRow& row : kParameterRows) {
+        if (row.unit == unit && matches(row.unit2, units[1]) && matches(row.unit3, units[2])) {
+            return row.parameters;
+        }
+    }
+    return kParameterRows.back().parameters;
+}
+
+float tickCountCorrection(CorrectionRule rule, const LeadingUnits& u, DiagnosticLines& log) {
+    const float oneTickGain = u[0].combatSpeed * kCorrectionTickSize;
+    switch (rule) {
+        case CorrectionRule::Rule2a:
+            return u[0].purge > 0 ? 1 : 0;
+        case CorrectionRule::Rule2b:
+            return netPurge(u, false) > oneTickGain ? 1 : 0;
+        case CorrectionRule::Rule2c:
+            return netPurge(u, true) > oneTickGain ? 1 : 0;
+        case CorrectionRule::Rule3a: {
+            float c = 0;
+            if (netPurge(u, false) > oneTickGain) {
+                c = u[0].purgeCheck + u[1].purgeCheck == 2 ? 2 : 1;
+            }
+            return applyOverrides12(u, c);
+        }
+        case CorrectionRule::Rule3b:
+            return applyOverrides12(u, purgeCountCorrection(u, oneTickGain, true, log));
+        case CorrectionRule::Rule4:
+            return applyOverride3(
+                u, applyOverrides12(u, purgeCountCorrection(u, oneTickGain, false, log)));
+    }
+    return 0;
+}
+
+UnitPrediction predictUnit(int unit, const LeadingUnits& u, float tickSize, float variableB,
+                           DiagnosticLines& log) {
+    unit = predictedUnit(unit);
+    const UnitLogLabels& labels = kUnitLogLabels[static_cast<std::size_t>(unit - 2)];
+    const RankedUnit& margin = u[static_cast<std::size_t>(unit - 2)];
+    const float T = tickSize;
+    const float S1 = u[0].combatSpeed;
+
+    UnitPrediction p{};
+    p.parameters = predictionParameters(unit, u);
+    const float M = p.parameters.NumberOfTicksModefier;
+    const float w2 = p.parameters.IncludeUnit2;
+    const float w3 = p.parameters.IncludeUnit3;
+    const float C = tickCountCorrection(p.parameters.rule, u, log);
+    p.NumberOfSticksDifferenceCorrection = C;
+
+    // Turns before the first unit with a team speed buff has acted.
+    p.TurnsBeforeBuff = u[0].sbMulti > 1 ? 0 : u[1].sbMulti > 1 ? 1 : u[2].sbMulti > 1 ? 2 : 3;
+
+    // The ticks an enemy as fast as unit 1 gets, the counted reductions included.
+    const float reduced = ((kFullBar + u[0].purge) + w2 * u[1].purge) + w3 * u[2].purge;
+    const float ticksToFull = std::ceil(reduced / (T * S1));
+    p.NumberOfTicks = ((M + ticksToFull) - C) - variableB;
+    if (labels.tickCount) {
+        log.push_back(diagnosticLine("NumberOfSticksDifferenceCorrection    ", C));
+        log.push_back(diagnosticLine("NumberOfTicksModefier   ", M));
+        log.push_back(diagnosticLine("NumberOfTicks   ", p.NumberOfTicks));
+    }
+
+    // That enemy's bar after those ticks, as (N x T) x S1.
+    p.ATBMargin = margin.surgeCheck != 0 || margin.purgeCheck != 0 ? kMarginWithSkill : 0;
+    const float enemyGain = (p.NumberOfTicks * T) * S1;
+    p.MaxPossibleEnemeyATB = p.ATBMargin + enemyGain;
+    if (!labels.enemyAtb.empty()) {
+        log.push_back(diagnosticLine(labels.enemyAtb, p.MaxPossibleEnemeyATB));
+    }
+
+    // Buffed ticks, the best counted buff and the counted boosts.
+    const float buffed = M - p.TurnsBeforeBuff;
+    p.BuffedTicks = buffed > 0 ? buffed : 0;
+    p.MaxBuffMulti = std::max(std::max(u[0].sbMulti, w2 * u[1].sbMulti), w3 * u[2].sbMulti);
+    const float boosts = (u[0].atbMag + w2 * u[1].atbMag) + w3 * u[2].atbMag;
+    p.tottalATBMag = boosts > kFullBar ? kFullBar : boosts;
+    if (labels.atbMag) {
+        log.push_back(diagnosticLine("tottalATBMag   ", p.tottalATBMag));
+    }
+
+    // The lowest whole speed whose bar, with the boosts, reaches that enemy's.
+    const float Q = p.BuffedTicks;
+    const float effectiveTicks = (p.NumberOfTicks - Q) + Q * p.MaxBuffMulti;
+    p.MinrequiredCombatSpeed =
+        std::ceil((p.MaxPossibleEnemeyATB - p.tottalATBMag) / (effectiveTicks * T));
+    return p;
+}
+
+}  // namespace kt

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "analysis/diagnostic_line.h"
+#include "model/speed_orgeniser.h"
+
+namespace kt {
+
+// What the prediction reads of one ranked player unit: its record and its monster's skill
+// columns.
+struct RankedUnit {
+    float combatSpeed = 0;  // S; only unit 1's is read
+    float purge = 0;        // P: PurgeSkillArray
+    float purgeCheck = 0;   // PC: purgeSkillCheckArray
+    float surge = 0;        // G: SurgeSkillArray
+    float surgeCheck = 0;   // GC: SurgeSkillCheckArray
+    float atbMag = 0;       // ATBMag
+    float sbMulti = 1;      // SBMulti
+};
+
+// A ranking record with its monster's skill columns; a monster outside the roster has none.
+RankedUnit rankedUnit(const SpeedOrgeniser& record);
+
+// Units 1, 2 and 3 of a player ranking, fastest first. Unit 4 plays no part in the prediction.
+using LeadingUnits = std::array<RankedUnit, 3>;
+// Positions missing from a short list count as units without skills at combat speed 0.
+LeadingUnits leadingUnits(const std::vector<SpeedOrgeniser>& ranking);
+
+// The ticks that unit 1's own attack-bar reduction takes off the count (0 without one).
+struct VariableBResult {
+    float PurgedTicks = 0;
+    float SlowedSpeed = 0;
+    float SlowedTicks = 0;
+    float VariableB = 0;
+};
+VariableBResult calculateVariableB(const RankedUnit& unit1, float tickSize, DiagnosticLines& log);
+
+// How NumberOfSticksDifferenceCorrection is found.
+enum class CorrectionRule { Rule2a, Rule2b, Rule2c, Rule3a, Rule3b, Rule4 };
+
+// The parameters chosen for one predicted unit; the margin unit is always the unit just ahead.
+struct PredictionParameters {
+    float NumberOfTicksModefier;  // M
+    float IncludeUnit2;           // w2
+    float IncludeUnit3;           // w3
+    CorrectionRule rule;
+};
+
+// Unit 2, 3 or 4: the parameters picked by which of units 2 and 3 have a skill.
+PredictionParameters predictionParameters(int unit, const LeadingUnits& units);
+
+// NumberOfSticksDifferenceCorrection (C) by one rule, with its overrides.
+float tickCountCorrection(CorrectionRule rule, const LeadingUnits& units, DiagnosticLines& log);
+
+// One unit's prediction with the values it went through.
+struct UnitPrediction {
+    PredictionParameters parameters;
+    float NumberOfSticksDifferenceCorrection;  // C
+    float TurnsBeforeBuff;                     // H
+    float NumberOfTicks;                       // N
+    float ATBMargin;
+    float MaxPossibleEnemeyATB;  // E
+    float BuffedTicks;           // Q
+    float MaxBuffMulti;
+    float tottalATBMag;  // A
+    // The lowest whole combat speed for the unit; infinite or NaN when a divisor is 0.
+    float MinrequiredCombatSpeed;
+};
+
+// SpeedPredictionForUnit2 .. 4 as one computation: `unit` is 2, 3 or 4.
+UnitPrediction predictUnit(int unit, const LeadingUnits& units, float tickSize, float variableB,
+                           DiagnosticLines& log);
+
+}  // namespace kt

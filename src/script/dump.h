@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kelto_ticks.h"
+#include "platform/element_tree.h"
+
+namespace kt {
+
+// Writes the calculator's state as one JSON object: "model" (every member under its flat name),
+// "controls" (every named control), "log", "warnings" and "opened".
+std::string dumpState(const KeltoTicks& calculator, const ElementTree& tree,
+                      const std::vector<std::string>& log, const std::vector<std::string>& warnings,
+                      const std::vector<std::string>& opened);
+
+}  // namespace kt

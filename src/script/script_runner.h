@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/browser.h"
+#include "screen/calculator_session.h"
+
+namespace kt {
+
+// Exit statuses of a script run.
+inline constexpr int kScriptOk = 0;
+inline constexpr int kScriptMalformed = 2;
+inline constexpr int kScriptRefused = 3;
+
+// Records the addresses the screen asks to open; the script driver opens no browser.
+class RecordingBrowser : public BrowserOpener {
+  public:
+    void open(const std::string& address) override { opened_.push_back(address); }
+    std::vector<std::string> take();
+
+  private:
+    std::vector<std::string> opened_;
+};
+
+struct ScriptOptions {
+    bool strict = false;
+};
+
+// Plays a script of user actions against one calculator screen: each line is one command,
+// each `dump` writes one JSON line to `out`, messages go to `err`.
+class ScriptRunner {
+  public:
+    // `services` may carry a mailer, images and links; its browser is replaced by a recorder.
+    ScriptRunner(ScriptOptions options, std::ostream& out, std::ostream& err,
+                 SessionServices services = {});
+    ~ScriptRunner();
+
+    int run(std::istream& script);
+    CalculatorSession& session() { return *session_; }
+
+  private:
+    enum class Outcome { Done, Malformed, Refused };
+    Outcome runLine(const std::string& line, std::size_t number);
+
+    ScriptOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    RecordingBrowser browser_;
+    std::unique_ptr<CalculatorSession> session_;
+};
+
+}  // namespace kt

@@ -1,0 +1,171 @@
+#include "system/deployment_settings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+#include "model/number_text.h"
+
+namespace kt {
+
+namespace {
+
+constexpr int kMaxTimeoutSeconds = 600;
+
+class SettingsFile {
+  public:
+    SettingsFile(const std::string& path, Log& log)
+        : settings_(QString::fromStdString(path), QSettings::IniFormat), log_(log) {}
+
+    bool readable() const { return settings_.status() == QSettings::NoError; }
+
+    // The key's text; nullopt when the key is absent or its value is not one text.
+    std::optional<std::string> text(const char* key) {
+        if (!settings_.contains(key)) {
+            return std::nullopt;
+        }
+        const QVariant value = settings_.value(key);
+        if (value.typeId() != QMetaType::QString) {
+            // An unquoted comma makes a list out of the value.
+            notUnderstood(key);
+            return std::nullopt;
+        }
+        return value.toString().toStdString();
+    }
+
+    void readText(const char* key, std::string& into) {
+        if (auto value = text(key)) {
+            into = std::move(*value);
+        }
+    }
+
+    void readFlag(const char* key, bool& into) {
+        const auto value = text(key);
+        if (!value) {
+            return;
+        }
+        const QString v = QString::fromStdString(*value).trimmed().toLower();
+        if (v == "true" || v == "yes" || v == "on" || v == "1") {
+            into = true;
+        } else if (v == "false" || v == "no" || v == "off" || v == "0") {
+            into = false;
+        } else {
+            notUnderstood(key);
+        }
+    }
+
+    template <class T>
+    void readWhole(const char* key, T& into, int lowest, int highest) {
+        const auto value = text(key);
+        if (!value) {
+            return;
+        }
+        const auto number = parseInt32(*value);
+        if (number && *number >= lowest && *number <= highest) {
+            into = static_cast<T>(*number);
+        } else {
+            notUnderstood(key);
+        }
+    }
+
+    // An absolute http or https address; anything else is not offered.
+    void readLink(const char* key, std::string& into) {
+        const auto value = text(key);
+        if (!value) {
+            return;
+        }
+        const QUrl url(QString::fromStdString(*value), QUrl::StrictMode);
+        if (url.isValid() && (url.scheme() == "https" || url.scheme() == "http") &&
+            !url.host().isEmpty()) {
+            into = *value;
+        } else {
+            notUnderstood(key);
+        }
+    }
+
+  private:
+    void notUnderstood(const char* key) {
+        log_.warning(std::string("Settings value not understood: ") + key);
+    }
+
+    QSettings settings_;
+    Log& log_;
+};
+
+bool othersMayRead(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto permissions = std::filesystem::status(path, error).permissions();
+    using std::filesystem::perms;
+    return !error && (permissions & (perms::group_read | perms::others_read)) != perms::none;
+}
+
+bool isReadableFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::string defaultSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() +
+           "/KeltoTicks/keltoticks.ini";
+}
+
+DeploymentSettings readSettingsFile(const std::string& path, Log& log) {
+    DeploymentSettings result;
+    if (!isReadableFile(path)) {
+        log.warning("Settings file not found: " + path);
+        return result;
+    }
+    SettingsFile file(path, log);
+    if (!file.readable()) {
+        log.warning("Settings file could not be read: " + path);
+        return result;
+    }
+    if (othersMayRead(path)) {
+        log.warning("Settings file can be read by other users: " + path);
+    }
+
+    FeedbackSettings& f = result.feedback;
+    file.readText("feedback/SMTP_Server", f.SMTP_Server);
+    file.readWhole("feedback/SMTP_Port", f.SMTP_Port, 1, 65535);
+    file.readFlag("feedback/SMTP_UseSSL", f.SMTP_UseSSL);
+    file.readText("feedback/SMTP_User", f.SMTP_User);
+    file.readText("feedback/SMTP_Password", f.SMTP_Password);
+    file.readText("feedback/ReceivingEmailAdress", f.ReceivingEmailAdress);
+    f.MailSubject = file.text("feedback/MailSubject");
+    file.readText("feedback/SenderAddress", f.SenderAddress);
+    file.readText("feedback/CAFile", f.CAFile);
+    if (!f.CAFile.empty() && std::filesystem::path(f.CAFile).is_relative()) {
+        // A CA file beside the settings file travels with it.
+        f.CAFile = (std::filesystem::path(path).parent_path() / f.CAFile).string();
+    }
+    file.readWhole("feedback/ConnectTimeout", f.ConnectTimeout, 1, kMaxTimeoutSeconds);
+    file.readWhole("feedback/Timeout", f.Timeout, 1, kMaxTimeoutSeconds);
+
+    static constexpr std::array<const char*, kLinkCount> kLinkKeys = {
+        "links/YoutubeGuide", "links/DiscordInvite", "links/TwitchInvite"};
+    for (std::size_t i = 0; i < kLinkCount; ++i) {
+        file.readLink(kLinkKeys[i], result.links.addresses[i]);
+    }
+    return result;
+}
+
+DeploymentSettings readDeploymentSettings(const std::optional<std::string>& path, Log& log) {
+    if (path) {
+        return readSettingsFile(*path, log);
+    }
+    const std::string fallback = defaultSettingsPath();
+    if (!std::filesystem::exists(fallback)) {
+        return {};
+    }
+    return readSettingsFile(fallback, log);
+}
+
+}  // namespace kt

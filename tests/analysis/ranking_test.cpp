@@ -1,0 +1,119 @@
+#include "analysis/ranking.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "screen/calculator_session.h"
+
+namespace kt {
+namespace {
+
+struct RankCase {
+    const char* what;
+    std::array<float, 4> speeds;
+    std::vector<std::string> order;
+};
+
+class RankingTest : public ::testing::TestWithParam<RankCase> {};
+
+TEST_P(RankingTest, OrdersFastestFirstAndKeepsSlotOrderOnTies) {
+    const RankCase& c = GetParam();
+    for (Side side : kBothSides) {
+        std::array<UnitSlot, kSlotCount> slots{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            slots[index(slotOf(side, i))].combatSpeed = c.speeds[i];
+        }
+        const auto list = rankSide(slots, {}, side);
+        ASSERT_EQ(list.size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k) {
+            std::string expected = c.order[k];
+            if (side == Side::Enemy) {
+                expected.replace(0, 6, "enemy");
+            }
+            EXPECT_EQ(list[k].name, expected) << c.what << " rank " << k + 1;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RankingTest,
+    ::testing::Values(
+        RankCase{"distinct", {150, 200, 180, 200}, {"player2", "player4", "player3", "player1"}},
+        RankCase{"all equal", {100, 100, 100, 100}, {"player1", "player2", "player3", "player4"}},
+        RankCase{"fractions drop",
+                 {183.1f, 183.9f, 10, 0},
+                 {"player1", "player2", "player3", "player4"}},
+        RankCase{"negative last", {-5, 0, 7, 7}, {"player3", "player4", "player2", "player1"}}));
+
+TEST(Ranking, RecordCarriesTheMonstersTablesAndTheBar) {
+    std::array<UnitSlot, kSlotCount> slots{};
+    slots[index(SlotId::PB)].combatSpeed = 250.7f;
+    slots[index(SlotId::PB)].speedbar = 42.5f;
+    std::array<int, kSlotCount> monsters{};
+    monsters[index(SlotId::PB)] = 52;  // Bernard
+    const auto list = rankSide(slots, monsters, Side::Player);
+    const SpeedOrgeniser& bernard = list[0];
+    EXPECT_EQ(bernard.name, "player2");
+    EXPECT_EQ(bernard.combatSpeed, 250);
+    EXPECT_EQ(bernard.monsterID, 52);
+    EXPECT_FLOAT_EQ(bernard.ATBMag, 34.5f);
+    EXPECT_FLOAT_EQ(bernard.SBMulti, 1.3f);
+    EXPECT_FLOAT_EQ(bernard.CurrentATB, 42.5f);
+    EXPECT_FLOAT_EQ(bernard.AllPurgeSurgeSkillz, 1.0f);
+    EXPECT_EQ(slotOfRecord(bernard), SlotId::PB);
+    EXPECT_EQ(rankOfSlots(list, Side::Player)[1], 0u);
+}
+
+TEST(Ranking, HugeSpeedsDoNotOverflowTheKey) {
+    std::array<UnitSlot, kSlotCount> slots{};
+    slots[index(SlotId::EPC)].combatSpeed = 3e9f;
+    slots[index(SlotId::EPD)].combatSpeed = -3e9f;
+    const auto list = rankSide(slots, {}, Side::Enemy);
+    EXPECT_EQ(list.front().name, "enemy3");
+    EXPECT_EQ(list.back().name, "enemy4");
+}
+
+TEST(SpeedOrgeniserCompare, AbsentOtherSortsAfter) {
+    SpeedOrgeniser a("player1", 10, 0, 0, 1, 0, 0);
+    SpeedOrgeniser b("player2", 20, 0, 0, 1, 0, 0);
+    EXPECT_EQ(a.CompareTo(nullptr), 1);
+    EXPECT_LT(b.CompareTo(&a), 0);
+    EXPECT_GT(a.CompareTo(&b), 0);
+}
+
+TEST(Ranking, RecordNamesMapBackToTheirSlots) {
+    for (SlotId id : kAllSlots) {
+        const SpeedOrgeniser record(recordName(id), 0, 0, 0, 1, 0, 0);
+        EXPECT_EQ(slotOfRecord(record), id) << record.name;
+    }
+}
+
+// On the screen each row stands at the rank position of its unit; an enemy edit moves only
+// enemy rows.
+TEST(RankingOnScreen, RowsFollowTheRankingOfTheirSide) {
+    CalculatorSession s;
+    s.start();
+    ScreenControls& c = s.screen().controls;
+    const std::array<const char*, 4> runes = {"30", "80", "60", "80"};
+    for (SlotId id : slotsOf(Side::Player)) {
+        c.slot(id).dropdown->setValue(203);  // base speed 101
+        c.slot(id).runeSpeedInput->setText(runes[letterIndex(id)]);
+    }
+    const auto& positions = c.side(Side::Player).rankPositions;
+    const std::array<SlotId, 4> expected = {SlotId::PB, SlotId::PD, SlotId::PC, SlotId::PA};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(c.slot(expected[k]).row->position(), positions[k]->position()) << k;
+    }
+
+    c.slot(SlotId::EPD).dropdown->setValue(203);
+    c.slot(SlotId::EPD).runeSpeedInput->setText("90");
+    EXPECT_EQ(c.slot(SlotId::EPD).row->position(),
+              c.side(Side::Enemy).rankPositions[0]->position());
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(c.slot(expected[k]).row->position(), positions[k]->position()) << k;
+    }
+}
+
+}  // namespace
+}  // namespace kt

@@ -1,0 +1,75 @@
+#include "model/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace kt {
+namespace {
+
+struct IntCase {
+    const char* text;
+    std::optional<std::int32_t> value;
+};
+
+class ParseInt32Test : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(ParseInt32Test, AcceptsOnlySignedWholeNumbersInRange) {
+    EXPECT_EQ(parseInt32(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseInt32Test,
+    ::testing::Values(IntCase{"120", 120}, IntCase{" 42 ", 42}, IntCase{"\t-5\n", -5},
+                      IntCase{"+7", 7}, IntCase{"007", 7}, IntCase{"2147483647", 2147483647},
+                      IntCase{"-2147483648", INT32_MIN}, IntCase{"2147483648", std::nullopt},
+                      IntCase{"123456789012", std::nullopt}, IntCase{"-", std::nullopt},
+                      IntCase{"12.5", std::nullopt}, IntCase{"1 2", std::nullopt},
+                      IntCase{"--1", std::nullopt}, IntCase{"", std::nullopt},
+                      IntCase{"0x10", std::nullopt}, IntCase{"1e3", std::nullopt},
+                      IntCase{"١٢", std::nullopt}));
+
+TEST(ParseDecimal, PointOnlyAndFiniteOnly) {
+    EXPECT_EQ(parseDecimal("12.5"), 12.5f);
+    EXPECT_EQ(parseDecimal(" -3 "), -3.0f);
+    EXPECT_EQ(parseDecimal("+0.25"), 0.25f);
+    EXPECT_EQ(parseDecimal("1e2"), 100.0f);
+    for (const char* bad : {"12,5", "", "-", "abc", "inf", "nan", "1e99", "1.2.3", "+-1"}) {
+        EXPECT_FALSE(parseDecimal(bad).has_value()) << bad;
+    }
+}
+
+TEST(FormatWhole, PlainIntegersAndNoNegativeZero) {
+    EXPECT_EQ(formatWhole(101), "101");
+    EXPECT_EQ(formatWhole(-5), "-5");
+    EXPECT_EQ(formatWhole(-0.0f), "0");
+    EXPECT_EQ(formatWhole(2147483648.0f), "2147483648");
+}
+
+TEST(FormatF2, TwoDecimalsHalvesAwayFromZero) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (Case c : {Case{45, "45.00"}, Case{100.48496f, "100.48"}, Case{0.125f, "0.13"},
+                   Case{-0.125f, "-0.13"}, Case{-0.001f, "0.00"}, Case{-0.0f, "0.00"},
+                   Case{99.995f, "100.00"}, Case{99.994f, "99.99"}, Case{999.999f, "1000.00"}}) {
+        EXPECT_EQ(formatF2(c.value), c.text) << c.value;
+    }
+}
+
+TEST(FormatShortest, ReadsBackToTheSameFloat) {
+    EXPECT_EQ(formatShortest(0.015f), "0.015");
+    EXPECT_EQ(formatShortest(241), "241");
+    EXPECT_EQ(formatShortest(240.39f), "240.39");
+    EXPECT_EQ(formatShortest(-0.0f), "0");
+    EXPECT_EQ(formatShortest(std::numeric_limits<float>::quiet_NaN()), "NaN");
+    EXPECT_EQ(formatShortest(-std::numeric_limits<float>::infinity()), "-Infinity");
+    EXPECT_EQ(formatShortestPlain(2147483648.0f), "2147483648");
+    EXPECT_EQ(formatShortestPlain(1e-7f), "0.0000001");
+    EXPECT_EQ(formatShortestPlain(40), "40");
+}
+
+}  // namespace
+}  // namespace kt

@@ -1,0 +1,19 @@
+# Arena mode. Enemy: a Poseidon at 221 and an Abigail at 190; player: Abigails at 119 and 139.
+click HideRTAAndActivateArenaButton
+select dropdownEnemyPlayerA 371
+type enemyPlayerARuneSpeedInput 104
+select dropdownEnemyPlayerB 1
+type enemyPlayerBRuneSpeedInput 71
+select dropdownPlayerA 1
+select dropdownPlayerB 1
+type playerBRuneSpeedInput 20
+click StartButtonReference
+frame 10
+click HideAdvancedButton
+type enemyPlayerSpeedDebuffDurationInput 4
+type playerSpeedDebuffDurationInput 3
+dump
+# The Poseidon's skill empties every player bar and slows the player units. It writes 2 into
+# its own side's debuff duration; debuffs on player units last the player side's 3.
+click enemyPoseidonSkillReference
+dump

@@ -1,0 +1,18 @@
+# Arena mode. Enemy: an Abigail at 119, a Tablo at 222 in slot B, an Abigail at 139;
+# player: an Abigail at 190.
+click HideRTAAndActivateArenaButton
+select dropdownEnemyPlayerA 1
+select dropdownEnemyPlayerB 461
+type enemyPlayerBRuneSpeedInput 104
+select dropdownEnemyPlayerC 1
+type enemyPlayerCRuneSpeedInput 20
+select dropdownPlayerA 1
+type playerARuneSpeedInput 71
+click StartButtonReference
+frame 10
+click HideAdvancedButton
+type playerSpeedBuffDurationInput 3
+dump
+# The enemy Tablo writes the enemy side's buff duration; the player side's stays 3.
+click enemyTabloSkillReference
+dump

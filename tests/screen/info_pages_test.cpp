@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "screen/help_pages.h"
+#include "screen/link_address.h"
+#include "screen/screen_fixture.h"
+
+namespace kt::test {
+namespace {
+
+class InfoPagesTest : public ScreenTest {
+  protected:
+    Button& button(InfoButton which) { return *controls().infoButtons[static_cast<int>(which)]; }
+    Button& pageButton(int page) {
+        return *controls().infoButtons[static_cast<std::size_t>(page) + 1];
+    }
+    int pagesShown() {
+        int n = 0;
+        for (const Element* page : kt().InfoPagesArray) {
+            n += page->shown() ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(InfoPagesTest, CloseStepsBackFromPagesToMenuToCalculator) {
+    ASSERT_EQ(kt().InfoPagesArray.size(), kInfoPageCount);
+    button(InfoButton::MainFunction).click();
+    EXPECT_TRUE(controls().infoPageMain->shown());
+    pageButton(3).click();
+    pageButton(5).click();
+    EXPECT_TRUE(kt().InfoPagesArray[3]->shown());
+    EXPECT_TRUE(kt().InfoPagesArray[5]->shown());
+    EXPECT_EQ(pagesShown(), 2);
+
+    button(InfoButton::Close).click();
+    EXPECT_EQ(pagesShown(), 0);
+    EXPECT_TRUE(controls().infoPageMain->shown());
+    button(InfoButton::Close).click();
+    EXPECT_FALSE(controls().infoPageMain->shown());
+}
+
+TEST_F(InfoPagesTest, PageHandlersShowTheirOwnPageOnly) {
+    button(InfoButton::MainFunction).click();
+    for (int page = 0; page < static_cast<int>(kInfoPageCount); ++page) {
+        pageButton(page).click();
+        EXPECT_TRUE(kt().InfoPagesArray[static_cast<std::size_t>(page)]->shown());
+        EXPECT_EQ(pagesShown(), 1) << page;
+        button(InfoButton::Close).click();
+    }
+    kt().WhichInfoPages(-1);
+    kt().WhichInfoPages(8);
+    EXPECT_EQ(pagesShown(), 0);
+}
+
+TEST_F(InfoPagesTest, EveryPageHasItsHelpText) {
+    for (int page = 0; page < static_cast<int>(kInfoPageCount); ++page) {
+        EXPECT_FALSE(helpPageTitle(page).empty()) << page;
+        EXPECT_GT(helpPageText(page).size(), 200u) << page;
+        const auto* text =
+            session().tree().findAs<Label>("infoPage" + std::to_string(page) + "Text");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), helpPageText(page));
+    }
+}
+
+TEST_F(InfoPagesTest, ContactButtonShowsTheFeedbackPanel) {
+    ASSERT_FALSE(controls().easyContactForm->shown());
+    controls().contactFormButton->click();
+    EXPECT_TRUE(controls().easyContactForm->shown());
+}
+
+struct FakeBrowser : BrowserOpener {
+    void open(const std::string& address) override { opened.push_back(address); }
+    std::vector<std::string> opened;
+};
+
+FakeBrowser browser;
+
+SessionServices withLinks() {
+    browser.opened.clear();
+    SessionServices services;
+    services.browser = &browser;
+    services.links.addresses = {"https://video.example/guide", "", "ftp://stream.example/live"};
+    return services;
+}
+
+class LinksTest : public ScreenTest {
+  protected:
+    LinksTest() : ScreenTest(withLinks()) {}
+    Button& link(Link which) { return *controls().linkButtons[static_cast<std::size_t>(which)]; }
+};
+
+TEST_F(LinksTest, OnlyLinksWithAWebAddressAreOfferedAndOpened) {
+    EXPECT_TRUE(link(Link::YoutubeGuide).shown());
+    EXPECT_FALSE(link(Link::DiscordInvite).shown());
+    EXPECT_FALSE(link(Link::TwitchInvite).shown());
+    link(Link::YoutubeGuide).click();
+    kt().OpenLink(Link::DiscordInvite);
+    kt().OpenLink(Link::TwitchInvite);
+    EXPECT_THAT(browser.opened, ::testing::ElementsAre("https://video.example/guide"));
+}
+
+TEST_F(InfoPagesTest, WithoutSettingsNoLinkIsOfferedAndNothingOpens) {
+    for (Button* b : controls().linkButtons) {
+        EXPECT_FALSE(b->shown()) << b->name();
+    }
+    kt().OpenLink(Link::YoutubeGuide);  // no browser and no address: nothing happens
+}
+
+struct AddressCase {
+    const char* address;
+    bool offered;
+};
+
+void PrintTo(const AddressCase& c, std::ostream* os) {
+    for (const char* p = c.address; *p != 0; ++p) {
+        *os << (*p == '\n' ? '~' : *p);
+    }
+}
+
+class WebAddressTest : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(WebAddressTest, OnlyAbsoluteHttpAddressesWithAHostAreOffered) {
+    EXPECT_EQ(isWebAddress(GetParam().address), GetParam().offered) << GetParam().address;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebAddressTest,
+    ::testing::Values(AddressCase{"https://chat.example/invite/abc", true},
+                      AddressCase{"http://example.org", true},
+                      AddressCase{"HTTPS://Example.org/Path?q=1#top", true},
+                      AddressCase{"https://user@example.org:8080/", true}, AddressCase{"", false},
+                      AddressCase{"example.org", false}, AddressCase{"/relative/path", false},
+                      AddressCase{"ftp://example.org", false},
+                      AddressCase{"javascript:alert(1)", false}, AddressCase{"https://", false},
+                      AddressCase{"https:///path", false}, AddressCase{"https://:80/", false},
+                      AddressCase{"https://exa mple.org", false},
+                      AddressCase{" https://example.org", false},
+                      AddressCase{"https://example.org/\n", false}));
+
+}  // namespace
+}  // namespace kt::test

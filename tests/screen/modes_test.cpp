@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "screen/screen_fixture.h"
+
+namespace kt::test {
+namespace {
+
+constexpr int kAbigail = 1;
+constexpr int kCahule = 64;
+constexpr int kWoonhak = 516;
+
+class AutoBuildTest : public ScreenTest {
+  protected:
+    SlotControls& enemy(std::size_t letter) { return row(slotOf(Side::Enemy, letter)); }
+    std::array<std::string, kSlotsPerSide> enemyRunes() {
+        std::array<std::string, kSlotsPerSide> texts;
+        for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
+            texts[i] = enemy(i).runeSpeedInput->text();
+        }
+        return texts;
+    }
+    // Counts the enemy rows' handler runs from now on.
+    int& countEnemyHandlers() {
+        for (SlotId id : slotsOf(Side::Enemy)) {
+            countCalls(row(id).dropdown->onValueChanged, enemyHandlerRuns_);
+            countCalls(row(id).runeSpeedInput->onTextChanged, enemyHandlerRuns_);
+            countCalls(row(id).swiftSetCheck->onChanged, enemyHandlerRuns_);
+        }
+        return enemyHandlerRuns_;
+    }
+
+  private:
+    int enemyHandlerRuns_ = 0;
+};
+
+TEST_F(AutoBuildTest, CopiesMonstersSwiftSetsAndRuneSpeedsOnePointSlower) {
+    setUnit(SlotId::PA, kAbigail, "100", true);
+    setUnit(SlotId::PB, kCahule, "0", false);
+    setUnit(SlotId::PC, kWoonhak, "", true);
+    controls().side(Side::Player).leaderToggle->setOn(true);
+    controls().enemyAutoBuildButton->click();
+    EXPECT_EQ(enemy(0).dropdown->value(), kAbigail);
+    EXPECT_EQ(enemy(1).dropdown->value(), kCahule);
+    EXPECT_EQ(enemy(2).dropdown->value(), kWoonhak);
+    EXPECT_TRUE(enemy(0).swiftSetCheck->on());
+    EXPECT_FALSE(enemy(1).swiftSetCheck->on());
+    EXPECT_TRUE(enemy(2).swiftSetCheck->on());
+    // An empty field gives the value last stored for its letter: 0 on the first copy.
+    EXPECT_EQ(enemyRunes(), (std::array<std::string, 4>{"99", "-1", "0", "0"}));
+    EXPECT_EQ(kt().slot(SlotId::EPA).runeSpeed, 99);
+    EXPECT_EQ(enemy(0).baseSpeedText->text(), "103");
+    EXPECT_EQ(enemy(1).baseSpeedText->text(), "93");
+    // Leader and tower stay the enemy's own.
+    EXPECT_FALSE(controls().side(Side::Enemy).leaderToggle->on());
+    EXPECT_FALSE(kt().side(Side::Enemy).useLeaderSkill);
+}
+
+TEST_F(AutoBuildTest, EqualCopyKeepsRuneSpeedsAndAnEmptyFieldKeepsTheLastCopy) {
+    setUnit(SlotId::PA, kAbigail, "100", false);
+    controls().enemyAutoBuildType2Button->click();
+    EXPECT_EQ(enemy(0).runeSpeedInput->text(), "100");
+    row(SlotId::PA).runeSpeedInput->setText("");
+    controls().enemyAutoBuildButton->click();
+    EXPECT_EQ(enemy(0).runeSpeedInput->text(), "100");
+}
+
+TEST_F(AutoBuildTest, TheSameBuildTwiceChangesNothingTheSecondTime) {
+    setUnit(SlotId::PA, kAbigail, "100", true);
+    setUnit(SlotId::PD, kCahule, "7", false);
+    int& runs = countEnemyHandlers();
+    for (Button* button : {controls().enemyAutoBuildButton, controls().enemyAutoBuildType2Button}) {
+        button->click();
+        runs = 0;
+        const auto runes = enemyRunes();
+        button->click();
+        EXPECT_EQ(runs, 0);
+        EXPECT_EQ(enemyRunes(), runes);
+    }
+}
+
+TEST_F(AutoBuildTest, EnemyBaseSpeedsAreWrittenWhereTheSelectorAlreadyShowedTheMonster) {
+    // Both selectors show roster entry 0, whose base speed no handler has loaded yet.
+    ASSERT_EQ(kt().slot(SlotId::EPA).baseSpeed, 0);
+    controls().enemyAutoBuildButton->click();
+    EXPECT_EQ(kt().slot(SlotId::EPA).baseSpeed, 99);
+    EXPECT_EQ(enemy(0).baseSpeedText->text(), "99");
+}
+
+TEST_F(AutoBuildTest, ATextThatIsNotAWholeNumberStopsTheRuneSpeedsAtThatSlot) {
+    controls().enemyAutoBuildType2Button->click();  // every enemy field now reads "0"
+    setUnit(SlotId::PA, kAbigail, "50", false);
+    setUnit(SlotId::PB, kCahule, "", true);
+    setUnit(SlotId::PC, kWoonhak, "fast", true);
+    setUnit(SlotId::PD, kAbigail, "60", false);
+    controls().enemyAutoBuildType2Button->click();
+    EXPECT_EQ(enemy(2).dropdown->value(), kWoonhak);
+    EXPECT_TRUE(enemy(2).swiftSetCheck->on());
+    EXPECT_EQ(kt().slot(SlotId::PA).changeToInt, 50);
+    EXPECT_EQ(kt().slot(SlotId::PD).changeToInt, 0);
+    EXPECT_EQ(enemyRunes(), (std::array<std::string, 4>{"0", "0", "0", "0"}));
+
+    // The same with a copy that would fall below the 32-bit range.
+    setUnit(SlotId::PC, kWoonhak, "-2147483648", true);
+    controls().enemyAutoBuildButton->click();
+    EXPECT_EQ(kt().slot(SlotId::PA).changeToInt, 49);
+    EXPECT_EQ(enemyRunes(), (std::array<std::string, 4>{"0", "0", "0", "0"}));
+}
+
+class SettingsViewTest : public ScreenTest {};
+
+TEST_F(SettingsViewTest, AdvancedSettingsOpenDuringARunAndCloseWithoutClearingToggles) {
+    controls().startButton->click();
+    ASSERT_TRUE(controls().hideAdvancedButton->shown());
+    controls().hideAdvancedButton->click();
+    for (Element* e : kt().AdvanceScriptsArray) {
+        EXPECT_TRUE(e->shown()) << e->name();
+    }
+    // The effect toggles just shown are collected too: four per unit.
+    EXPECT_EQ(kt().UntickAllAdvanceTogglesSciptsArray.size(), 4 * kSlotCount);
+    EXPECT_TRUE(controls().hideSimpleButton->shown());
+    EXPECT_FALSE(controls().hideAdvancedButton->shown());
+
+    Toggle& buff = *row(SlotId::PB).buffToggle;
+    buff.setOn(true);
+    const bool on = buff.on();
+    controls().hideSimpleButton->click();
+    for (Element* e : kt().AdvanceScriptsArray) {
+        EXPECT_FALSE(e->shown()) << e->name();
+    }
+    EXPECT_FALSE(controls().hideSimpleButton->shown());
+    EXPECT_TRUE(controls().hideAdvancedButton->shown());
+    EXPECT_EQ(buff.on(), on);
+}
+
+TEST_F(SettingsViewTest, ModeButtonsSwapAndTheTickSizeFollowsAtTheNextCalculation) {
+    ScreenControls& c = controls();
+    c.hideRTAAndActivateArenaButton->click();
+    EXPECT_FALSE(kt().RTA);
+    EXPECT_FALSE(c.hideRTAAndActivateArenaButton->shown());
+    EXPECT_TRUE(c.hideArenaAndActivateRTAButton->shown());
+    EXPECT_TRUE(c.arenaImage->shown());
+    EXPECT_FALSE(c.rtaImage->shown());
+    EXPECT_EQ(kt().TickSize, 0.015f);
+    row(SlotId::PA).runeSpeedInput->setText("1");
+    EXPECT_EQ(kt().TickSize, 0.07f);
+
+    c.hideArenaAndActivateRTAButton->click();
+    EXPECT_TRUE(kt().RTA);
+    EXPECT_TRUE(c.hideRTAAndActivateArenaButton->shown());
+    EXPECT_FALSE(c.hideArenaAndActivateRTAButton->shown());
+    EXPECT_TRUE(c.rtaImage->shown());
+    EXPECT_FALSE(c.arenaImage->shown());
+    EXPECT_EQ(kt().TickSize, 0.07f);
+}
+
+}  // namespace
+}  // namespace kt::test

@@ -1,0 +1,172 @@
+#include "system/deployment_settings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "child_process.h"
+
+namespace kt {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+constexpr const char* kFullFile = R"([feedback]
+SMTP_Server = smtp.maker.example
+SMTP_Port = 2525
+SMTP_UseSSL = true
+SMTP_User = feedback@maker.example
+SMTP_Password = "pa;ss#word, 1"
+ReceivingEmailAdress = maker@maker.example
+MailSubject = "Feedback from the app "
+SenderAddress = noreply@maker.example
+CAFile = ca.pem
+ConnectTimeout = 5
+Timeout = 20
+
+[links]
+YoutubeGuide = https://video.example/guide
+DiscordInvite = https://chat.example/invite/abc
+TwitchInvite = https://live.example/maker
+)";
+
+class SettingsFileTest : public ::testing::Test {
+  protected:
+    std::string write(const std::string& content,
+                      std::filesystem::perms perms = std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::owner_write) {
+        const std::string path = folder.file("keltoticks.ini");
+        test::writeFile(path, content);
+        std::filesystem::permissions(path, perms);
+        return path;
+    }
+    test::TempFolder folder;
+    Log log;
+};
+
+TEST_F(SettingsFileTest, ReadsEveryKeyOfBothGroups) {
+    const DeploymentSettings s = readSettingsFile(write(kFullFile), log);
+    const FeedbackSettings& f = s.feedback;
+    EXPECT_EQ(f.SMTP_Server, "smtp.maker.example");
+    EXPECT_EQ(f.SMTP_Port, 2525);
+    EXPECT_TRUE(f.SMTP_UseSSL);
+    EXPECT_EQ(f.SMTP_User, "feedback@maker.example");
+    EXPECT_EQ(f.SMTP_Password, "pa;ss#word, 1");
+    EXPECT_EQ(f.ReceivingEmailAdress, "maker@maker.example");
+    EXPECT_EQ(f.MailSubject, "Feedback from the app ");
+    EXPECT_EQ(f.SenderAddress, "noreply@maker.example");
+    EXPECT_EQ(f.CAFile, folder.file("ca.pem")) << "beside the settings file";
+    EXPECT_EQ(f.ConnectTimeout, 5);
+    EXPECT_EQ(f.Timeout, 20);
+    EXPECT_THAT(s.links.addresses,
+                ElementsAre("https://video.example/guide", "https://chat.example/invite/abc",
+                            "https://live.example/maker"));
+    EXPECT_THAT(log.takeWarnings(), IsEmpty());
+}
+
+TEST_F(SettingsFileTest, KeepsDefaultsForKeysNotGiven) {
+    const DeploymentSettings s =
+        readSettingsFile(write("[feedback]\nSMTP_Server=x.example\n"), log);
+    EXPECT_EQ(s.feedback.SMTP_Port, 587);
+    EXPECT_TRUE(s.feedback.SMTP_UseSSL);
+    EXPECT_FALSE(s.feedback.MailSubject);
+    EXPECT_EQ(s.feedback.ConnectTimeout, 10);
+    EXPECT_EQ(s.feedback.Timeout, 30);
+    EXPECT_EQ(s.links.addresses[0], "");
+    EXPECT_THAT(log.takeWarnings(), IsEmpty());
+}
+
+TEST_F(SettingsFileTest, ValuesNotUnderstoodAreNamedAndLeftAtTheirDefaults) {
+    const DeploymentSettings s = readSettingsFile(write(R"([feedback]
+SMTP_Port = 70000
+SMTP_UseSSL = perhaps
+SMTP_Password = secret, with a comma
+ConnectTimeout = 0
+Timeout = ten
+[links]
+YoutubeGuide = javascript:alert(1)
+DiscordInvite = chat.example/invite
+TwitchInvite = file:///etc/passwd
+)"),
+                                                  log);
+    EXPECT_EQ(s.feedback.SMTP_Port, 587);
+    EXPECT_TRUE(s.feedback.SMTP_UseSSL);
+    EXPECT_EQ(s.feedback.SMTP_Password, "");
+    EXPECT_EQ(s.feedback.ConnectTimeout, 10);
+    EXPECT_EQ(s.feedback.Timeout, 30);
+    EXPECT_THAT(s.links.addresses, ElementsAre("", "", ""));
+    const auto warnings = log.takeWarnings();
+    EXPECT_THAT(warnings, ElementsAre("Settings value not understood: feedback/SMTP_Port",
+                                      "Settings value not understood: feedback/SMTP_UseSSL",
+                                      "Settings value not understood: feedback/SMTP_Password",
+                                      "Settings value not understood: feedback/ConnectTimeout",
+                                      "Settings value not understood: feedback/Timeout",
+                                      "Settings value not understood: links/YoutubeGuide",
+                                      "Settings value not understood: links/DiscordInvite",
+                                      "Settings value not understood: links/TwitchInvite"));
+    for (const auto& w : warnings) {
+        EXPECT_THAT(w, Not(HasSubstr("secret")));
+    }
+}
+
+TEST_F(SettingsFileTest, WarnsWhenOthersMayReadTheFile) {
+    const std::string path =
+        write(kFullFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                             std::filesystem::perms::group_read);
+    const DeploymentSettings s = readSettingsFile(path, log);
+    EXPECT_THAT(log.takeWarnings(),
+                ElementsAre("Settings file can be read by other users: " + path));
+    EXPECT_EQ(s.feedback.SMTP_Server, "smtp.maker.example") << "still used";
+}
+
+TEST_F(SettingsFileTest, MissingFileGivenByNameIsWarnedAbout) {
+    const std::string path = folder.file("absent.ini");
+    const DeploymentSettings s = readDeploymentSettings(path, log);
+    EXPECT_THAT(log.takeWarnings(), ElementsAre("Settings file not found: " + path));
+    EXPECT_EQ(s.feedback.SMTP_Server, "");
+}
+
+// The default file lives in the user's configuration folder; XDG_CONFIG_HOME points there.
+class DefaultSettingsFileTest : public SettingsFileTest {
+  protected:
+    void SetUp() override {
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
+            saved_ = old;
+        }
+        setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    }
+    void TearDown() override {
+        if (saved_) {
+            setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
+    }
+
+  private:
+    std::optional<std::string> saved_;
+};
+
+TEST_F(DefaultSettingsFileTest, IsReadFromTheConfigurationFolder) {
+    EXPECT_EQ(defaultSettingsPath(), folder.file("KeltoTicks/keltoticks.ini"));
+    std::filesystem::create_directory(folder.file("KeltoTicks"));
+    test::writeFile(defaultSettingsPath(), "[feedback]\nSMTP_Server=from.default.example\n");
+    std::filesystem::permissions(defaultSettingsPath(), std::filesystem::perms::owner_read);
+    EXPECT_EQ(readDeploymentSettings(std::nullopt, log).feedback.SMTP_Server,
+              "from.default.example");
+    EXPECT_THAT(log.takeWarnings(), IsEmpty());
+}
+
+TEST_F(DefaultSettingsFileTest, AbsentDefaultFileMeansDefaultsWithoutWarning) {
+    const DeploymentSettings s = readDeploymentSettings(std::nullopt, log);
+    EXPECT_EQ(s.feedback.SMTP_Server, "");
+    EXPECT_THAT(log.takeWarnings(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kt

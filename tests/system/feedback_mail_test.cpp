@@ -1,0 +1,237 @@
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "screen/calculator_session.h"
+#include "smtp_test_server.h"
+#include "system/curl_mailer.h"
+#include "system/flag_image_loader.h"
+#include "system/qt_unicode_text.h"
+
+namespace kt {
+namespace {
+
+using test::SmtpTestServer;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string str(const QJsonObject& o, const char* key) {
+    return o.value(key).toString().toStdString();
+}
+
+// A local server that requires STARTTLS and a login, with certificates made for this run.
+struct MailWorld {
+    test::TempFolder folder;
+    test::TestCertificates certificates = test::makeTestCertificates(folder);
+    SmtpTestServer server{folder, certificates};
+};
+std::unique_ptr<MailWorld> world;
+
+// The real mailer, character rules and flags against that server.
+class FeedbackMailTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (!world) {
+            world = std::make_unique<MailWorld>();
+        }
+    }
+    static void TearDownTestSuite() { world.reset(); }
+    void SetUp() override {
+        ASSERT_NE(world->server.port(), 0) << "the test SMTP server did not start";
+        server_ = &world->server;
+    }
+
+    static FeedbackSettings account() {
+        FeedbackSettings s;
+        s.SMTP_Server = "localhost";
+        s.SMTP_Port = world->server.port();
+        s.SMTP_User = SmtpTestServer::kUser;
+        s.SMTP_Password = SmtpTestServer::kPassword;
+        s.ReceivingEmailAdress = "maker@maker.example";
+        s.CAFile = world->certificates.caFile;
+        s.ConnectTimeout = 2;
+        s.Timeout = 5;
+        return s;
+    }
+
+    // The panel as the user has it open, built with the deployment's services.
+    std::unique_ptr<CalculatorSession> openForm(const FeedbackSettings& settings) {
+        SessionServices services;
+        services.mailer = &mailer_;
+        services.images = &flags_;
+        services.text = &text_;
+        services.feedback = settings;
+        auto session = std::make_unique<CalculatorSession>(services);
+        session->start();
+        control<Button>(*session, "InfoPageMainFunctionButton").click();
+        control<Button>(*session, "ContactFormButton").click();
+        session->frame();
+        return session;
+    }
+    template <class T>
+    static T& control(CalculatorSession& s, const char* name) {
+        return *s.tree().findAs<T>(name);
+    }
+    static void typeAndSend(CalculatorSession& s, const std::string& name, const std::string& email,
+                            const std::string& message) {
+        control<TextInput>(s, "ContactNameInput").setText(name);
+        control<TextInput>(s, "ContactEmailInput").setText(email);
+        control<TextInput>(s, "ContactMessageInput").setText(message);
+        control<Button>(s, "ContactSubmitButton").click();
+    }
+
+    SmtpTestServer* server_ = nullptr;
+    CurlMailer mailer_;
+    QtUnicodeText text_;
+    FlagImageLoader flags_{systemFlagFolder()};
+};
+
+TEST_F(FeedbackMailTest, MailArrivesWithEnvelopeHeadersAndBody) {
+    FeedbackSettings settings = account();
+    settings.MailSubject =
+        "R\xc3\xbc"
+        "ckmeldung aus der App ";
+    auto session = openForm(settings);
+    const std::size_t before = server_->messages().size();
+    control<Dropdown>(*session, "ContactCountryDropdown").setValue(2);
+    typeAndSend(*session, "J\xc3\xb6rg \xc3\x9cnal", "joerg@example.org", "Hallo\nzweite Zeile");
+
+    EXPECT_TRUE(control<Element>(*session, "ContactSentScreen").visible());
+    EXPECT_FALSE(control<Element>(*session, "ContactErrorScreen").shown());
+    EXPECT_FALSE(control<Element>(*session, "ContactSubmitButton").shown());
+    const auto messages = server_->messages();
+    ASSERT_EQ(messages.size(), before + 1);
+    const QJsonObject& m = messages.back();
+    EXPECT_EQ(str(m, "mail_from"), SmtpTestServer::kUser);
+    EXPECT_EQ(m.value("rcpt_tos").toArray(), QJsonArray({"maker@maker.example"}));
+    EXPECT_EQ(str(m, "auth_login"), SmtpTestServer::kUser);
+    EXPECT_EQ(str(m, "from"), "\"joerg@example.org\" <feedback@maker.example>");
+    EXPECT_EQ(str(m, "reply_to"), "joerg@example.org");
+    EXPECT_EQ(str(m, "to"), "maker@maker.example");
+    EXPECT_EQ(str(m, "subject"),
+              "R\xc3\xbc"
+              "ckmeldung aus der App ");
+    EXPECT_TRUE(m.value("date_present").toBool());
+    EXPECT_EQ(str(m, "content_type"), "text/plain");
+    EXPECT_EQ(str(m, "charset"), "utf-8");
+    EXPECT_EQ(str(m, "transfer_encoding"), "base64");
+    EXPECT_EQ(str(m, "body"),
+              "Contact Form: \r\nName: J\xc3\xb6rg \xc3\x9cnal\r\nCountry: Albania\r\n"
+              "E-Mail: joerg@example.org\r\nMessage: Hallo\r\nzweite Zeile\r\n\r\n");
+    EXPECT_THAT(str(m, "raw_head"), HasSubstr("Subject: =?UTF-8?B?"));
+    EXPECT_THAT(str(m, "raw_head"), Not(HasSubstr("Pa55")));
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(FeedbackSettings&)> arrange;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FeedbackMailFailure : public FeedbackMailTest,
+                            public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FeedbackMailFailure, EndsOnTheErrorScreenInTimeWithNothingDelivered) {
+    FeedbackSettings settings = account();
+    GetParam().arrange(settings);
+    auto session = openForm(settings);
+    const std::size_t before = server_->messages().size();
+    const auto started = std::chrono::steady_clock::now();
+    typeAndSend(*session, "Ann", "ann@example.org", "Hello");
+    const auto took = std::chrono::steady_clock::now() - started;
+
+    EXPECT_TRUE(control<Element>(*session, "ContactErrorScreen").visible());
+    EXPECT_FALSE(control<Element>(*session, "ContactSentScreen").shown());
+    EXPECT_FALSE(control<Element>(*session, "ContactSubmitButton").shown());
+    EXPECT_EQ(control<TextInput>(*session, "ContactNameInput").text(), "Ann");
+    EXPECT_EQ(control<TextInput>(*session, "ContactMessageInput").text(), "Hello");
+    EXPECT_EQ(server_->messages().size(), before);
+    // The time-out bounds the whole attempt; half a second covers the tick libcurl checks in.
+    EXPECT_LT(took, std::chrono::seconds(settings.Timeout) + std::chrono::milliseconds(500));
+    for (const auto& warning : session->log().takeWarnings()) {
+        EXPECT_THAT(warning, Not(HasSubstr(SmtpTestServer::kPassword)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FeedbackMailFailure,
+    ::testing::Values(
+        FailureCase{"WrongPassword", [](auto& s) { s.SMTP_Password = "wrong"; }},
+        FailureCase{"UntrustedCertificate",
+                    [](auto& s) { s.CAFile = world->certificates.otherCaFile; }},
+        FailureCase{"HostNameNotInCertificate", [](auto& s) { s.SMTP_Server = "127.0.0.1"; }},
+        FailureCase{"ServerNotRunning", [](auto& s) { s.SMTP_Port = test::unusedPort(); }},
+        FailureCase{"ServerNeverAnswers",
+                    [](auto& s) {
+                        static test::SilentListener silent;
+                        s.SMTP_Port = silent.port();
+                        s.ConnectTimeout = 1;
+                        s.Timeout = 1;
+                    }},
+        FailureCase{"ServerStallsAfterTheMessage",
+                    [](auto& s) {
+                        s.ReceivingEmailAdress = "stall@maker.example";
+                        s.Timeout = 1;
+                    }},
+        FailureCase{"RecipientRefused",
+                    [](auto& s) { s.ReceivingEmailAdress = "refused@maker.example"; }},
+        FailureCase{"LoginWithoutTls", [](auto& s) { s.SMTP_UseSSL = false; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Once the message is accepted the mail is sent, even when the server then goes quiet; the
+// screen is back within the time-out all the same.
+TEST_F(FeedbackMailTest, ServerSilentAfterAcceptingStillCountsAsSent) {
+    FeedbackSettings settings = account();
+    settings.ReceivingEmailAdress = "quitstall@maker.example";
+    settings.Timeout = 1;
+    auto session = openForm(settings);
+    const std::size_t before = server_->messages().size();
+    const auto started = std::chrono::steady_clock::now();
+    typeAndSend(*session, "Ann", "ann@example.org", "Hello");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));
+    EXPECT_TRUE(control<Element>(*session, "ContactSentScreen").visible());
+    EXPECT_EQ(server_->messages().size(), before + 1);
+}
+
+TEST_F(FeedbackMailTest, InvalidFieldsSendNothing) {
+    auto session = openForm(account());
+    const std::size_t before = server_->messages().size();
+    typeAndSend(*session, "", "ann@example.org\r\nBcc: eve@example.org", "Hello");
+
+    EXPECT_EQ(server_->messages().size(), before);
+    EXPECT_EQ(session->log().takeWarnings(),
+              (std::vector<std::string>{"Please enter a Name!", "Email is wrong!"}));
+    EXPECT_EQ(control<Label>(*session, "ContactEmailCaption").color(), (Color{1, 0, 0, 1}));
+    EXPECT_TRUE(control<Element>(*session, "ContactSubmitButton").shown());
+    EXPECT_FALSE(control<Element>(*session, "ContactErrorScreen").shown());
+    EXPECT_FALSE(control<Element>(*session, "ContactSentScreen").shown());
+}
+
+TEST_F(FeedbackMailTest, RefusedLoginReportsWithoutThePassword) {
+    FeedbackSettings settings = account();
+    MailAccount mail{settings.SMTP_Server,
+                     settings.SMTP_Port,
+                     true,
+                     settings.SMTP_User,
+                     std::string(SmtpTestServer::kPassword) + "x",
+                     settings.CAFile,
+                     2,
+                     5};
+    const MailResult result = mailer_.send(
+        mail, {SmtpTestServer::kUser, "maker@maker.example", "Subject: x\r\n\r\nx\r\n"});
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_THAT(result.error, Not(HasSubstr(SmtpTestServer::kPassword)));
+}
+
+}  // namespace
+}  // namespace kt
