@@ -19,26 +19,29 @@ bool isTextField(const QWidget* widget) {
            qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
 }
 
-}  // namespace
-
-SessionServices CalculatorWindow::services(DesktopBrowser& browser, ResourcePictures& pictures,
-                                           LinkSettings links) {
-    SessionServices s;
-    s.browser = &browser;
-    s.images = &pictures;
-    s.links = std::move(links);
-    return s;
+void printLogLine(bool warning, const std::string& line) {
+    std::fprintf(stderr, "%s%s\n", warning ? "warning: " : "", line.c_str());
 }
 
-CalculatorWindow::CalculatorWindow(LinkSettings links, QWidget* parent)
+}  // namespace
+
+SessionServices CalculatorWindow::withBrowser(SessionServices services, DesktopBrowser& browser) {
+    services.browser = &browser;
+    return services;
+}
+
+CalculatorWindow::CalculatorWindow(SessionServices services, QWidget* parent)
     : QWidget(parent),
-      session_(services(browser_, pictures_, std::move(links))),
+      session_(withBrowser(std::move(services), browser_)),
       view_(new ScreenView(kScreenSize, this)),
       frames_(session_, this) {
     setWindowTitle(QStringLiteral("Kelto Ticks"));
-    session_.log().setSink([](bool warning, const std::string& line) {
-        std::fprintf(stderr, "%s%s\n", warning ? "warning: " : "", line.c_str());
-    });
+    // Diagnostics go to standard error; the settings' warnings were logged before there was a
+    // place to print them.
+    for (const std::string& warning : session_.log().takeWarnings()) {
+        printLogLine(true, warning);
+    }
+    session_.log().setSink(printLogLine);
     session_.start();
     renderer_ = std::make_unique<TreeRenderer>(session_.tree(), *view_, pictures_);
 

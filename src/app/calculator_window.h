@@ -5,7 +5,7 @@
 
 #include "app/desktop_browser.h"
 #include "app/frame_driver.h"
-#include "app/resource_pictures.h"
+#include "app/picture_cache.h"
 #include "screen/calculator_session.h"
 
 namespace kt {
@@ -18,7 +18,9 @@ class TreeRenderer;
 // space key, a tap outside a text field ending its editing). It holds no calculator state.
 class CalculatorWindow : public QWidget {
   public:
-    explicit CalculatorWindow(LinkSettings links = {}, QWidget* parent = nullptr);
+    // `services` come from the deployment (mailer, flags, settings); the window opens links
+    // in the system browser itself.
+    explicit CalculatorWindow(SessionServices services = {}, QWidget* parent = nullptr);
     ~CalculatorWindow() override;
 
     CalculatorSession& session() { return session_; }
@@ -31,11 +33,10 @@ class CalculatorWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    static SessionServices services(DesktopBrowser& browser, ResourcePictures& pictures,
-                                    LinkSettings links);
+    static SessionServices withBrowser(SessionServices services, DesktopBrowser& browser);
 
     DesktopBrowser browser_;
-    ResourcePictures pictures_;
+    PictureCache pictures_;
     CalculatorSession session_;
     ScreenView* view_;
     std::unique_ptr<TreeRenderer> renderer_;

@@ -9,7 +9,7 @@ class QWidget;
 namespace kt {
 
 class OptionModels;
-class ResourcePictures;
+class PictureCache;
 
 // What the widgets of the elements need from the renderer that owns them.
 class ViewContext {
@@ -25,7 +25,7 @@ class ViewContext {
     // An element's rectangle in surface pixels.
     virtual QRect surfaceRect(const Element& element) const = 0;
     virtual OptionModels& optionModels() = 0;
-    virtual ResourcePictures& pictures() = 0;
+    virtual PictureCache& pictures() = 0;
     // A click on the click-catcher of an open list.
     virtual void dismissBlocker(Element& blocker) = 0;
 };

@@ -8,6 +8,13 @@
 #include "app/calculator_window.h"
 #include "app/display_check.h"
 
+#ifdef KT_HAVE_SYSTEM
+#include <fstream>
+#include <memory>
+
+#include "system/system_services.h"
+#endif
+
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
@@ -72,16 +79,31 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const std::optional<std::string>& settingsFile = parsed.options.settingsFile;
+#ifdef KT_HAVE_SYSTEM
+    if (settingsFile && !std::ifstream(*settingsFile)) {
+        std::fprintf(stderr, "keltoticks: cannot read settings file %s\n", settingsFile->c_str());
+        return 2;
+    }
+#else
+    if (settingsFile) {
+        std::fprintf(stderr, "keltoticks: this build reads no settings file\n");
+        return 2;
+    }
+#endif
+
     previousHandler = qInstallMessageHandler(exitOnFatal);
     QApplication app(argc, argv);
     kt::applyLook(app);
-    if (parsed.options.settingsFile) {
-        std::fprintf(stderr,
-                     "keltoticks: settings file %s noted; this build has no settings reader, so "
-                     "the built-in settings are used\n",
-                     parsed.options.settingsFile->c_str());
-    }
-    kt::CalculatorWindow window;
+    kt::SessionServices services;
+#ifdef KT_HAVE_SYSTEM
+    // The deployment's mail account, flags and links, for as long as the window is open.
+    kt::Log settingsLog;
+    kt::SystemServices system(settingsFile, settingsLog);
+    services = system.sessionServices();
+    services.startupWarnings = settingsLog.takeWarnings();
+#endif
+    kt::CalculatorWindow window(std::move(services));
     FirstPaintReporter reporter;
     if (parsed.options.quitAfterFirstPaint) {
         // Any widget's paint: the screen covers the window, which itself never paints.

@@ -2,12 +2,12 @@
 
 #include <QIcon>
 
-#include "app/resource_pictures.h"
+#include "app/picture_cache.h"
 
 namespace kt {
 
 OptionListModel::OptionListModel(const std::shared_ptr<const OptionList>& list,
-                                 ResourcePictures& pictures, QObject* parent)
+                                 PictureCache& pictures, QObject* parent)
     : QAbstractListModel(parent), list_(list), raw_(list.get()), pictures_(pictures) {}
 
 int OptionListModel::rowCount(const QModelIndex& parent) const {

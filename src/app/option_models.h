@@ -8,14 +8,14 @@
 
 namespace kt {
 
-class ResourcePictures;
+class PictureCache;
 
 // The options of one option list as a Qt model. It does not keep the list alive (a dropdown
 // changes a list it holds alone in place, which a second owner would prevent): the dropdowns
 // that hold the list do, and each tells the registry when it lets go.
 class OptionListModel : public QAbstractListModel {
   public:
-    OptionListModel(const std::shared_ptr<const OptionList>& list, ResourcePictures& pictures,
+    OptionListModel(const std::shared_ptr<const OptionList>& list, PictureCache& pictures,
                     QObject* parent);
     // Whether this model shows `list`.
     bool shows(const OptionList* list) const { return !list_.expired() && raw_ == list; }
@@ -28,14 +28,14 @@ class OptionListModel : public QAbstractListModel {
   private:
     std::weak_ptr<const OptionList> list_;
     const OptionList* raw_;
-    ResourcePictures& pictures_;
+    PictureCache& pictures_;
 };
 
 // One model per distinct option list, shared by every dropdown showing that list: the eight
 // monster selectors share the model of the 535 roster names.
 class OptionModels {
   public:
-    explicit OptionModels(ResourcePictures& pictures) : pictures_(pictures) {}
+    explicit OptionModels(PictureCache& pictures) : pictures_(pictures) {}
     ~OptionModels();
     OptionModels(const OptionModels&) = delete;
     OptionModels& operator=(const OptionModels&) = delete;
@@ -50,7 +50,7 @@ class OptionModels {
     struct Entry {
         int users = 0;
     };
-    ResourcePictures& pictures_;
+    PictureCache& pictures_;
     std::unordered_map<const OptionList*, OptionListModel*> byList_;
     std::unordered_map<OptionListModel*, Entry> models_;
 };

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/paint_helpers.h"
-#include "app/resource_pictures.h"
+#include "app/picture_cache.h"
 #include "app/theme.h"
 
 namespace kt {

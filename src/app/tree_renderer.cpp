@@ -28,7 +28,7 @@ bool isBlocker(const Element& element) {
 
 }  // namespace
 
-TreeRenderer::TreeRenderer(ElementTree& tree, QWidget& host, ResourcePictures& pictures)
+TreeRenderer::TreeRenderer(ElementTree& tree, QWidget& host, PictureCache& pictures)
     : tree_(tree), pictures_(pictures), optionModels_(pictures) {
     {
         const SyncScope scope(*this);

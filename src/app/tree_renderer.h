@@ -13,7 +13,7 @@ class QWidget;
 namespace kt {
 
 class ContainerView;
-class ResourcePictures;
+class PictureCache;
 
 // Shows an element tree as Qt widgets: one widget per element, nested as the elements are,
 // placed from the fixed logical layout at the current scale. It listens to the tree and
@@ -22,7 +22,7 @@ class ResourcePictures;
 class TreeRenderer : public ChangeListener, public ViewContext {
   public:
     // Builds the widgets of the whole tree under `host`.
-    TreeRenderer(ElementTree& tree, QWidget& host, ResourcePictures& pictures);
+    TreeRenderer(ElementTree& tree, QWidget& host, PictureCache& pictures);
     ~TreeRenderer() override;
     TreeRenderer(const TreeRenderer&) = delete;
     TreeRenderer& operator=(const TreeRenderer&) = delete;
@@ -45,7 +45,7 @@ class TreeRenderer : public ChangeListener, public ViewContext {
     QWidget* surface() const override;
     QRect surfaceRect(const Element& element) const override;
     OptionModels& optionModels() override { return optionModels_; }
-    ResourcePictures& pictures() override { return pictures_; }
+    PictureCache& pictures() override { return pictures_; }
     void dismissBlocker(Element& blocker) override;
 
   private:
@@ -74,7 +74,7 @@ class TreeRenderer : public ChangeListener, public ViewContext {
     ContainerView* containerOf(const Element* element) const;
 
     ElementTree& tree_;
-    ResourcePictures& pictures_;
+    PictureCache& pictures_;
     OptionModels optionModels_;
     std::unordered_map<const Element*, Entry> entries_;
     std::vector<Element*> blockers_;

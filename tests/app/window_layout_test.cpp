@@ -88,7 +88,7 @@ class WindowLayoutTest : public QObject {
     }
 
     void everyEffectShownAtOnce() {
-        // The most a run can show: the effect panel, every mark and every skill spot in use.
+        // The most a run can show: the effect panel, every mark, and a skill button at each spot.
         WindowFixture f;
         f.fillTeams();
         f.startRunToFirstTurn();
@@ -99,8 +99,21 @@ class WindowLayoutTest : public QObject {
             s.buffMark->show();
             s.debuffMark->show();
         }
-        f.controls().side(Side::Player).skillElements[0]->show();
-        QCOMPARE(layoutFaults(f), QStringList());
+        bool skillShown = false;
+        for (Side side : kBothSides) {
+            for (Element* skill : f.controls().side(side).skillElements) {
+                skillShown = skillShown || skill->visible();
+            }
+        }
+        if (!skillShown) {
+            f.controls().side(Side::Player).skillElements[0]->show();
+        }
+        for (Side side : kBothSides) {
+            for (Rect* spot : f.controls().side(side).skillHolderSpots) {
+                f.controls().allUnitSpellsHolder->setPosition(spot->position());
+                QCOMPARE(layoutFaults(f), QStringList());
+            }
+        }
     }
 
     void theLayoutScalesWithTheWindow() {
