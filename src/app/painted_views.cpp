@@ -108,6 +108,10 @@ void LabelView::paintEvent(QPaintEvent*) {
             p.setFont(theme::scaledFont(font(), theme::kFontBody, s));
             p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
             break;
+        case theme::LabelRole::Line:
+            p.setFont(theme::scaledFont(font(), theme::kFontBody, s));
+            drawElided(p, rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+            break;
         case theme::LabelRole::Value:
             p.setFont(theme::scaledFont(font(), theme::kFontControl, s));
             drawElided(p, rect(), Qt::AlignCenter, text);
@@ -187,16 +191,20 @@ void ToggleView::paintEvent(QPaintEvent*) {
     }
     fillRounded(p, rect(), height() / 2.0, fill, on ? accent.lighter(120) : theme::kFieldBorder);
 
-    // A round mark on the left: filled when on.
-    const double d = std::min(height() * 0.42, 14 * s);
-    const QRectF dot(px(8, s), (height() - d) / 2.0, d, d);
-    p.setPen(QPen(on ? textOn(fill) : theme::kTextDim, std::max(1.0, 1.4 * s)));
-    p.setBrush(on ? textOn(fill) : Qt::transparent);
-    p.drawEllipse(dot);
-
     p.setPen(on ? textOn(fill) : theme::kText);
     p.setFont(theme::scaledFont(font(), theme::kFontControl, s, on));
-    const int left = static_cast<int>(dot.right()) + px(4, s);
+    int left = px(6, s);
+    // A round mark on the left, filled when on; a narrow chip shows its state by its fill alone.
+    if (width() >= px(70, s)) {
+        const double d = std::min(height() * 0.42, 14 * s);
+        const QRectF dot(px(8, s), (height() - d) / 2.0, d, d);
+        p.setPen(QPen(on ? textOn(fill) : theme::kTextDim, std::max(1.0, 1.4 * s)));
+        p.setBrush(on ? textOn(fill) : Qt::transparent);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawEllipse(dot);
+        p.setPen(on ? textOn(fill) : theme::kText);
+        left = static_cast<int>(dot.right()) + px(4, s);
+    }
     drawElided(p, QRect(left, 0, width() - left - px(6, s), height()),
                Qt::AlignHCenter | Qt::AlignVCenter, qt(toggle_->caption()));
 }

@@ -30,9 +30,12 @@ LabelRole labelRole(const Element& label) {
     if (endsWith(label.name(), "Title")) {
         return LabelRole::Title;
     }
-    // Tall labels hold running text (help pages).
+    // Tall labels hold running text (help pages), wide ones a line of it (form captions).
     if (label.size().height >= 80) {
         return LabelRole::Body;
+    }
+    if (label.size().width >= 200) {
+        return LabelRole::Line;
     }
     return LabelRole::Value;
 }

@@ -21,7 +21,7 @@ inline const QColor kFocus{0x5C, 0xB8, 0xFF};
 inline const QColor kButton{0x2B, 0x35, 0x48};
 inline const QColor kButtonBorder{0x44, 0x52, 0x6B};
 inline const QColor kPrimary{0x2F, 0x9E, 0x6E};
-inline const QColor kSkill{0x8A, 0x5C, 0xF0};
+inline const QColor kSkill{0x74, 0x4C, 0xD8};
 inline const QColor kAccent{0x3A, 0x86, 0xD6};
 inline const QColor kBuff{0x3C, 0xC8, 0x64};
 inline const QColor kDebuff{0xE8, 0x54, 0x48};
@@ -38,7 +38,7 @@ inline constexpr double kFontControl = 13;
 inline constexpr double kFontTitle = 15;
 inline constexpr double kFontBody = 14;
 
-enum class LabelRole { Value, Title, Body };
+enum class LabelRole { Value, Title, Body, Line };
 enum class ButtonRole { Normal, Primary, Skill, Menu, Accent };
 
 LabelRole labelRole(const Element& label);

@@ -33,6 +33,8 @@ TreeRenderer::TreeRenderer(ElementTree& tree, QWidget& host, PictureCache& pictu
     {
         const SyncScope scope(*this);
         build(tree_.root(), &host);
+        // The root is the screen: it takes every click that no control takes.
+        surface()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         refreshAllHitRegions(tree_.root());
         refreshCatchers();
     }

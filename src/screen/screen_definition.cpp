@@ -204,10 +204,10 @@ void buildSide(ScreenControls& c, Element& root, Side side) {
     const std::string lower = player ? "player" : "enemyPlayer";
     const std::string upper = player ? "Player" : "EnemyPlayer";
     auto& title = place(panel.add<Label>(upper + "SideTitle", player ? "Your team" : "Enemy team"),
-                        10, 4, 102, 36);
+                        8, 4, 108, 36);
     (void)title;
 
-    auto& lead = place(panel.add<Group>("Hide" + upper + "LeadReference"), 114, 4, 188, 36);
+    auto& lead = place(panel.add<Group>("Hide" + upper + "LeadReference"), 118, 4, 188, 36);
     s.leadHolder = &lead;
     s.leaderToggle = &place(lead.add<Toggle>(lower + "LeaderSkillToggle"), 0, 0, 84, 36);
     s.leaderToggle->setCaption("Leader");
@@ -217,7 +217,7 @@ void buildSide(ScreenControls& c, Element& root, Side side) {
     }
     s.leaderDropdown->hide();
 
-    auto& tower = place(panel.add<Group>("Hide" + upper + "TowerSpeedReference"), 304, 4, 140, 36);
+    auto& tower = place(panel.add<Group>("Hide" + upper + "TowerSpeedReference"), 308, 4, 140, 36);
     s.towerHolder = &tower;
     place(tower.add<Label>(upper + "TowerCaption", "Tower"), 0, 0, 48, 36);
     s.towerDropdown = &place(tower.add<Dropdown>(lower + "TowerMultiplier"), 52, 0, 88, 36);
@@ -231,20 +231,20 @@ void buildSide(ScreenControls& c, Element& root, Side side) {
     s.turnCountLabel->setCaption("TURNS");
     s.turnCountLabel->hide();
 
-    auto& advanced = place(panel.add<Group>(upper + "AdvancedSettings"), 112, 4, 336, 36);
+    auto& advanced = place(panel.add<Group>(upper + "AdvancedSettings"), 118, 4, 332, 36);
     advanced.mark(markers::AdvancedSettingObjects);
     const std::string valuePrefix = player ? "player" : "enemy";
     s.buffDurationInput =
-        &place(advanced.add<TextInput>(lower + "SpeedBuffDurationInput"), 0, 0, 81, 36);
+        &place(advanced.add<TextInput>(lower + "SpeedBuffDurationInput"), 0, 0, 80, 36);
     s.buffDurationInput->setCaption("BUFF TURNS");
     s.debuffDurationInput =
-        &place(advanced.add<TextInput>(lower + "SpeedDebuffDurationInput"), 85, 0, 81, 36);
+        &place(advanced.add<TextInput>(lower + "SpeedDebuffDurationInput"), 84, 0, 80, 36);
     s.debuffDurationInput->setCaption("SLOW TURNS");
     s.surgeValueInput =
-        &place(advanced.add<TextInput>(valuePrefix + "SurgeValueInput"), 170, 0, 81, 36);
+        &place(advanced.add<TextInput>(valuePrefix + "SurgeValueInput"), 168, 0, 80, 36);
     s.surgeValueInput->setCaption("SURGE");
     s.purgeValueInput =
-        &place(advanced.add<TextInput>(valuePrefix + "PurgeValueInput"), 255, 0, 81, 36);
+        &place(advanced.add<TextInput>(valuePrefix + "PurgeValueInput"), 252, 0, 80, 36);
     s.purgeValueInput->setCaption("PURGE");
 
     for (SlotId slot : slotsOf(side)) {
@@ -374,7 +374,7 @@ void buildInfoPages(ScreenControls& c, Element& root) {
     auto& menu = place(root.add<Rect>("infoPageMain"), 0, 0, kScreenSize.width, kScreenSize.height);
     c.infoPageMain = &menu;
     place(menu.add<Image>("InfoMenuBackground"), 0, 0, kScreenSize.width, kScreenSize.height)
-        .setColor({0.08f, 0.1f, 0.16f, 0.97f});
+        .setColor({0.08f, 0.1f, 0.16f, 1});
     place(menu.add<Label>("InfoMenuTitle", "Help"), 24, 24, 300, 40);
     static constexpr std::array<const char*, kInfoPageCount> kButtons = {
         "InfoPageTickButton",

@@ -58,15 +58,34 @@ void WindowFixture::settle() {
 
 void WindowFixture::click(QWidget* target) {
     if (target == nullptr) {
-        qWarning("click on a missing widget");
+        QTest::qFail("click on a missing widget", __FILE__, __LINE__);
         return;
     }
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    // Where the user would tap: whatever lies on top there must be the widget itself.
+    const QPoint point = target->mapTo(window_.get(), target->rect().center());
+    QWidget* hit = window_->childAt(point);
+    if (hit != target && !target->isAncestorOf(hit)) {
+        const QByteArray what = "the tap on " + target->objectName().toUtf8() + " lands on " +
+                                (hit != nullptr ? hit->objectName().toUtf8() : "nothing");
+        QTest::qFail(what.constData(), __FILE__, __LINE__);
+        return;
+    }
+    tap(point);
+}
+
+void WindowFixture::tap(QPoint windowPoint) {
+    QWidget* target = window_->childAt(windowPoint);
+    if (target == nullptr) {
+        target = window_.get();
+    }
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window_.get(), windowPoint));
     settle();
 }
 
 void WindowFixture::startRunToFirstTurn() {
-    click(widget(*controls().startButton));
+    if (!session().calculator().start) {
+        click(widget(*controls().startButton));
+    }
     // The fastest unit of the teams below reaches 100 within a few dozen ticks.
     for (int i = 0; i < 200 && !session().calculator().maxCalcCompleted; ++i) {
         frames(1);

@@ -36,6 +36,8 @@ struct WindowFixture {
     // Clicks the middle of a widget, as the user does.
     void click(QWidget* widget);
     void click(std::string_view name) { click(widget(name)); }
+    // Taps the window where the user would: the widget on top at that point takes it.
+    void tap(QPoint windowPoint);
 
     // Starts a run and lets frames pass until the first turn is shown.
     void startRunToFirstTurn();

@@ -122,6 +122,38 @@ class WindowInputTest : public QObject {
         QCOMPARE(field->text(), QStringLiteral(" "));
     }
 
+    void searchingByNameThroughTheWidgets() {
+        WindowFixture f;
+        SlotControls& pa = f.controls().slot(SlotId::PA);
+        f.click(f.widget(*pa.searchButton));
+        auto* box = qobject_cast<QLineEdit*>(f.widget(*pa.searchBox));
+        QVERIFY(box != nullptr && box->isVisible());
+        QVERIFY(box->hasFocus());
+        QVERIFY(pa.searchBox->editing());
+
+        // Typing narrows the list under the box and picks the first match at once; the box
+        // keeps the keyboard.
+        QTest::keyClicks(box, "Chi");
+        QCOMPARE(pa.dropdown->value(), 82);  // Chichi
+        auto* results = dynamic_cast<DropdownView*>(f.widget(*pa.searchResults));
+        QVERIFY(results != nullptr && results->droppedList() != nullptr);
+        QVERIFY(results->droppedList()->isVisible());
+        QCOMPARE(results->droppedList()->model()->rowCount(), 3);
+        QVERIFY(box->hasFocus());
+
+        // Picking the third entry sets that monster; the box closes a moment after it lost
+        // the keyboard.
+        clickItem(results->droppedList(), results->droppedList()->model()->index(2, 0));
+        f.settle();
+        QCOMPARE(pa.dropdown->value(), 84);  // Chiwu
+        QVERIFY(!pa.searchBox->editing());
+        QVERIFY(!results->droppedList()->isVisible());
+        f.frames(1);
+        f.window().frames().runFrame(0.25);
+        f.settle();
+        QVERIFY(!box->isVisible());
+    }
+
     void aListOpenedByTheCalculatorDropsDownAndPicks() {
         WindowFixture f;
         Dropdown& tower = *f.controls().side(Side::Player).towerDropdown;

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <functional>
 
 #include "screen/screen_definition.h"
 #include "window_fixture.h"
@@ -61,6 +62,32 @@ QStringList layoutFaults(WindowFixture& f) {
     return faults;
 }
 
+// Visible controls under `from` that a tap on their middle does not reach (something lies on
+// top of them).
+QStringList unreachable(WindowFixture& f, const Element& from) {
+    QStringList missed;
+    std::function<void(const Element&)> visit = [&](const Element& e) {
+        QWidget* w = f.renderer().widgetFor(e);
+        if (w == nullptr || !w->isVisible()) {
+            return;
+        }
+        const bool takesInput =
+            e.kind() == ElementKind::Button || e.kind() == ElementKind::Toggle ||
+            e.kind() == ElementKind::Dropdown || e.kind() == ElementKind::TextInput;
+        if (takesInput) {
+            QWidget* hit = f.window().childAt(w->mapTo(&f.window(), w->rect().center()));
+            if (hit != w && !w->isAncestorOf(hit)) {
+                missed << QString::fromStdString(e.name().empty() ? e.parent()->name() : e.name());
+            }
+        }
+        for (const auto& child : e.children()) {
+            visit(*child);
+        }
+    };
+    visit(from);
+    return missed;
+}
+
 }  // namespace
 
 // No visible control covers another in either phase, at any window size.
@@ -114,6 +141,20 @@ class WindowLayoutTest : public QObject {
                 QCOMPARE(layoutFaults(f), QStringList());
             }
         }
+    }
+
+    void everyVisibleControlTakesItsTaps() {
+        WindowFixture f;
+        f.fillTeams();
+        QCOMPARE(unreachable(f, f.tree().root()), QStringList());
+        f.startRunToFirstTurn();
+        f.click(f.widget(*f.controls().hideAdvancedButton));
+        QCOMPARE(unreachable(f, f.tree().root()), QStringList());
+        // A panel over the screen: its own controls take the taps.
+        f.click(f.widget(*f.controls().infoButtons[0]));
+        QCOMPARE(unreachable(f, *f.controls().infoPageMain), QStringList());
+        f.click(f.widget(*f.controls().contactFormButton));
+        QCOMPARE(unreachable(f, *f.controls().easyContactForm), QStringList());
     }
 
     void theLayoutScalesWithTheWindow() {

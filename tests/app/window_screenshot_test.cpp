@@ -17,13 +17,36 @@ class WindowScreenshotTest : public QObject {
         const QImage setup = f.window().grab().toImage();
         QVERIFY(setup.save(artefactPath(QStringLiteral("screenshot-setup.png"))));
 
+        // A run with the effects open: the acting unit buffs a team mate and slows an enemy.
         f.startRunToFirstTurn();
         QVERIFY(f.session().calculator().maxCalcCompleted);
+        f.click(f.widget(*f.controls().hideAdvancedButton));
+        f.click(f.widget(*f.controls().slot(kt::SlotId::PC).buffToggle));
+        f.click(f.widget(*f.controls().slot(kt::SlotId::EPA).debuffToggle));
+        f.click(f.widget(*f.controls().addTickButton));
         f.frames(2);
         const QImage run = f.window().grab().toImage();
         QVERIFY(run.save(artefactPath(QStringLiteral("screenshot-run.png"))));
         QCOMPARE(run.size(), QSize(540, 960));
         QVERIFY(run != setup);
+    }
+
+    void searchAndHelp() {
+        WindowFixture f;
+        f.fillTeams();
+        const kt::SlotControls& pc = f.controls().slot(kt::SlotId::PC);
+        f.click(f.widget(*pc.searchButton));
+        QTest::keyClicks(f.widget(*pc.searchBox), "Chi");
+        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-search.png"))));
+
+        // A tap elsewhere closes the list; the box closes a moment later.
+        f.tap(QPoint(300, 20));
+        f.frames(1);
+        f.window().frames().runFrame(0.25);
+        f.click(f.widget(*f.controls().infoButtons[0]));
+        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-help.png"))));
+        f.click(f.widget(*f.controls().contactFormButton));
+        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-feedback.png"))));
     }
 };
 
