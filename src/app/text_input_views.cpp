@@ -24,6 +24,8 @@ bool endsEditing(const QFocusEvent* event) {
 }
 
 QPalette fieldPalette(QPalette palette) {
+    // The style draws a field's outline a shade darker than the window colour.
+    palette.setColor(QPalette::Window, theme::kFieldBorder.lighter(170));
     palette.setColor(QPalette::Base, theme::kField);
     palette.setColor(QPalette::Text, theme::kText);
     palette.setColor(QPalette::PlaceholderText, theme::kTextDim);

@@ -103,7 +103,7 @@ void WindowFixture::fillTeams() {
         {SlotId::PA, 482, "120", true},  {SlotId::PB, 241, "95", false},
         {SlotId::PC, 503, "88", true},   {SlotId::PD, 52, "70", false},
         {SlotId::EPA, 138, "110", true}, {SlotId::EPB, 84, "101", false},
-        {SlotId::EPC, 493, "92", true},  {SlotId::EPD, 371, "80", false},
+        {SlotId::EPC, 493, "92", true},  {SlotId::EPD, 371, "103", false},
     };
     for (const Unit& unit : kUnits) {
         SlotControls& s = controls().slot(unit.slot);
