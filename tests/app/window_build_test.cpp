@@ -1,3 +1,4 @@
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/dropdown_view.h"
@@ -151,6 +152,24 @@ class WindowBuildTest : public QObject {
         auto* selector =
             qobject_cast<QComboBox*>(f.widget(*f.controls().slot(SlotId::PC).dropdown));
         QCOMPARE(selector->count(), static_cast<int>(kRosterSize));
+    }
+
+    void optionsWithPicturesShowThem() {
+        WindowFixture f;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("flag.png"));
+        QImage flag(16, 11, QImage::Format_RGB32);
+        flag.fill(Qt::red);
+        QVERIFY(flag.save(file));
+        Dropdown& tower = *f.controls().side(Side::Enemy).towerDropdown;
+        tower.addOption(
+            {"With a picture", std::make_shared<const Picture>(Picture{file.toStdString()})});
+        tower.addOption({"Without", std::make_shared<const Picture>(Picture{"no/such.png"})});
+        auto* combo = qobject_cast<QComboBox*>(f.widget(tower));
+        const int withPicture = combo->count() - 2;
+        QVERIFY(!combo->itemIcon(withPicture).isNull());
+        QVERIFY(combo->itemIcon(withPicture + 1).isNull());
+        QVERIFY(combo->itemIcon(0).isNull());
     }
 
     void treeChangesReachTheirWidgets() {

@@ -154,6 +154,23 @@ class WindowInputTest : public QObject {
         QVERIFY(!box->isVisible());
     }
 
+    void theTimerRunsFramesInRealTime() {
+        WindowFixture f;
+        f.fillTeams();
+        f.click(f.widget(*f.controls().startButton));
+        f.window().frames().start();
+        QVERIFY(f.window().frames().intervalMs() >= 1);
+        // The start-up run needs a few dozen frames; the bars are shown after it.
+        QTRY_VERIFY_WITH_TIMEOUT(f.session().calculator().maxCalcCompleted, 10000);
+        // The delayed close of a search box waits 0.2 seconds of real time.
+        f.click(f.widget(*f.controls().restartButton));
+        SlotControls& pd = f.controls().slot(SlotId::PD);
+        f.click(f.widget(*pd.searchButton));
+        f.click("AppTitle");
+        QVERIFY(pd.searchBox->visible());
+        QTRY_VERIFY_WITH_TIMEOUT(!pd.searchBox->visible(), 5000);
+    }
+
     void aListOpenedByTheCalculatorDropsDownAndPicks() {
         WindowFixture f;
         Dropdown& tower = *f.controls().side(Side::Player).towerDropdown;
