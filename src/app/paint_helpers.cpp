@@ -24,10 +24,11 @@ void drawRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill
 
 void fillRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill,
                  const QColor& border) {
-    // Many controls share a size and colour (eight selectors, sixteen search buttons, the row
-    // strips): their shape is drawn once and copied after that.
+    // Many controls share a size and colour (eight selectors, sixteen search buttons): their
+    // shape is drawn once and copied after that. Large shapes are drawn each time rather than
+    // kept in memory.
     const QRect whole = r.toAlignedRect();
-    if (whole != r || whole.width() * whole.height() > 600 * 120) {
+    if (whole != r || whole.width() * whole.height() > 240 * 56) {
         drawRounded(p, r, radius, fill, border);
         return;
     }
