@@ -25,7 +25,6 @@ class CalculatorWindow : public QWidget {
 
     CalculatorSession& session() { return session_; }
     TreeRenderer& renderer() { return *renderer_; }
-    ScreenView& screenView() { return *view_; }
     FrameDriver& frames() { return frames_; }
 
   protected:

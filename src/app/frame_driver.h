@@ -17,7 +17,6 @@ class FrameDriver : public QObject {
     // Starts the timer at `framesPerSecond` (the display's rate when 0 or less).
     void start(double framesPerSecond = 0);
     void stop();
-    bool running() const { return timer_.isActive(); }
     int intervalMs() const { return timer_.interval(); }
     // One frame after `elapsedSeconds` of real time.
     void runFrame(double elapsedSeconds);

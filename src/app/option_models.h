@@ -44,7 +44,6 @@ class OptionModels {
     OptionListModel* acquire(const std::shared_ptr<const OptionList>& list);
     // One user of `model` is done with it.
     void release(OptionListModel* model);
-    std::size_t size() const { return models_.size(); }
 
   private:
     struct Entry {

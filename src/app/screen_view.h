@@ -15,8 +15,6 @@ class ScreenView : public QWidget {
   public:
     ScreenView(Size logicalSize, QWidget* parent);
     void setRenderer(TreeRenderer* renderer);
-    double scale() const { return scale_; }
-    QRect screenRect() const;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -24,6 +22,7 @@ class ScreenView : public QWidget {
 
   private:
     void fit();
+    QRect screenRect() const;
 
     Size logicalSize_;
     TreeRenderer* renderer_ = nullptr;

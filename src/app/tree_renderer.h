@@ -32,7 +32,6 @@ class TreeRenderer : public ChangeListener, public ViewContext {
 
     // The widget showing `element`, or nullptr (also for an element never shown yet).
     QWidget* widgetFor(const Element& element) const;
-    const ElementTree& tree() const { return tree_; }
 
     // ChangeListener
     void elementChanged(Element& element, Aspect aspect) override;
