@@ -98,7 +98,8 @@ QColor toQColor(Color c) {
 
 QFont scaledFont(const QFont& base, double logicalPx, double scale, bool bold) {
     QFont f = base;
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(logicalPx * scale))));
+    // Rounded down: at any scale a text takes no more room than its box was laid out for.
+    f.setPixelSize(std::max(1, static_cast<int>(std::floor(logicalPx * scale + 1e-6))));
     f.setBold(bold);
     return f;
 }

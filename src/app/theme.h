@@ -33,7 +33,7 @@ inline const QColor kGaugeOverflow{0xF5, 0xC5, 0x3C};
 
 // Font sizes in logical pixels (scaled with the window).
 inline constexpr double kFontValue = 15;
-inline constexpr double kFontCaption = 9.5;
+inline constexpr double kFontCaption = 10;
 inline constexpr double kFontControl = 13;
 inline constexpr double kFontTitle = 15;
 inline constexpr double kFontBody = 14;
