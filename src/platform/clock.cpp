@@ -12,15 +12,6 @@ void Clock::callLater(std::string method, double seconds) {
     calls_.push_back({now_ + seconds, nextOrder_++, std::move(method)});
 }
 
-double Clock::nextDue() const {
-    if (calls_.empty()) {
-        return -1;
-    }
-    return std::min_element(calls_.begin(), calls_.end(),
-                            [](const Call& a, const Call& b) { return a.due < b.due; })
-        ->due;
-}
-
 void Clock::advance(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0) {
         return;

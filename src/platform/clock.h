@@ -23,8 +23,6 @@ class Clock {
     // (equal times in the order they were scheduled).
     void advance(double seconds);
     std::size_t pending() const { return calls_.size(); }
-    // The time of the next due call, or a negative number when none is pending.
-    double nextDue() const;
 
   private:
     struct Call {
