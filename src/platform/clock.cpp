@@ -9,7 +9,13 @@ void Clock::callLater(std::string method, double seconds) {
     if (!std::isfinite(seconds) || seconds < 0) {
         seconds = 0;
     }
-    calls_.push_back({now_ + seconds, nextOrder_++, std::move(method)});
+    const double due = now_ + seconds;
+    // Frames that take no time (a script's) would otherwise pile up one call per frame.
+    if (std::any_of(calls_.begin(), calls_.end(),
+                    [&](const Call& c) { return c.due == due && c.method == method; })) {
+        return;
+    }
+    calls_.push_back({due, nextOrder_++, std::move(method)});
 }
 
 void Clock::advance(double seconds) {
