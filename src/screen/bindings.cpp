@@ -123,7 +123,7 @@ constexpr std::array kSideFamilies = {
     SideFamily{"ArrangePlayerSlots", "ArrangeEnemySlots", &KeltoTicks::ArrangeSlots, nullptr},
 };
 
-// Bound to per-slot and per-side controls by name below.
+// The side's leader toggle calls it.
 constexpr SideToggleFamily kLeaderCheck{"PlayeSpeedLeadCheck", "EnemyPlayeSpeedLeadCheck",
                                         &KeltoTicks::SpeedLeadCheck};
 // All four switch selectors of a side call the side's one handler.
