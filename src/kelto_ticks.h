@@ -86,7 +86,6 @@ class KeltoTicks : public FrameClient {
     SideSettings& side(Side s) { return sides[index(s)]; }
     const SideSettings& side(Side s) const { return sides[index(s)]; }
     ScreenControls& controls() { return controls_; }
-    const LinkSettings& links() const { return links_; }
 
     // --- run control and frame loop (simulation/run_control.cpp) ---
     void screenStart();

@@ -1,4 +1,5 @@
 #include "analysis/ranking.h"
+#include "analysis/rune_requirement.h"
 #include "kelto_ticks.h"
 
 namespace kt {
@@ -25,8 +26,8 @@ void KeltoTicks::ArrangeSlots(Side s) {
     for (int unit = 2; unit <= 4; ++unit) {
         const auto monster =
             static_cast<std::size_t>(list[static_cast<std::size_t>(unit - 1)].monsterID);
-        const auto base = static_cast<float>(roster().MonsArray[monster]);
-        if (MonsterRoster::isWholeNoBaseSpeed(base)) {
+        if (runeVariantFor(static_cast<float>(roster().MonsArray[monster])) ==
+            RuneVariant::NoRoundUp) {
             PredictionNoRoundUP(unit);
         } else {
             PredictionWithRoundUP(unit);

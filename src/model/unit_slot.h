@@ -6,7 +6,7 @@
 namespace kt {
 
 // The members of one slot. Flat names (playerABaseSpeed, surgeEnemyC, PATurn, ...) are
-// how the dump and the docs name them; the slot tables in model/member_names.h map them.
+// how the dump and the docs name them; the comments give them for player slot A.
 struct UnitSlot {
     float baseSpeed = 0;                     // playerABaseSpeed
     float runeSpeed = 0;                     // playerARuneSpeed

@@ -9,16 +9,13 @@ void Clock::callLater(std::string method, double seconds) {
     if (!std::isfinite(seconds) || seconds < 0) {
         seconds = 0;
     }
-    calls_.push_back({now_ + seconds, nextOrder_++, std::move(method)});
-}
-
-double Clock::nextDue() const {
-    if (calls_.empty()) {
-        return -1;
+    const double due = now_ + seconds;
+    // Frames that take no time (a script's) would otherwise pile up one call per frame.
+    if (std::any_of(calls_.begin(), calls_.end(),
+                    [&](const Call& c) { return c.due == due && c.method == method; })) {
+        return;
     }
-    return std::min_element(calls_.begin(), calls_.end(),
-                            [](const Call& a, const Call& b) { return a.due < b.due; })
-        ->due;
+    calls_.push_back({due, nextOrder_++, std::move(method)});
 }
 
 void Clock::advance(double seconds) {

@@ -17,14 +17,14 @@ class Clock {
     void setInvoker(Invoker invoker) { invoker_ = std::move(invoker); }
 
     double now() const { return now_; }
-    // Schedules `method` to be invoked `seconds` from now.
+    // Schedules `method` to be invoked `seconds` from now. A call of the same method already due
+    // at that moment stands for this one: the delayed methods decide afresh when they run, so a
+    // second run at the same moment would do nothing the first did not.
     void callLater(std::string method, double seconds);
     // Moves time forward and runs the calls that fall due, in the order they fall due
     // (equal times in the order they were scheduled).
     void advance(double seconds);
     std::size_t pending() const { return calls_.size(); }
-    // The time of the next due call, or a negative number when none is pending.
-    double nextDue() const;
 
   private:
     struct Call {

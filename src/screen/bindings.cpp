@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -9,23 +10,31 @@ namespace kt {
 
 namespace {
 
-// A name pattern per side; '%' stands for the slot letter.
+// A name pattern per side; '%' stands for the slot letter. `event` is the control event of a
+// slot or side that the handler is bound to; handlers without a control have none.
+using SlotAction = std::function<void()>& (*)(SlotControls&);
+using SlotToggleAction = std::function<void(bool)>& (*)(SlotControls&);
+using SideAction = std::function<void()>& (*)(SideControls&);
+
 struct SlotFamily {
     const char* player;
     const char* enemy;
     void (KeltoTicks::*action)(SlotId);
+    SlotAction event;
 };
 
 struct SlotToggleFamily {
     const char* player;
     const char* enemy;
     void (KeltoTicks::*action)(SlotId, bool);
+    SlotToggleAction event;
 };
 
 struct SideFamily {
     const char* player;
     const char* enemy;
     void (KeltoTicks::*action)(Side);
+    SideAction event;
 };
 
 struct SideToggleFamily {
@@ -35,54 +44,93 @@ struct SideToggleFamily {
 };
 
 constexpr std::array kSlotFamilies = {
-    SlotFamily{"HandleInputDataPlayer%", "HandleInputDataEnemyPlayer%",
-               &KeltoTicks::HandleInputData},
-    SlotFamily{"player%RuneSpeedInputFunction", "enemyPlayer%RuneSpeedInputFunction",
-               &KeltoTicks::RuneSpeedInputFunction},
+    SlotFamily{
+        "HandleInputDataPlayer%", "HandleInputDataEnemyPlayer%", &KeltoTicks::HandleInputData,
+        [](SlotControls& c) -> std::function<void()>& { return c.dropdown->onValueChanged; }},
+    SlotFamily{
+        "player%RuneSpeedInputFunction", "enemyPlayer%RuneSpeedInputFunction",
+        &KeltoTicks::RuneSpeedInputFunction,
+        [](SlotControls& c) -> std::function<void()>& { return c.runeSpeedInput->onTextChanged; }},
     SlotFamily{"ArrangePlayer%SlotManualInjectTarget", "ArrangeEnemyPlayer%SlotManualInjectTarget",
-               &KeltoTicks::SlotManualInjectTarget},
-    SlotFamily{"searchButtonP%", "searchButtonEP%", &KeltoTicks::searchButton},
-    SlotFamily{"MonSearchP%", "MonSearchEP%", &KeltoTicks::MonSearch},
-    SlotFamily{"MonSearchInjectP%", "MonSearchInjectEP%", &KeltoTicks::MonSearchInject},
-    SlotFamily{"MonSearchClearP%", "MonSearchClearEP%", &KeltoTicks::MonSearchClear},
-    SlotFamily{"turnOffSearchBoxP%", "turnOffSearchBoxEP%", &KeltoTicks::turnOffSearchBox},
+               &KeltoTicks::SlotManualInjectTarget,
+               [](SlotControls& c) -> std::function<void()>& { return c.switchTarget->onClick; }},
+    SlotFamily{"searchButtonP%", "searchButtonEP%", &KeltoTicks::searchButton,
+               [](SlotControls& c) -> std::function<void()>& { return c.searchButton->onClick; }},
+    SlotFamily{
+        "MonSearchP%", "MonSearchEP%", &KeltoTicks::MonSearch,
+        [](SlotControls& c) -> std::function<void()>& { return c.searchBox->onTextChanged; }},
+    SlotFamily{
+        "MonSearchInjectP%", "MonSearchInjectEP%", &KeltoTicks::MonSearchInject,
+        [](SlotControls& c) -> std::function<void()>& { return c.searchResults->onValueChanged; }},
+    SlotFamily{"MonSearchClearP%", "MonSearchClearEP%", &KeltoTicks::MonSearchClear,
+               [](SlotControls& c) -> std::function<void()>& { return c.searchBox->onDeselect; }},
+    // Run only by the delayed call of the late-frame check.
+    SlotFamily{"turnOffSearchBoxP%", "turnOffSearchBoxEP%", &KeltoTicks::turnOffSearchBox, nullptr},
 };
 
 constexpr std::array kSlotToggleFamilies = {
-    SlotToggleFamily{"SwiftCheckP%", "SwiftCheckEP%", &KeltoTicks::SwiftCheck},
-    SlotToggleFamily{"ATBSurgeP%", "ATBSurgeEP%", &KeltoTicks::ATBSurge},
-    SlotToggleFamily{"ATBPurgeP%", "ATBPurgeEP%", &KeltoTicks::ATBPurge},
-    SlotToggleFamily{"SpeedBuffP%", "SpeedBuffEP%", &KeltoTicks::SpeedBuff},
-    SlotToggleFamily{"SpeedDebuffP%", "SpeedDebuffEP%", &KeltoTicks::SpeedDebuff},
+    SlotToggleFamily{
+        "SwiftCheckP%", "SwiftCheckEP%", &KeltoTicks::SwiftCheck,
+        [](SlotControls& c) -> std::function<void(bool)>& { return c.swiftSetCheck->onChanged; }},
+    SlotToggleFamily{
+        "ATBSurgeP%", "ATBSurgeEP%", &KeltoTicks::ATBSurge,
+        [](SlotControls& c) -> std::function<void(bool)>& { return c.surgeToggle->onChanged; }},
+    SlotToggleFamily{
+        "ATBPurgeP%", "ATBPurgeEP%", &KeltoTicks::ATBPurge,
+        [](SlotControls& c) -> std::function<void(bool)>& { return c.purgeToggle->onChanged; }},
+    SlotToggleFamily{
+        "SpeedBuffP%", "SpeedBuffEP%", &KeltoTicks::SpeedBuff,
+        [](SlotControls& c) -> std::function<void(bool)>& { return c.buffToggle->onChanged; }},
+    SlotToggleFamily{
+        "SpeedDebuffP%", "SpeedDebuffEP%", &KeltoTicks::SpeedDebuff,
+        [](SlotControls& c) -> std::function<void(bool)>& { return c.debuffToggle->onChanged; }},
 };
 
 constexpr std::array kSideFamilies = {
-    SideFamily{"PlayerLeaderSkillInputToggle", "EnemyPlayerLeaderSkillInputToggle",
-               &KeltoTicks::LeaderSkillInputToggle},
-    SideFamily{"PlayerTowerSpeedInputToggle", "EnemyPlayerTowerSpeedInputToggle",
-               &KeltoTicks::TowerSpeedInputToggle},
-    SideFamily{"playerATBSurgeInputFunction", "enemyATBSurgeInputFunction",
-               &KeltoTicks::ATBSurgeInputFunction},
-    SideFamily{"playerATBPurgeInputFunction", "enemyATBPurgeInputFunction",
-               &KeltoTicks::ATBPurgeInputFunction},
-    SideFamily{"playerSpeedBuffInput", "enemyPlayerSpeedBuffInput", &KeltoTicks::SpeedBuffInput},
+    SideFamily{
+        "PlayerLeaderSkillInputToggle", "EnemyPlayerLeaderSkillInputToggle",
+        &KeltoTicks::LeaderSkillInputToggle,
+        [](SideControls& c) -> std::function<void()>& { return c.leaderDropdown->onValueChanged; }},
+    SideFamily{
+        "PlayerTowerSpeedInputToggle", "EnemyPlayerTowerSpeedInputToggle",
+        &KeltoTicks::TowerSpeedInputToggle,
+        [](SideControls& c) -> std::function<void()>& { return c.towerDropdown->onValueChanged; }},
+    SideFamily{
+        "playerATBSurgeInputFunction", "enemyATBSurgeInputFunction",
+        &KeltoTicks::ATBSurgeInputFunction,
+        [](SideControls& c) -> std::function<void()>& { return c.surgeValueInput->onTextChanged; }},
+    SideFamily{
+        "playerATBPurgeInputFunction", "enemyATBPurgeInputFunction",
+        &KeltoTicks::ATBPurgeInputFunction,
+        [](SideControls& c) -> std::function<void()>& { return c.purgeValueInput->onTextChanged; }},
+    SideFamily{"playerSpeedBuffInput", "enemyPlayerSpeedBuffInput", &KeltoTicks::SpeedBuffInput,
+               [](SideControls& c) -> std::function<void()>& {
+                   return c.buffDurationInput->onTextChanged;
+               }},
     SideFamily{"playerSpeedDebuffInput", "enemyPlayerSpeedDebuffInput",
-               &KeltoTicks::SpeedDebuffInput},
+               &KeltoTicks::SpeedDebuffInput,
+               [](SideControls& c) -> std::function<void()>& {
+                   return c.debuffDurationInput->onTextChanged;
+               }},
     SideFamily{"PlayerCombatTextRefresh", "EnemyPlayerCombatTextRefresh",
-               &KeltoTicks::CombatTextRefresh},
+               &KeltoTicks::CombatTextRefresh, nullptr},
     SideFamily{"PlayerBaseSpeedTextRefresh", "EnemyPlayerBaseSpeedTextRefresh",
-               &KeltoTicks::BaseSpeedTextRefresh},
-    SideFamily{"PlayerATBTextRefresh", "EnemyPlayerATBTextRefresh", &KeltoTicks::ATBTextRefresh},
-    SideFamily{"PlayerSwitchInjectBack", "EnemySwitchInjectBack", &KeltoTicks::SwitchInjectBack},
-    SideFamily{"ArrangePlayerSlots", "ArrangeEnemySlots", &KeltoTicks::ArrangeSlots},
+               &KeltoTicks::BaseSpeedTextRefresh, nullptr},
+    SideFamily{"PlayerATBTextRefresh", "EnemyPlayerATBTextRefresh", &KeltoTicks::ATBTextRefresh,
+               nullptr},
+    SideFamily{"PlayerSwitchInjectBack", "EnemySwitchInjectBack", &KeltoTicks::SwitchInjectBack,
+               nullptr},
+    SideFamily{"ArrangePlayerSlots", "ArrangeEnemySlots", &KeltoTicks::ArrangeSlots, nullptr},
 };
 
-constexpr std::array kSideToggleFamilies = {
-    SideToggleFamily{"PlayeSpeedLeadCheck", "EnemyPlayeSpeedLeadCheck",
-                     &KeltoTicks::SpeedLeadCheck},
-    SideToggleFamily{"ArrangePlayerSlotsManualyClicks", "ArrangeEnemySlotsManualyClicks",
-                     &KeltoTicks::ArrangeSlotsManualyClicks},
-};
+// The side's leader toggle calls it.
+constexpr SideToggleFamily kLeaderCheck{"PlayeSpeedLeadCheck", "EnemyPlayeSpeedLeadCheck",
+                                        &KeltoTicks::SpeedLeadCheck};
+// All four switch selectors of a side call the side's one handler.
+constexpr SideToggleFamily kSwitchSelection{"ArrangePlayerSlotsManualyClicks",
+                                            "ArrangeEnemySlotsManualyClicks",
+                                            &KeltoTicks::ArrangeSlotsManualyClicks};
+constexpr std::array kSideToggleFamilies = {kLeaderCheck, kSwitchSelection};
 
 struct ScreenAction {
     const char* name;
@@ -208,47 +256,26 @@ void bindControls(KeltoTicks& kt, const HandlerTable& h) {
     for (SlotId slot : kAllSlots) {
         const Side side = sideOf(slot);
         SlotControls& s = c.slot(slot);
-        auto named = [&](const char* player, const char* enemy) {
-            return nameFor(patternFor(side, player, enemy), slot);
-        };
-        s.dropdown->onValueChanged =
-            action(h, named("HandleInputDataPlayer%", "HandleInputDataEnemyPlayer%"));
-        s.runeSpeedInput->onTextChanged =
-            action(h, named("player%RuneSpeedInputFunction", "enemyPlayer%RuneSpeedInputFunction"));
-        s.swiftSetCheck->onChanged = toggle(h, named("SwiftCheckP%", "SwiftCheckEP%"));
-        s.surgeToggle->onChanged = toggle(h, named("ATBSurgeP%", "ATBSurgeEP%"));
-        s.purgeToggle->onChanged = toggle(h, named("ATBPurgeP%", "ATBPurgeEP%"));
-        s.buffToggle->onChanged = toggle(h, named("SpeedBuffP%", "SpeedBuffEP%"));
-        s.debuffToggle->onChanged = toggle(h, named("SpeedDebuffP%", "SpeedDebuffEP%"));
-        s.switchSelector->onChanged = toggle(h, patternFor(side, "ArrangePlayerSlotsManualyClicks",
-                                                           "ArrangeEnemySlotsManualyClicks"));
-        s.switchTarget->onClick = action(h, named("ArrangePlayer%SlotManualInjectTarget",
-                                                  "ArrangeEnemyPlayer%SlotManualInjectTarget"));
-        s.searchButton->onClick = action(h, named("searchButtonP%", "searchButtonEP%"));
-        s.searchBox->onTextChanged = action(h, named("MonSearchP%", "MonSearchEP%"));
-        s.searchBox->onDeselect = action(h, named("MonSearchClearP%", "MonSearchClearEP%"));
-        s.searchResults->onValueChanged =
-            action(h, named("MonSearchInjectP%", "MonSearchInjectEP%"));
+        for (const auto& f : kSlotFamilies) {
+            if (f.event != nullptr) {
+                f.event(s) = action(h, nameFor(patternFor(side, f.player, f.enemy), slot));
+            }
+        }
+        for (const auto& f : kSlotToggleFamilies) {
+            f.event(s) = toggle(h, nameFor(patternFor(side, f.player, f.enemy), slot));
+        }
+        s.switchSelector->onChanged =
+            toggle(h, patternFor(side, kSwitchSelection.player, kSwitchSelection.enemy));
     }
     for (Side side : kBothSides) {
         SideControls& s = c.side(side);
-        auto named = [&](const char* player, const char* enemy) {
-            return std::string(patternFor(side, player, enemy));
-        };
+        for (const auto& f : kSideFamilies) {
+            if (f.event != nullptr) {
+                f.event(s) = action(h, patternFor(side, f.player, f.enemy));
+            }
+        }
         s.leaderToggle->onChanged =
-            toggle(h, named("PlayeSpeedLeadCheck", "EnemyPlayeSpeedLeadCheck"));
-        s.leaderDropdown->onValueChanged =
-            action(h, named("PlayerLeaderSkillInputToggle", "EnemyPlayerLeaderSkillInputToggle"));
-        s.towerDropdown->onValueChanged =
-            action(h, named("PlayerTowerSpeedInputToggle", "EnemyPlayerTowerSpeedInputToggle"));
-        s.surgeValueInput->onTextChanged =
-            action(h, named("playerATBSurgeInputFunction", "enemyATBSurgeInputFunction"));
-        s.purgeValueInput->onTextChanged =
-            action(h, named("playerATBPurgeInputFunction", "enemyATBPurgeInputFunction"));
-        s.buffDurationInput->onTextChanged =
-            action(h, named("playerSpeedBuffInput", "enemyPlayerSpeedBuffInput"));
-        s.debuffDurationInput->onTextChanged =
-            action(h, named("playerSpeedDebuffInput", "enemyPlayerSpeedDebuffInput"));
+            toggle(h, patternFor(side, kLeaderCheck.player, kLeaderCheck.enemy));
         for (const auto& row : kSkillRows) {
             s.skillButtons[static_cast<std::size_t>(row.monster)]->onClick =
                 action(h, skillHandlerName(side, row.monster));

@@ -15,8 +15,7 @@ std::string letter(SlotId slot) {
 
 void writeSlot(JsonWriter& w, SlotId id, const UnitSlot& s) {
     const bool player = sideOf(id) == Side::Player;
-    const std::string p = (player ? "playerA" : "enemyPlayerA");
-    const std::string prefix = p.substr(0, p.size() - 1) + letter(id);
+    const std::string prefix = (player ? "player" : "enemyPlayer") + letter(id);
     const std::string tag = shortTag(id);
     w.key(prefix + "BaseSpeed"), w.value(s.baseSpeed);
     w.key(prefix + "RuneSpeed"), w.value(s.runeSpeed);

@@ -141,14 +141,17 @@ ScriptRunner::Outcome ScriptRunner::runLine(const std::string& line, std::size_t
         if (e == nullptr || name.empty()) {
             return malformed("unknown control " + name);
         }
+        // What the user touches: for a click, the button itself, which may sit in a holder.
+        Element* touched = e;
         if (kind == ElementKind::Button) {
-            if (heldButton(*e) == nullptr) {
+            touched = heldButton(*e);
+            if (touched == nullptr) {
                 return malformed(name + " is not a button");
             }
         } else if (e->kind() != kind) {
             return malformed(name + " is not a " + std::string(kindName(kind)));
         }
-        if (!e->visible()) {
+        if (!touched->visible()) {
             return refused(name, "hidden");
         }
         if (auto* d = dynamic_cast<Dropdown*>(e); d != nullptr && !d->interactive()) {
@@ -181,7 +184,7 @@ ScriptRunner::Outcome ScriptRunner::runLine(const std::string& line, std::size_t
     }
     if (command == "type" || command == "keys") {
         const auto [name, text] = splitWord(args);
-        if (name.empty() || (command == "keys" && args.find(' ') == std::string::npos)) {
+        if (name.empty() || (command == "keys" && args.find_first_of(" \t") == std::string::npos)) {
             return malformed("expected " + command + " NAME TEXT");
         }
         Element* e = nullptr;

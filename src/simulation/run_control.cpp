@@ -127,8 +127,9 @@ void KeltoTicks::StartCalc() {
     c.addTickHolder->show();
     c.addTurnHolder->show();
     c.totalTurnCount->show();
-    c.side(Side::Player).turnCountLabel->show();
-    c.side(Side::Enemy).turnCountLabel->show();
+    for (Side side : kBothSides) {
+        c.side(side).turnCountLabel->show();
+    }
     for (Dropdown* d : c.secondaryDropDowns) {
         d->hide();
     }

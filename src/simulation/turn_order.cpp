@@ -42,12 +42,4 @@ bool anyPositiveSpeed(const std::array<UnitSlot, kSlotCount>& slots) {
     return false;
 }
 
-BarSnapshot barsOf(const std::array<UnitSlot, kSlotCount>& slots) {
-    BarSnapshot bars{};
-    for (std::size_t i = 0; i < kSlotCount; ++i) {
-        bars[i] = slots[i].speedbar;
-    }
-    return bars;
-}
-
 }  // namespace kt

@@ -29,8 +29,4 @@ void countDownEffects(UnitSlot& unit, SideSettings& side);
 
 bool anyPositiveSpeed(const std::array<UnitSlot, kSlotCount>& slots);
 
-// The eight bars at one moment.
-using BarSnapshot = std::array<float, kSlotCount>;
-BarSnapshot barsOf(const std::array<UnitSlot, kSlotCount>& slots);
-
 }  // namespace kt

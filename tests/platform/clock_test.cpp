@@ -36,6 +36,21 @@ TEST(Clock, CallsScheduledWhileRunningAreHonoured) {
     EXPECT_EQ(runs, 3);
 }
 
+TEST(Clock, TheSameMethodDueAtTheSameMomentIsCalledOnce) {
+    std::vector<std::string> ran;
+    Clock clock([&](const std::string& m) { ran.push_back(m); });
+    for (int i = 0; i < 1000; ++i) {
+        clock.callLater("close", 0.2);
+        clock.callLater("other", 0.2);
+    }
+    clock.advance(0.1);
+    clock.callLater("close", 0.1);  // due at the same moment as the first
+    clock.callLater("close", 0.2);  // a later moment is a call of its own
+    EXPECT_EQ(clock.pending(), 3u);
+    clock.advance(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"close", "other", "close"}));
+}
+
 TEST(Clock, IgnoresNonsenseTimes) {
     Clock clock;
     clock.advance(-1);

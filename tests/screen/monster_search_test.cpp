@@ -183,5 +183,19 @@ TEST_F(MonsterSearchTest, AnIdleBoxClosesAfterADelayUnlessEditingResumes) {
     EXPECT_TRUE(controls().searchInputBackGround->shown());
 }
 
+TEST_F(MonsterSearchTest, FramesThatTakeNoTimeKeepOneCloseCallPerBox) {
+    open(SlotId::PA);
+    open(SlotId::EPD);
+    box(SlotId::PA).requestEndEditing();
+    box(SlotId::EPD).requestEndEditing();
+    for (int i = 0; i < 10'000; ++i) {
+        session().frame();
+    }
+    EXPECT_EQ(session().clock().pending(), 2u);
+    session().clock().advance(0.2);
+    EXPECT_FALSE(box(SlotId::PA).shown());
+    EXPECT_FALSE(box(SlotId::EPD).shown());
+}
+
 }  // namespace
 }  // namespace kt::test

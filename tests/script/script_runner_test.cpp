@@ -74,12 +74,24 @@ TEST(ScriptRunner, RefusesHiddenAndLockedControlsAndGoesOnUnlessStrict) {
     EXPECT_TRUE(run.dumps.empty());
 }
 
+TEST(ScriptRunner, AClickIsRefusedWhenTheHeldButtonIsHiddenInAShownHolder) {
+    std::ostringstream out, err;
+    ScriptRunner runner({}, out, err);
+    runner.session().screen().controls.startButton->hide();
+    std::istringstream in("click StartButtonReference\n");
+    EXPECT_EQ(runner.run(in), kScriptOk);
+    EXPECT_NE(err.str().find("line 1: refused: StartButtonReference is hidden"), std::string::npos)
+        << err.str();
+    EXPECT_FALSE(runner.session().calculator().start);
+}
+
 TEST(ScriptRunner, TypeKeepsInnerAndTrailingBlanksAndKeysAppendsPerCharacter) {
     const Played run = play(
         "   # comment\n"
         "\n"
         "type playerARuneSpeedInput  12 \n"
         "keys playerBRuneSpeedInput 3ä\n"
+        "keys\tplayerDRuneSpeedInput\t77\n"
         "type playerCRuneSpeedInput 5\n"
         "type playerCRuneSpeedInput\n"
         "dump\n");
@@ -90,6 +102,7 @@ TEST(ScriptRunner, TypeKeepsInnerAndTrailingBlanksAndKeysAppendsPerCharacter) {
     EXPECT_EQ(controls["playerBRuneSpeedInput"]["text"], "3ä");
     EXPECT_EQ(run.dumps[0]["model"]["playerBRuneSpeed"], 3) << "the junk keystroke changed nothing";
     EXPECT_EQ(controls["playerCRuneSpeedInput"]["text"], "");
+    EXPECT_EQ(controls["playerDRuneSpeedInput"]["text"], "77") << "a tab is a blank too";
 }
 
 TEST(ScriptRunner, DumpNamesEveryMemberAndControlAndDrainsTheLog) {

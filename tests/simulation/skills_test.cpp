@@ -115,7 +115,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkillEffectTest, ::testing::ValuesIn(sideSkillCa
 
 class SkillsTest : public SkillFixture {
   protected:
-    BarSnapshot bars() { return barsOf(kt().slots); }
+    using BarSnapshot = std::array<float, kSlotCount>;
+    BarSnapshot bars() {
+        BarSnapshot snapshot{};
+        for (SlotId id : kAllSlots) {
+            snapshot[index(id)] = slot(id).speedbar;
+        }
+        return snapshot;
+    }
 };
 
 TEST_F(SkillsTest, APressThatDoesNotMatchTheActingUnitDoesNothing) {
