@@ -169,19 +169,18 @@ void buildRow(ScreenControls& c, Element& panel, SlotId slot) {
         t->mark(markers::UntickAllAdvancedToggles);
     }
 
-    // Speed buff and debuff marks: a green rising and a red falling arrow.
-    s.buffMark = &place(row.add<Image>(tag + "SpeedBuff"), 246, kLine2, 28, kLineHeight);
-    s.buffMark->setColor({0.24f, 0.78f, 0.39f, 1});
-    s.buffMark->setCaption("\u25B2");
-    s.buffText = &place(row.add<Label>(tag + "SpeedBuffText"), 274, kLine2, 16, kLineHeight);
-    s.debuffMark = &place(row.add<Image>(tag + "SpeedDebuff"), 294, kLine2, 28, kLineHeight);
-    s.debuffMark->setColor({0.91f, 0.33f, 0.28f, 1});
-    s.debuffMark->setCaption("\u25BC");
-    s.debuffText = &place(row.add<Label>(tag + "SpeedDebuffText"), 322, kLine2, 16, kLineHeight);
-    for (Element* e : {static_cast<Element*>(s.buffMark), static_cast<Element*>(s.buffText),
-                       static_cast<Element*>(s.debuffMark), static_cast<Element*>(s.debuffText)}) {
-        e->hide();
-    }
+    // Speed buff and debuff marks: a green rising and a red falling arrow, each holding the
+    // turns left, so that a count shows exactly while its mark does.
+    auto mark = [&](const std::string& name, float x, Color color, const char* arrow, Image*& image,
+                    Label*& count) {
+        image = &place(row.add<Image>(name), x, kLine2, 44, kLineHeight);
+        image->setColor(color);
+        place(image->add<Label>("", arrow), 4, 0, 20, kLineHeight);
+        count = &place(image->add<Label>(name + "Text"), 24, 0, 18, kLineHeight);
+        image->hide();
+    };
+    mark(tag + "SpeedBuff", 246, {0.24f, 0.78f, 0.39f, 1}, "\u25B2", s.buffMark, s.buffText);
+    mark(tag + "SpeedDebuff", 294, {0.91f, 0.33f, 0.28f, 1}, "\u25BC", s.debuffMark, s.debuffText);
 
     // The search overlay for this slot.
     s.searchBox = &place(row.add<TextInput>(searchPrefix(slot) + "SearchBoxInput"), 6, kLine1, 176,

@@ -107,7 +107,8 @@ class WindowBuildTest : public QObject {
         // The buff mark, made later, lies in front of the row's strip.
         pa.buffMark->show();
         QWidget* mark = f.widget(*pa.buffMark);
-        QCOMPARE(row->childAt(mark->geometry().center()), mark);
+        QWidget* hit = row->childAt(mark->geometry().center());
+        QVERIFY(hit == mark || mark->isAncestorOf(hit));
     }
 
     void widgetsAreShownWithTheirElements() {

@@ -37,6 +37,8 @@ void collect(WindowFixture& f, const Element& e, std::vector<Placed>& out) {
         const QString name = QString::fromStdString(
             e.name().empty() && e.parent() != nullptr ? e.parent()->name() : e.name());
         out.push_back({name, QRect(w->mapTo(&f.window(), QPoint(0, 0)), w->size())});
+        // What a control holds (a mark's arrow and count) is part of it, not a neighbour.
+        return;
     }
     for (const auto& child : e.children()) {
         collect(f, *child, out);
