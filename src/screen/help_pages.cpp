@@ -39,8 +39,9 @@ constexpr std::array<HelpPage, 8> kPages = {{
      "whole number. Every step uses single-precision arithmetic, rounded step by step in the "
      "same order as in a fight, so the results should match the fight to the point.\n\n"
      "Two things can still make a difference of one point. First, rounding: a value that lands "
-     "exactly on a whole number, or a hair above it, is rounded up, and a swift set's quarter "
-     "can move a unit across that line. Second, your inputs: a rune speed read from a screen "
+     "exactly on a whole number stays there, while one a hair above it is rounded up to the "
+     "next, and a swift set's quarter can move a unit across that line. Second, your inputs: a "
+     "rune speed read from a screen "
      "that rounds for display, or a bonus set to the wrong percentage, shifts everything after "
      "it.\n\n"
      "If a line-up only works by one point, give it a point or two more to be safe."},

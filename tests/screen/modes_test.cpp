@@ -86,6 +86,22 @@ TEST_F(AutoBuildTest, EnemyBaseSpeedsAreWrittenWhereTheSelectorAlreadyShowedTheM
     EXPECT_EQ(enemy(0).baseSpeedText->text(), "99");
 }
 
+TEST_F(AutoBuildTest, BaseSpeedsWrittenWithoutAnyChangedInputRunNoCalculation) {
+    // The enemy texts already read what the copy writes, and the swift sets already match.
+    for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
+        enemy(i).runeSpeedInput->setText("0");
+    }
+    int& runs = countEnemyHandlers();
+    controls().enemyAutoBuildType2Button->click();
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(kt().slot(SlotId::EPA).baseSpeed, 99);
+    EXPECT_EQ(enemy(0).baseSpeedText->text(), "99");
+    // The combat speeds follow only at the next calculation: 99 plus the 15 % tower.
+    EXPECT_EQ(kt().slot(SlotId::EPB).combatSpeed, 0);
+    enemy(0).runeSpeedInput->setText("1");
+    EXPECT_EQ(kt().slot(SlotId::EPB).combatSpeed, 114);
+}
+
 TEST_F(AutoBuildTest, ATextThatIsNotAWholeNumberStopsTheRuneSpeedsAtThatSlot) {
     controls().enemyAutoBuildType2Button->click();  // every enemy field now reads "0"
     setUnit(SlotId::PA, kAbigail, "50", false);
@@ -109,7 +125,12 @@ TEST_F(AutoBuildTest, ATextThatIsNotAWholeNumberStopsTheRuneSpeedsAtThatSlot) {
 class SettingsViewTest : public ScreenTest {};
 
 TEST_F(SettingsViewTest, AdvancedSettingsOpenDuringARunAndCloseWithoutClearingToggles) {
+    row(SlotId::PA).runeSpeedInput->setText("200");
     controls().startButton->click();
+    // Run to the first turn, so that the acting unit's side can take a buff.
+    for (int frame = 0; frame < 100 && kt().slot(SlotId::PA).speedbar < 100; ++frame) {
+        session().frame();
+    }
     ASSERT_TRUE(controls().hideAdvancedButton->shown());
     controls().hideAdvancedButton->click();
     for (Element* e : kt().AdvanceScriptsArray) {
@@ -122,14 +143,16 @@ TEST_F(SettingsViewTest, AdvancedSettingsOpenDuringARunAndCloseWithoutClearingTo
 
     Toggle& buff = *row(SlotId::PB).buffToggle;
     buff.setOn(true);
-    const bool on = buff.on();
+    ASSERT_TRUE(buff.on());
+    const int count = kt().slot(SlotId::PB).speedBuffCount;
     controls().hideSimpleButton->click();
     for (Element* e : kt().AdvanceScriptsArray) {
         EXPECT_FALSE(e->shown()) << e->name();
     }
     EXPECT_FALSE(controls().hideSimpleButton->shown());
     EXPECT_TRUE(controls().hideAdvancedButton->shown());
-    EXPECT_EQ(buff.on(), on);
+    EXPECT_TRUE(buff.on());
+    EXPECT_EQ(kt().slot(SlotId::PB).speedBuffCount, count);
 }
 
 TEST_F(SettingsViewTest, ModeButtonsSwapAndTheTickSizeFollowsAtTheNextCalculation) {

@@ -100,13 +100,19 @@ TEST_F(SlotSwitchingTest, SelectionOnOneSideLeavesTheOtherSideAlone) {
     EXPECT_EQ(targetsShown(Side::Enemy), kNone);
 }
 
-TEST_F(SlotSwitchingTest, AnyInputChangeDropsAPendingSelection) {
+TEST_F(SlotSwitchingTest, AnyInputChangeDropsAPendingSelectionOnBothSides) {
     runeSpeeds(Side::Player, {"150", "150", "140", "140"});
     row(SlotId::PA).switchSelector->setOn(true);
+    row(SlotId::EPB).switchSelector->setOn(true);
+    ASSERT_EQ(targetsShown(Side::Enemy), (Flags{true, false, true, true}));
+    // A player edit recalculates both sides, so the enemy selection ends too.
     row(SlotId::PC).runeSpeedInput->setText("141");
     EXPECT_EQ(selectorsShown(Side::Player), (Flags{true, true, false, false}));
     EXPECT_EQ(selectorsOn(Side::Player), kNone);
     EXPECT_EQ(targetsShown(Side::Player), kNone);
+    EXPECT_EQ(selectorsShown(Side::Enemy), kAll);
+    EXPECT_EQ(selectorsOn(Side::Enemy), kNone);
+    EXPECT_EQ(targetsShown(Side::Enemy), kNone);
 }
 
 TEST_F(SlotSwitchingTest, ASelectorHiddenWhileOnIsNotTakenForTheUsersChoice) {
