@@ -153,6 +153,9 @@ TEST_F(SettingsViewTest, AdvancedSettingsOpenDuringARunAndCloseWithoutClearingTo
     EXPECT_TRUE(controls().hideAdvancedButton->shown());
     EXPECT_TRUE(buff.on());
     EXPECT_EQ(kt().slot(SlotId::PB).speedBuffCount, count);
+    // Collected when the panel opened, the toggles are switched off by every restart from now on.
+    controls().restartButton->click();
+    EXPECT_FALSE(buff.on());
 }
 
 TEST_F(SettingsViewTest, ModeButtonsSwapAndTheTickSizeFollowsAtTheNextCalculation) {
