@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/run_fixture.h"
 
 namespace kt::testing {
@@ -92,6 +94,80 @@ TEST_F(SkillIconsTest, TheTickThatEndsTheTurnHidesTheButton) {
     kt().ManualTicks();
     EXPECT_TRUE(shownButtons().empty());
 }
+
+struct SkillButtonCase {
+    Side side;
+    RosterIndex monster;
+    const char* element;  // the skill element holding the button
+    const char* handler;  // the handler the button calls
+};
+
+void PrintTo(const SkillButtonCase& c, std::ostream* os) {
+    *os << c.handler;
+}
+
+class SkillButtonTest : public SkillIconsTest,
+                        public ::testing::WithParamInterface<SkillButtonCase> {
+  protected:
+    // The monster acts from slot C of its side; every other bar is empty.
+    void monsterActs() {
+        for (SlotId id : kAllSlots) {
+            slot(id).speedbar = 0;
+        }
+        run({{slotOf(GetParam().side, 2), 120}});
+    }
+};
+
+TEST_P(SkillButtonTest, TheActingMonsterShowsItsOwnButtonWhichPlaysItsSkill) {
+    const auto& c = GetParam();
+    for (SlotId id : kAllSlots) {
+        unit(id, kPlain, 100);
+    }
+    unit(slotOf(c.side, 2), c.monster, 100);
+    monsterActs();
+    Element* element = session.tree().find(c.element);
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(element->visible());
+    ASSERT_EQ(shownButtons().size(), 1u);
+    EXPECT_EQ(shownButtons()[0].first, c.side);
+    EXPECT_EQ(skillRow(shownButtons()[0].second).index, c.monster);
+
+    controls(c.side).skillButtons[static_cast<std::size_t>(shownButtons()[0].second)]->click();
+    EXPECT_EQ(kt().totalTurnCount, 1);  // the press played the skill and added one turn
+    EXPECT_FALSE(element->visible());
+
+    monsterActs();
+    ASSERT_TRUE(kt().invokeByName(c.handler));
+    EXPECT_EQ(kt().totalTurnCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SkillButtonTest,
+    ::testing::Values(
+        SkillButtonCase{Side::Player, 482, "playerTianaSkillReference", "PlayerTianaSkill"},
+        SkillButtonCase{Side::Enemy, 482, "enemyTianaSkillReference", "EnemyTianaSkill"},
+        SkillButtonCase{Side::Player, 241, "playerKabillaSkillReference", "PlayerKabillaSkill"},
+        SkillButtonCase{Side::Enemy, 241, "enemyKabillaSkillReference", "EnemyKabillaSkill"},
+        SkillButtonCase{Side::Player, 503, "playerVerdehileSkillReference", "PlayerVerdehileSkill"},
+        SkillButtonCase{Side::Enemy, 503, "enemyVerdehileSkillReference", "EnemyVerdehileSkill"},
+        SkillButtonCase{Side::Player, 152, "playerFrigatekillReference", "PlayerFrigateSkill"},
+        SkillButtonCase{Side::Enemy, 152, "enemyFrigatekillReference", "EnemyFrigateSkill"},
+        SkillButtonCase{Side::Player, 52, "playerBernardSkillReference", "PlayerBernardSkill"},
+        SkillButtonCase{Side::Enemy, 52, "enemyBernardSkillReference", "EnemyBernardSkill"},
+        SkillButtonCase{Side::Player, 138, "playerEshirSkillReference", "PlayerEshirdSkill"},
+        SkillButtonCase{Side::Enemy, 138, "enemyEshirSkillReference", "EnemyEshirSkill"},
+        SkillButtonCase{Side::Player, 84, "playerChiwuSkillReference", "PlayerChiwuSkill"},
+        SkillButtonCase{Side::Enemy, 84, "enemyChiwuSkillReference", "EnemyChiwuSkill"},
+        SkillButtonCase{Side::Player, 493, "playerTritonSkillReference", "PlayerTritonSkill"},
+        SkillButtonCase{Side::Enemy, 493, "enemyTritonSkillReference", "EnemyTritonSkill"},
+        SkillButtonCase{Side::Player, 158, "playerGanymedeSkillReference", "PlayerGanymedeSkill"},
+        SkillButtonCase{Side::Enemy, 158, "enemyGanymedeSkillReference", "EnemyGanymedeSkill"},
+        SkillButtonCase{Side::Player, 371, "playerPoseidonSkillReference", "PlayerPoseidonSkill"},
+        SkillButtonCase{Side::Enemy, 371, "enemyPoseidonSkillReference", "EnemyPoseidonSkill"},
+        SkillButtonCase{Side::Player, 461, "playerTabloSkillReference", "PlayerTabloSkill"},
+        SkillButtonCase{Side::Enemy, 461, "enemyTabloSkillReference", "EnemyTabloSkill"},
+        SkillButtonCase{Side::Player, 44, "playerBastetSkillReference", "PlayerBastetSkill"},
+        SkillButtonCase{Side::Enemy, 44, "enemyBastetSkillReference", "EnemyBastetSkill"}));
 
 }  // namespace
 }  // namespace kt::testing

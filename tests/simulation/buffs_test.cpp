@@ -137,6 +137,19 @@ TEST_F(BuffsTest, ABuffGivenDuringAUnitsTurnKeepsThatUnitsCount) {
     EXPECT_EQ(slot(PC).speedBuffCount, 1);
 }
 
+TEST_F(BuffsTest, TheEndOfATurnLeavesTheOtherSidesBuffFlag) {
+    slot(EPA).speedBuffCount = 2;  // from an earlier turn
+    run({{PA, 110}, {EPA, 110}});  // tied: PA acts first, the enemy may buff as well
+    controls(EPB).buffToggle->setOn(true);
+    ASSERT_TRUE(kt().side(Side::Enemy).activateOnFirstSpeedBuff);
+    kt().ManualTicks();  // PA's turn
+    EXPECT_TRUE(kt().side(Side::Enemy).activateOnFirstSpeedBuff);
+    ASSERT_TRUE(slot(EPA).turn);
+    kt().ManualTicks();  // EPA's turn: its side buffed during the turn before
+    EXPECT_EQ(slot(EPA).speedBuffCount, 2);
+    EXPECT_FALSE(kt().side(Side::Enemy).activateOnFirstSpeedBuff);
+}
+
 TEST_F(BuffsTest, ADebuffIsCountedDownAtTheEndOfTheTurnItWasGivenIn) {
     slot(PA).speedDebuffCount = 2;  // the acting unit already slowed
     run({{PA, 100}});

@@ -110,6 +110,7 @@ TEST_F(RunControlTest, RestartEmptiesBarsAndCountsButKeepsTheUnits) {
     frames(40);
     kt.slot(SlotId::PA).speedBuffCount = 2;
     kt.slot(SlotId::PC).surge = true;
+    kt.slot(SlotId::EPB).purge = true;
     kt.totalTurnCount = 3;
     c.restartButton->click();
     EXPECT_FALSE(kt.start);
@@ -118,6 +119,7 @@ TEST_F(RunControlTest, RestartEmptiesBarsAndCountsButKeepsTheUnits) {
         EXPECT_EQ(kt.slot(id).speedbar, 0.0f);
         EXPECT_EQ(c.slot(id).atb->fill(), 0.0f);
         EXPECT_FALSE(kt.slot(id).surge);
+        EXPECT_FALSE(kt.slot(id).purge);
         EXPECT_TRUE(c.slot(id).dropdown->interactive());
     }
     EXPECT_EQ(kt.slot(SlotId::PA).speedBuffCount, 0);

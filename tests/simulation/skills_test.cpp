@@ -36,13 +36,32 @@ class SkillFixture : public RunFixture {
     }
 };
 
+// What a skill writes into the own side's inputs; nullptr leaves an input as it was.
+struct OwnTexts {
+    const char* surge;
+    const char* purge;
+    const char* buffDuration;
+    const char* debuffDuration;
+};
+
 struct SkillCase {
     SkillMonster monster;
     float surge;  // added to every own bar; 0 for none
     float purge;  // taken from every other bar; 0 for none
     bool buffsOwnSide;
     bool debuffsOtherSide;
+    OwnTexts written;
 };
+
+// Every side input before the press: typed, so that each value and duration is 7.
+constexpr const char* kTyped = "7";
+
+void typeIntoEveryInput(SideControls& side) {
+    for (TextInput* input : {side.surgeValueInput, side.purgeValueInput, side.buffDurationInput,
+                             side.debuffDurationInput}) {
+        input->setText(kTyped);
+    }
+}
 
 struct SideSkillCase {
     Side own;
@@ -60,6 +79,9 @@ TEST_P(SkillEffectTest, LandsInTheTickThatCompletesTheMonstersTurn) {
     const Side other = otherSide(own);
     const SkillCase& c = GetParam().skill;
     acting(own, c.monster);
+    for (Side s : kBothSides) {
+        typeIntoEveryInput(controls(s));
+    }
     kt().Skill(own, c.monster);
 
     // One tick: ally B is ready after it, so add one turn stops there.
@@ -75,30 +97,49 @@ TEST_P(SkillEffectTest, LandsInTheTickThatCompletesTheMonstersTurn) {
         const float purged = kOtherBars[k] - c.purge;
         EXPECT_EQ(slot(theirs).speedbar, (purged > 0 ? purged : 0.0f) + otherGain)
             << shortTag(theirs);
-        // The monster's own buff is not counted down: its side buffed during its turn.
+        // The monster's own buff is not counted down: its side buffed during its turn. The
+        // debuffs last the other side's debuff duration, not the one the skill wrote.
         EXPECT_EQ(slot(mine).speedBuffCount, c.buffsOwnSide ? 2 : 0) << shortTag(mine);
-        EXPECT_EQ(slot(theirs).speedDebuffCount, c.debuffsOtherSide ? 2 : 0) << shortTag(theirs);
+        EXPECT_EQ(slot(mine).speedDebuffCount, 0) << shortTag(mine);
+        EXPECT_EQ(slot(theirs).speedBuffCount, 0) << shortTag(theirs);
+        EXPECT_EQ(slot(theirs).speedDebuffCount, c.debuffsOtherSide ? 7 : 0) << shortTag(theirs);
     }
-    if (c.surge != 0) {
-        EXPECT_EQ(kt().side(own).surgeValue, c.surge);
+    const SideControls& mine = controls(own);
+    const auto text = [](const char* written) { return written != nullptr ? written : kTyped; };
+    EXPECT_EQ(mine.surgeValueInput->text(), text(c.written.surge));
+    EXPECT_EQ(mine.purgeValueInput->text(), text(c.written.purge));
+    EXPECT_EQ(mine.buffDurationInput->text(), text(c.written.buffDuration));
+    EXPECT_EQ(mine.debuffDurationInput->text(), text(c.written.debuffDuration));
+    const SideSettings& ownSide = kt().side(own);
+    EXPECT_EQ(ownSide.surgeValue, c.written.surge != nullptr ? c.surge : 7);
+    EXPECT_EQ(ownSide.purgeValue, c.written.purge != nullptr ? c.purge : 7);
+    EXPECT_EQ(ownSide.speedBuffDuration, c.written.buffDuration != nullptr ? 2 : 7);
+    EXPECT_EQ(ownSide.speedDebuffDuration, c.written.debuffDuration != nullptr ? 2 : 7);
+    // The other side's inputs and values are left alone.
+    const SideControls& theirs = controls(other);
+    for (const TextInput* input : {theirs.surgeValueInput, theirs.purgeValueInput,
+                                   theirs.buffDurationInput, theirs.debuffDurationInput}) {
+        EXPECT_EQ(input->text(), kTyped) << input->name();
     }
-    if (c.purge != 0) {
-        EXPECT_EQ(kt().side(own).purgeValue, c.purge);
-    }
+    const SideSettings& otherSide = kt().side(other);
+    EXPECT_EQ(otherSide.surgeValue, 7);
+    EXPECT_EQ(otherSide.purgeValue, 7);
+    EXPECT_EQ(otherSide.speedBuffDuration, 7);
+    EXPECT_EQ(otherSide.speedDebuffDuration, 7);
 }
 
 constexpr std::array<SkillCase, 11> kSkillCases = {{
-    {SkillMonster::Tiana, 30, 0, false, false},
-    {SkillMonster::Kabilla, 30, 0, false, false},
-    {SkillMonster::Verdehile, 40, 0, false, false},
-    {SkillMonster::Frigate, 50, 0, false, false},
-    {SkillMonster::Bastet, 25, 0, false, false},
-    {SkillMonster::Bernard, 34.5f, 0, true, false},
-    {SkillMonster::Eshir, 15, 0, true, false},
-    {SkillMonster::Chiwu, 0, 15, false, false},
-    {SkillMonster::Triton, 0, 25, false, false},
-    {SkillMonster::Ganymede, 0, 10000, false, false},
-    {SkillMonster::Poseidon, 0, 10000, false, true},
+    {SkillMonster::Tiana, 30, 0, false, false, {"30", nullptr, nullptr, nullptr}},
+    {SkillMonster::Kabilla, 30, 0, false, false, {"30", nullptr, nullptr, nullptr}},
+    {SkillMonster::Verdehile, 40, 0, false, false, {"40", nullptr, nullptr, nullptr}},
+    {SkillMonster::Frigate, 50, 0, false, false, {"50", nullptr, nullptr, nullptr}},
+    {SkillMonster::Bastet, 25, 0, false, false, {"25", nullptr, nullptr, nullptr}},
+    {SkillMonster::Bernard, 34.5f, 0, true, false, {"34.5", nullptr, "2", nullptr}},
+    {SkillMonster::Eshir, 15, 0, true, false, {"15", nullptr, "2", nullptr}},
+    {SkillMonster::Chiwu, 0, 15, false, false, {nullptr, "15", nullptr, nullptr}},
+    {SkillMonster::Triton, 0, 25, false, false, {nullptr, "25", nullptr, nullptr}},
+    {SkillMonster::Ganymede, 0, 10000, false, false, {nullptr, "10000", nullptr, nullptr}},
+    {SkillMonster::Poseidon, 0, 10000, false, true, {nullptr, "10000", nullptr, "2"}},
 }};
 
 std::vector<SideSkillCase> sideSkillCases() {
@@ -206,8 +247,13 @@ TEST_P(TabloTest, EmptiesEveryBarAndBuffsTheOtherThreeAllies) {
     kt().Skill(own, SkillMonster::Tablo);
 
     EXPECT_EQ(kt().side(own).speedBuffDuration, 1);
-    EXPECT_EQ(kt().side(Side::Player).purgeValue, 10000);
-    EXPECT_EQ(kt().side(Side::Enemy).purgeValue, 10000);
+    EXPECT_EQ(controls(own).buffDurationInput->text(), "1");
+    EXPECT_EQ(kt().side(otherSide(own)).speedBuffDuration, 3);
+    for (Side s : kBothSides) {
+        EXPECT_EQ(kt().side(s).purgeValue, 10000);
+        EXPECT_EQ(controls(s).purgeValueInput->text(), "10000");
+        EXPECT_EQ(kt().side(s).surgeValue, 100);  // no surge
+    }
     EXPECT_EQ(kt().totalTurnCount, 1);
     // From 0 all together: the buffed allies are ahead, everyone else level with the Tablo.
     const float tabloBar = slot(tablo).speedbar;
