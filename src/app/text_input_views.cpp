@@ -33,6 +33,35 @@ QPalette fieldPalette(QPalette palette) {
     return palette;
 }
 
+// The widget's keyboard focus follows the element's editing mode.
+void followEditing(QWidget& widget, const TextInput& input) {
+    if (input.editing() && !widget.hasFocus()) {
+        widget.setFocus(Qt::OtherFocusReason);
+    } else if (!input.editing() && widget.hasFocus()) {
+        widget.clearFocus();
+    }
+}
+
+// A tap into the field starts editing; a tap elsewhere asks it to end.
+void focusGained(TextInput* input, const ViewContext& context) {
+    if (input != nullptr && !context.syncing()) {
+        input->startEditing();
+    }
+}
+
+void focusLost(TextInput* input, const ViewContext& context, const QFocusEvent* event) {
+    if (input != nullptr && !context.syncing() && endsEditing(event)) {
+        input->requestEndEditing();
+    }
+}
+
+// Hidden by the calculator: let go of the keyboard rather than pass it on to another field.
+void releaseFocusWhenHidden(QWidget& widget, const QHideEvent* event) {
+    if (!event->spontaneous() && widget.hasFocus()) {
+        widget.clearFocus();
+    }
+}
+
 }  // namespace
 
 LineInputView::LineInputView(TextInput& input, QWidget* parent, ViewContext& context)
@@ -85,33 +114,22 @@ void LineInputView::sync(Aspect aspect) {
             setText(text);
         }
     } else if (aspect == Aspect::Editing) {
-        if (input_->editing() && !hasFocus()) {
-            setFocus(Qt::OtherFocusReason);
-        } else if (!input_->editing() && hasFocus()) {
-            clearFocus();
-        }
+        followEditing(*this, *input_);
     }
 }
 
 void LineInputView::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (input_ != nullptr && !context_.syncing()) {
-        input_->startEditing();
-    }
+    focusGained(input_, context_);
 }
 
 void LineInputView::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (input_ != nullptr && !context_.syncing() && endsEditing(event)) {
-        input_->requestEndEditing();
-    }
+    focusLost(input_, context_, event);
 }
 
 void LineInputView::hideEvent(QHideEvent* event) {
-    // Hidden by the calculator: let go of the keyboard rather than pass it on to another field.
-    if (!event->spontaneous() && hasFocus()) {
-        clearFocus();
-    }
+    releaseFocusWhenHidden(*this, event);
     QLineEdit::hideEvent(event);
 }
 
@@ -171,32 +189,22 @@ void MultiLineInputView::sync(Aspect aspect) {
             setPlainText(text);
         }
     } else if (aspect == Aspect::Editing) {
-        if (input_->editing() && !hasFocus()) {
-            setFocus(Qt::OtherFocusReason);
-        } else if (!input_->editing() && hasFocus()) {
-            clearFocus();
-        }
+        followEditing(*this, *input_);
     }
 }
 
 void MultiLineInputView::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
-    if (input_ != nullptr && !context_.syncing()) {
-        input_->startEditing();
-    }
+    focusGained(input_, context_);
 }
 
 void MultiLineInputView::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (input_ != nullptr && !context_.syncing() && endsEditing(event)) {
-        input_->requestEndEditing();
-    }
+    focusLost(input_, context_, event);
 }
 
 void MultiLineInputView::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous() && hasFocus()) {
-        clearFocus();
-    }
+    releaseFocusWhenHidden(*this, event);
     QPlainTextEdit::hideEvent(event);
 }
 
