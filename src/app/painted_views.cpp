@@ -1,7 +1,9 @@
 #include "app/painted_views.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <cmath>
 
 #include "app/paint_helpers.h"
@@ -116,6 +118,14 @@ void LabelView::paintEvent(QPaintEvent*) {
             p.setFont(theme::scaledFont(font(), theme::kFontControl, s));
             drawElided(p, rect(), Qt::AlignCenter, text);
             break;
+        case theme::LabelRole::Small:
+            p.setFont(theme::scaledFont(font(), theme::kFontCaption, s, true));
+            drawElided(p, rect(), Qt::AlignCenter, text);
+            break;
+        case theme::LabelRole::Note:
+            p.setFont(theme::scaledFont(font(), theme::kFontNote, s));
+            p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+            break;
     }
 }
 
@@ -131,13 +141,28 @@ ButtonView::ButtonView(Button& button, QWidget* parent, ViewContext& context)
     });
 }
 
+bool ButtonView::event(QEvent* event) {
+    // A chip's caption holds its details in words, shown on hover; the elements over it hand
+    // the request on to it.
+    if (event->type() == QEvent::ToolTip && button_ != nullptr &&
+        theme::buttonRole(*button_) == theme::ButtonRole::Chip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), qt(button_->caption()),
+                           this);
+        return true;
+    }
+    return QAbstractButton::event(event);
+}
+
 void ButtonView::paintEvent(QPaintEvent*) {
     if (button_ == nullptr) {
         return;
     }
+    const theme::ButtonRole role = theme::buttonRole(*button_);
+    if (role == theme::ButtonRole::Chip) {
+        return;
+    }
     QPainter p(this);
     const double s = context_.scale();
-    const theme::ButtonRole role = theme::buttonRole(*button_);
     QColor fill = theme::buttonFill(role);
     if (isDown()) {
         fill = fill.darker(130);

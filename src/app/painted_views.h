@@ -46,6 +46,7 @@ class ButtonView : public QAbstractButton, public ElementView {
     void detach() override { button_ = nullptr; }
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

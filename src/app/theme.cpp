@@ -27,6 +27,12 @@ std::string_view ownName(const Element& e) {
 }  // namespace
 
 LabelRole labelRole(const Element& label) {
+    if (label.hasMarker("TimelineText")) {
+        return LabelRole::Small;
+    }
+    if (label.hasMarker("TimelineDetailText")) {
+        return LabelRole::Note;
+    }
     if (endsWith(label.name(), "Title")) {
         return LabelRole::Title;
     }
@@ -41,6 +47,9 @@ LabelRole labelRole(const Element& label) {
 }
 
 ButtonRole buttonRole(const Element& button) {
+    if (button.hasMarker("TimelineChip")) {
+        return ButtonRole::Chip;
+    }
     const std::string_view name = ownName(button);
     if (contains(name, "SkillReference") || contains(name, "killReference")) {
         return ButtonRole::Skill;
@@ -85,6 +94,7 @@ QColor buttonFill(ButtonRole role) {
             return kAccent;
         case ButtonRole::Menu:
         case ButtonRole::Normal:
+        case ButtonRole::Chip:
             return kButton;
     }
     return kButton;

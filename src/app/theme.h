@@ -37,9 +37,12 @@ inline constexpr double kFontCaption = 10;
 inline constexpr double kFontControl = 13;
 inline constexpr double kFontTitle = 15;
 inline constexpr double kFontBody = 14;
+inline constexpr double kFontNote = 12;
 
-enum class LabelRole { Value, Title, Body, Line };
-enum class ButtonRole { Normal, Primary, Skill, Menu, Accent };
+// Small: the turn-order strip's chip texts; Note: a few lines of small running text.
+enum class LabelRole { Value, Title, Body, Line, Small, Note };
+// Chip: a tap target over elements that draw themselves; it paints nothing of its own.
+enum class ButtonRole { Normal, Primary, Skill, Menu, Accent, Chip };
 
 LabelRole labelRole(const Element& label);
 ButtonRole buttonRole(const Element& button);

@@ -68,6 +68,14 @@ void Element::setPosition(Position position) {
     notify(Aspect::Position);
 }
 
+void Element::setSize(Size size) {
+    if (size_ == size) {
+        return;
+    }
+    size_ = size;
+    notify(Aspect::Position);
+}
+
 void Element::adopt(std::unique_ptr<Element> child) {
     child->parent_ = this;
     Element& ref = *child;

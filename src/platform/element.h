@@ -74,9 +74,10 @@ class Element {
 
     Position position() const { return position_; }
     void setPosition(Position position);
-    // Layout size for front ends; the calculator itself never reads it.
+    // Layout size for front ends; the calculator itself never reads it. A new size is told as a
+    // change of position: either way the element is placed anew.
     Size size() const { return size_; }
-    void setSize(Size size) { size_ = size; }
+    void setSize(Size size);
     // Caption for front ends (button texts, toggle captions); never read by the calculator.
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) { caption_ = std::move(caption); }

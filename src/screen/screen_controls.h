@@ -7,6 +7,7 @@
 #include "model/slot_id.h"
 #include "platform/controls.h"
 #include "platform/element_tree.h"
+#include "screen/timeline_strip.h"
 
 namespace kt {
 
@@ -110,6 +111,8 @@ struct ScreenControls {
     std::array<Button*, kLinkCount> linkButtons{};
     Button* contactFormButton = nullptr;
     Element* easyContactForm = nullptr;  // EasyContactFormReference
+
+    TimelineStripControls timeline;  // the turn-order strip under the run buttons
 
     SlotControls& slot(SlotId id) { return slots[index(id)]; }
     const SlotControls& slot(SlotId id) const { return slots[index(id)]; }

@@ -447,6 +447,7 @@ std::unique_ptr<Screen> buildScreen() {
     buildControlBar(c, root);
     buildSide(c, root, Side::Enemy);
     buildSkills(c, root);
+    c.timeline = buildTimelineStrip(*screen->tree.find("ControlBar"), root);
     buildInfoPages(c, root);
     c.easyContactForm = &buildContactFormPanel(root);
     return screen;

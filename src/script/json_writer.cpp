@@ -58,6 +58,11 @@ void JsonWriter::value(bool flag) {
     out_ += flag ? "true" : "false";
 }
 
+void JsonWriter::null() {
+    separate();
+    out_ += "null";
+}
+
 void JsonWriter::value(int number) {
     separate();
     out_ += std::to_string(number);

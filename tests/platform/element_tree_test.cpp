@@ -64,11 +64,15 @@ TEST_F(ElementTreeTest, ListenersHearOnlyRealChanges) {
     panel.hide();
     last.setPosition({3, 4});
     last.setPosition({3, 4});
+    // A new size places the element anew, as a move does.
+    last.setSize({5, 6});
+    last.setSize({5, 6});
     tree.removeListener(&recorder);
-    ASSERT_EQ(recorder.changes.size(), 3u);
+    ASSERT_EQ(recorder.changes.size(), 4u);
     EXPECT_EQ(recorder.changes[0].second, Aspect::Text);
     EXPECT_EQ(recorder.changes[1].second, Aspect::Shown);
     EXPECT_EQ(recorder.changes[2].second, Aspect::Position);
+    EXPECT_EQ(recorder.changes[3].second, Aspect::Position);
 }
 
 TEST(Controls, SettersFireTheHandlerSynchronouslyOnlyOnARealChange) {
