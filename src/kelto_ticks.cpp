@@ -3,7 +3,10 @@
 namespace kt {
 
 KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings links)
-    : controls_(controls), platform_(platform), links_(std::move(links)) {
+    : controls_(controls),
+      platform_(platform),
+      links_(std::move(links)),
+      turnOrder_(controls.timeline) {
     handlers_ = makeHandlerTable(*this);
     bindControls(*this, handlers_);
 }

@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "screen/handler_table.h"
 #include "screen/screen_controls.h"
+#include "screen/turn_order_timeline.h"
 
 namespace kt {
 
@@ -192,6 +193,10 @@ class KeltoTicks : public FrameClient {
 
     Platform& platform() { return platform_; }
 
+    // The turn-order strip, brought up to date after each frame's own updates.
+    TurnOrderTimeline& turnOrder() { return turnOrder_; }
+    const TurnOrderTimeline& turnOrder() const { return turnOrder_; }
+
   private:
     // The render steps: each brings a group of controls up to date from the battle.
     void showEffects();
@@ -210,6 +215,7 @@ class KeltoTicks : public FrameClient {
     Platform platform_;
     LinkSettings links_;
     HandlerTable handlers_;
+    TurnOrderTimeline turnOrder_;
 };
 
 }  // namespace kt

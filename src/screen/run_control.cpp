@@ -97,6 +97,7 @@ void KeltoTicks::update() {
 
 void KeltoTicks::lateUpdate() {
     closeIdleSearchBoxes();
+    turnOrder_.refresh(battle);
 }
 
 void KeltoTicks::AdvanceAllBars() {

@@ -4,6 +4,7 @@
 
 #include "model/slot_id.h"
 #include "script/json_writer.h"
+#include "script/timeline_dump.h"
 
 namespace kt {
 
@@ -185,6 +186,7 @@ std::string dumpState(const KeltoTicks& calculator, const ElementTree& tree,
     w.key("log"), w.value(log);
     w.key("warnings"), w.value(warnings);
     w.key("opened"), w.value(opened);
+    writeTimelineMembers(w, calculator.turnOrder().timeline());
     w.endObject();
     return w.str();
 }

@@ -1,0 +1,17 @@
+# Arena mode. Enemy: a Tiana at 211 and an Abigail at 119; player: an Abigail at 139.
+click HideRTAAndActivateArenaButton
+select dropdownEnemyPlayerA 482
+type enemyPlayerARuneSpeedInput 100
+select dropdownEnemyPlayerB 1
+select dropdownPlayerA 1
+type playerARuneSpeedInput 20
+select TimelineLengthDropdown 0
+dump
+# After Start the same turns come, counted from the turn the run is at.
+click StartButtonReference
+frame 10
+dump
+click TimelineChip0
+dump
+toggle TimelinePlaySkillsToggle off
+dump
