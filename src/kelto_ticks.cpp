@@ -6,7 +6,7 @@ KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings
     : controls_(controls),
       platform_(platform),
       links_(std::move(links)),
-      turnOrder_(controls.timeline) {
+      turnOrder_(controls.timeline, *controls.searchInputBackGround) {
     handlers_ = makeHandlerTable(*this);
     bindControls(*this, handlers_);
 }

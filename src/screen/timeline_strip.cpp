@@ -22,6 +22,9 @@ constexpr float kLetterWidth = 10;
 
 constexpr Color kPlayerChip{0.24f, 0.47f, 0.82f, 1};
 constexpr Color kEnemyChip{0.80f, 0.29f, 0.27f, 1};
+// The turn the run is at stands out in a lighter shade of its side.
+constexpr Color kPlayerChipNow{0.40f, 0.66f, 1.0f, 1};
+constexpr Color kEnemyChipNow{1.0f, 0.45f, 0.40f, 1};
 
 template <class T>
 T& place(T& e, float x, float y, float w, float h) {
@@ -43,9 +46,10 @@ void placeChip(TimelineChipControls& c, float x, float width) {
     c.name->setShown(width >= kNameWidth);
 }
 
-void showChip(TimelineChipControls& c, const TimelineEntry& entry) {
-    const Side side = sideOf(entry.acting.slot);
-    c.back->setColor(side == Side::Player ? kPlayerChip : kEnemyChip);
+void showChip(TimelineChipControls& c, const TimelineEntry& entry, bool now) {
+    const bool player = sideOf(entry.acting.slot) == Side::Player;
+    c.back->setColor(now ? (player ? kPlayerChipNow : kEnemyChipNow)
+                         : (player ? kPlayerChip : kEnemyChip));
     std::string letter(1, letterOf(entry.acting.slot));
     c.slot->setText(entry.skill ? letter + " \u2726" : letter);
     c.name->setText(
@@ -110,16 +114,16 @@ TimelineOptions timelineOptions(const TimelineStripControls& c) {
 void showTimeline(TimelineStripControls& c, const Timeline& timeline, int length, bool runPhase) {
     const float step = pitch(length);
     const float width = step - kChipGap;
+    const bool atTurn = runPhase && !timeline.entries.empty() && timeline.entries[0].turn == 0;
     for (std::size_t k = 0; k < c.chips.size(); ++k) {
         TimelineChipControls& chip = c.chips[k];
         placeChip(chip, static_cast<float>(k) * step, width);
         if (k < timeline.entries.size()) {
-            showChip(chip, timeline.entries[k]);
+            showChip(chip, timeline.entries[k], atTurn && k == 0);
         } else {
             chip.chip->hide();
         }
     }
-    const bool atTurn = runPhase && !timeline.entries.empty() && timeline.entries[0].turn == 0;
     place(*c.nowMark, 0, kChipHeight + 1, width, 3);
     c.nowMark->setShown(atTurn);
 

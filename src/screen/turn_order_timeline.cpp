@@ -4,13 +4,15 @@
 
 namespace kt {
 
-TurnOrderTimeline::TurnOrderTimeline(TimelineStripControls& controls) : controls_(controls) {
+TurnOrderTimeline::TurnOrderTimeline(TimelineStripControls& controls, const Element& searchHint)
+    : controls_(controls), searchHint_(searchHint) {
     for (std::size_t k = 0; k < controls_.chips.size(); ++k) {
         controls_.chips[k].chip->onClick = [this, k] { tap(k); };
     }
 }
 
 void TurnOrderTimeline::refresh(const Battle& battle) {
+    controls_.strip->setShown(!searchHint_.shown());
     const TimelineOptions options = timelineOptions(controls_);
     if (shownBattle_ && options == shownOptions_ && *shownBattle_ == battle) {
         return;

@@ -14,8 +14,9 @@ namespace kt {
 // details are open.
 class TurnOrderTimeline {
   public:
-    // Binds the chips' taps: a tap opens the chip's details, a second tap closes them.
-    explicit TurnOrderTimeline(TimelineStripControls& controls);
+    // Binds the chips' taps: a tap opens the chip's details, a second tap closes them. The strip
+    // gives way to `searchHint`, the band that lies over it while a search box is open.
+    TurnOrderTimeline(TimelineStripControls& controls, const Element& searchHint);
     TurnOrderTimeline(const TurnOrderTimeline&) = delete;
     TurnOrderTimeline& operator=(const TurnOrderTimeline&) = delete;
 
@@ -27,6 +28,7 @@ class TurnOrderTimeline {
     void tap(std::size_t chip);
 
     TimelineStripControls& controls_;
+    const Element& searchHint_;
     std::optional<Battle> shownBattle_;
     TimelineOptions shownOptions_;
     Timeline timeline_;

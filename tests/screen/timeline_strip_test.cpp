@@ -69,11 +69,14 @@ TEST_F(TimelineStripTest, OneChipPerTurnInTheSidesColourWithLetterSkillMarkAndNa
     EXPECT_EQ(strip.chips[0].name->text(), "Tiana");
     EXPECT_EQ(strip.chips[1].slot->text(), "A");
     EXPECT_EQ(strip.chips[1].name->text(), "Eshir");
-    EXPECT_EQ(strip.chips[0].back->color(), strip.chips[2].back->color());
-    EXPECT_NE(strip.chips[0].back->color(), strip.chips[1].back->color());
+    // The turn the run is at in a lighter shade of its side.
+    EXPECT_NE(strip.chips[0].back->color(), strip.chips[2].back->color());
+    EXPECT_NE(strip.chips[1].back->color(), strip.chips[2].back->color());
     EXPECT_EQ(strip.chips[1].chip->position().x, 392.0f / 12);
     EXPECT_TRUE(strip.nowMark->shown());
     EXPECT_FALSE(strip.limitMark->shown());
+    showTimeline(strip, threeTurns(), 12, false);
+    EXPECT_EQ(strip.chips[0].back->color(), strip.chips[2].back->color());
 }
 
 TEST_F(TimelineStripTest, TheTurnTheRunIsAtIsMarkedOnlyInARun) {

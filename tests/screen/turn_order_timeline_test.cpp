@@ -103,5 +103,14 @@ TEST_F(TurnOrderTimelineTest, ATapOpensAChipsDetailsAndASecondTapClosesThem) {
     EXPECT_FALSE(strip().detail->shown());
 }
 
+TEST_F(TurnOrderTimelineTest, TheStripGivesWayToTheSearchHint) {
+    row(SlotId::PC).searchButton->click();
+    session().frame();
+    EXPECT_FALSE(strip().strip->visible());
+    row(SlotId::PC).searchButton->click();
+    session().frame();
+    EXPECT_TRUE(strip().strip->visible());
+}
+
 }  // namespace
 }  // namespace kt::test
