@@ -14,13 +14,6 @@ namespace kt {
 
 namespace {
 
-std::array<float, kSlotCount> barsOf(const Battle& b) {
-    std::array<float, kSlotCount> bars{};
-    std::transform(b.slots.begin(), b.slots.end(), bars.begin(),
-                   [](const UnitSlot& s) { return s.speedbar; });
-    return bars;
-}
-
 TimelineUnit unitAt(const Battle& b, SlotId id) {
     return {id, b.slot(id).monster, b.slot(id).speedbar};
 }
@@ -34,6 +27,22 @@ TimelineUnit nextUnit(const Battle& b, SlotId acting) {
         }
     }
     return unitAt(b, *best);
+}
+
+// The entry of the unit ready now, as it stands before its turn's own switches.
+TimelineEntry readyEntry(const Battle& b, SlotId acting, int turn, int ticks) {
+    TimelineEntry entry;
+    entry.turn = turn;
+    entry.ticks = ticks;
+    entry.acting = unitAt(b, acting);
+    entry.next = nextUnit(b, acting);
+    entry.margin = entry.acting.bar - entry.next->bar;
+    const UnitSlot& unit = b.slot(acting);
+    const SpeedUnderEffects marks =
+        speedUnderEffects(unit.combatSpeedOriginal, unit.speedBuffCount, unit.speedDebuffCount);
+    entry.buffed = marks.buffMark;
+    entry.slowed = marks.debuffMark;
+    return entry;
 }
 
 void addEffect(std::vector<TimelineEffect>& effects, TimelineEffectKind kind, SlotId id,
@@ -139,18 +148,8 @@ Timeline lookAhead(const Battle& battle, const TimelineOptions& options) {
     std::optional<SlotId> acting = whoseTurn(b);
     for (;;) {
         if (acting) {
-            TimelineEntry entry;
-            entry.turn = turn;
-            entry.ticks = ticks;
-            entry.acting = unitAt(b, *acting);
-            entry.next = nextUnit(b, *acting);
-            entry.margin = entry.acting.bar - entry.next->bar;
-            const UnitSlot& unit = b.slot(*acting);
-            const SpeedUnderEffects marks = speedUnderEffects(
-                unit.combatSpeedOriginal, unit.speedBuffCount, unit.speedDebuffCount);
-            entry.buffed = marks.buffMark;
-            entry.slowed = marks.debuffMark;
-            const auto skill = skillMonsterAt(unit.monster);
+            TimelineEntry entry = readyEntry(b, *acting, turn, ticks);
+            const auto skill = skillMonsterAt(b.slot(*acting).monster);
             if (options.playSkills && skill) {
                 switchSkillEffects(b, sideOf(*acting), *skill);
                 entry.skill = true;

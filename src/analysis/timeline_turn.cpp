@@ -7,16 +7,12 @@
 
 namespace kt {
 
-namespace {
-
 std::array<float, kSlotCount> barsOf(const Battle& b) {
     std::array<float, kSlotCount> bars{};
     std::transform(b.slots.begin(), b.slots.end(), bars.begin(),
                    [](const UnitSlot& s) { return s.speedbar; });
     return bars;
 }
-
-}  // namespace
 
 BudgetedTurn playTurnWithin(Battle& b, int budget) {
     BudgetedTurn result;

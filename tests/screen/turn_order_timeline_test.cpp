@@ -72,9 +72,12 @@ TEST_F(TurnOrderTimelineTest, NothingChangedCostsNoChangeOfTheStrip) {
 }
 
 TEST_F(TurnOrderTimelineTest, TheLengthAndTheSkillSwitchTakeEffectAtTheNextFrame) {
+    session().log().takeLines();
     strip().length->setValue(0);
     strip().playSkills->setOn(false);
     session().frame();
+    // The look-ahead's own diagnostics never reach the log.
+    EXPECT_TRUE(session().log().takeLines().empty());
     EXPECT_EQ(chipsShown(), 4u);
     EXPECT_EQ(kt().turnOrder().timeline(), lookAhead(kt().battle, {4, false}));
     EXPECT_EQ(strip().chips[0].slot->text(), "A");
