@@ -165,6 +165,27 @@ TEST_F(TimelineExactnessTest, FromSetUpTheListIsWhatStartAndThePressesGive) {
     }
 }
 
+TEST_F(TimelineExactnessTest, DuringTheStartUpRunTheListIsWhatTheFramesAndPressesGive) {
+    for (unsigned seed = 50; seed < 100; ++seed) {
+        random.seed(seed);
+        randomLineUp();
+        controls().startButton->click();
+        for (int frame = between(1, 20); frame > 0; --frame) {
+            session().frame();
+        }
+        const bool skills = chance(70);
+        const Timeline timeline = lookAhead(kt().battle, {between(4, 16), skills});
+        int frames = 0;
+        for (; frames < 100'000 && !kt().maxCalcCompleted; ++frames) {
+            session().frame();
+        }
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        // The frame that shows the bars plays no tick.
+        expectTheRunFollows(timeline, skills, frames > 0 ? frames - 1 : 0);
+        controls().restartButton->click();
+    }
+}
+
 TEST_F(TimelineExactnessTest, FromAnyPointOfARunTheListIsWhatThePressesGive) {
     for (unsigned seed = 100; seed < 400; ++seed) {
         random.seed(seed);
