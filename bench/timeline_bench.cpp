@@ -4,6 +4,7 @@
 
 #include "analysis/timeline.h"
 #include "model/combat_speed.h"
+#include "screen/calculator_session.h"
 #include "simulation/battle_effects.h"
 
 namespace kt {
@@ -63,6 +64,20 @@ void BM_TimelineSlowestUnitToTheBound(benchmark::State& state) {
     lookAheadOf(state, b, 50);
 }
 BENCHMARK(BM_TimelineSlowestUnitToTheBound)->Unit(benchmark::kMillisecond);
+
+// A frame in which nothing changed: the strip only compares the battle with the one it shows.
+void BM_TurnOrderFrameWithoutChange(benchmark::State& state) {
+    CalculatorSession session;
+    session.start();
+    KeltoTicks& kt = session.calculator();
+    kt.battle = ordinaryBattle();
+    kt.turnOrder().refresh(kt.battle);
+    for (auto _ : state) {
+        kt.turnOrder().refresh(kt.battle);
+    }
+    benchmark::DoNotOptimize(kt.turnOrder().timeline().entries.size());
+}
+BENCHMARK(BM_TurnOrderFrameWithoutChange);
 
 }  // namespace
 }  // namespace kt
