@@ -21,7 +21,11 @@ constexpr std::array<HelpPage, 8> kPages = {{
      "7 %, so the same unit gains 14 points a tick. Bigger ticks mean fewer steps to a turn, and "
      "two units a few points apart are more likely to land in the same tick.\n\n"
      "Choose the mode with the button at the top before you press Start. A new mode counts from "
-     "the next change you make, the next tick you add or the next restart."},
+     "the next change you make, the next tick you add or the next restart.\n\n"
+     "The Turn order strip under the buttons shows who moves next: one chip per turn in the "
+     "team's colour, with the monster, its slot letter and a star where it plays its skill. Tap "
+     "a chip to see its bar at that tick, who came next and by how much. Pick how many turns it "
+     "shows, and switch Skills off to see the turns without skills."},
     {"Swift sets",
      "A swift set adds a quarter of the monster's base speed to its speed. The rune screen of "
      "your team shows that bonus rounded up to a whole number, and the total rune speed you read "
