@@ -186,8 +186,8 @@ class KeltoTicks : public FrameClient {
     void offerLinks();
 
     // Runs a named handler without argument, as a delayed call does ("turnOffSearchBoxPA").
-    // Returns false when there is no such handler; debug builds stop there, as a misspelt name
-    // is a fault of the caller.
+    // Without such a handler it writes a warning and returns false; debug builds stop there,
+    // as a misspelt name is the caller's fault.
     bool invokeByName(const std::string& method);
 
     Platform& platform() { return platform_; }
