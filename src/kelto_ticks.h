@@ -16,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/log.h"
 #include "screen/handler_table.h"
+#include "screen/link_settings.h"
 #include "screen/screen_controls.h"
 
 namespace kt {
@@ -27,11 +28,6 @@ struct Platform {
     Keyboard& keyboard;
     Log& log;
     BrowserOpener* browser = nullptr;
-};
-
-// The addresses behind the three link buttons; empty means not offered.
-struct LinkSettings {
-    std::array<std::string, kLinkCount> addresses;
 };
 
 // The calculator: owns the battle state for the life of the screen. Its operations are defined

@@ -10,9 +10,12 @@ namespace kt {
 
 namespace {
 
-std::vector<Element*> collect(ElementTree& tree, const char* marker, bool hide) {
+// Whether a group is hidden once collected, or left as the screen definition shows it.
+enum class Collected { Hidden, AsDefined };
+
+std::vector<Element*> collect(ElementTree& tree, const char* marker, Collected then) {
     std::vector<Element*> found = tree.findShownWithMarker(marker);
-    if (hide) {
+    if (then == Collected::Hidden) {
         for (Element* e : found) {
             e->hide();
         }
@@ -41,27 +44,35 @@ void KeltoTicks::screenStart() {
     InfoPagesArray = tree.findShownWithMarker(markers::InfoPage, controls_.infoPagesHolder);
     setShown(InfoPagesArray, false);
     controls_.infoPageMain->hide();
-    AdvanceScriptsArray = collect(tree, markers::AdvancedSettingObjects, true);
-    SpeedBarsAndSpeedTextsScriptArray = collect(tree, markers::SpeedBarsAndSpeedTextsForAll, true);
-    SwitchSlotTargetScriptArray = collect(tree, markers::SwitchSlotTarget, true);
-    GreyedScaledIconsScriptArray = collect(tree, markers::GreyedScaledIcons, false);
-    DataStripImageScriptArray = collect(tree, markers::DataStripImage, false);
-    RemoveOnCombatScriptArray = collect(tree, markers::RemoveOnCombat, true);
+    AdvanceScriptsArray = collect(tree, markers::AdvancedSettingObjects, Collected::Hidden);
+    SpeedBarsAndSpeedTextsScriptArray =
+        collect(tree, markers::SpeedBarsAndSpeedTextsForAll, Collected::Hidden);
+    SwitchSlotTargetScriptArray = collect(tree, markers::SwitchSlotTarget, Collected::Hidden);
+    GreyedScaledIconsScriptArray = collect(tree, markers::GreyedScaledIcons, Collected::AsDefined);
+    DataStripImageScriptArray = collect(tree, markers::DataStripImage, Collected::AsDefined);
+    RemoveOnCombatScriptArray = collect(tree, markers::RemoveOnCombat, Collected::Hidden);
     SwitchingUnitLocationToggleScriptsArray =
-        collect(tree, markers::SwitchingUnitLocationToggle, false);
-    PlayerBaseSpeedScriptsArray = collect(tree, markers::PlayerBaseSpeedObjects, false);
-    EnemyBaseSpeedScriptsArray = collect(tree, markers::EnemyBaseSpeedObjects, false);
-    PlayerRuneSpeedScriptArray = collect(tree, markers::PlayerRuneSpeedObjects, false);
-    EnemyRuneSpeedScriptArray = collect(tree, markers::EnemyRuneSpeedObjects, false);
-    PlayerCombatSpeedScriptArray = collect(tree, markers::PlayerCombatSpeedObjects, false);
-    EnemyCombatSpeedScriptArray = collect(tree, markers::EnemyCombatSpeedObjects, false);
-    PlayerRuneTypeScriptArray = collect(tree, markers::PlayerRuneTypeObjects, false);
-    EnemyRuneTypeScriptArray = collect(tree, markers::EnemyRuneTypeObjects, false);
-    SearchMonsterButtonsScriptsArray = collect(tree, markers::SearchMonsterButtons, false);
-    AllSkillsIconsArray = collect(tree, markers::AllSkillsIcons, true);
-    UntickAllAdvanceTogglesSciptsArray = collect(tree, markers::UntickAllAdvancedToggles, false);
+        collect(tree, markers::SwitchingUnitLocationToggle, Collected::AsDefined);
+    PlayerBaseSpeedScriptsArray =
+        collect(tree, markers::PlayerBaseSpeedObjects, Collected::AsDefined);
+    EnemyBaseSpeedScriptsArray =
+        collect(tree, markers::EnemyBaseSpeedObjects, Collected::AsDefined);
+    PlayerRuneSpeedScriptArray =
+        collect(tree, markers::PlayerRuneSpeedObjects, Collected::AsDefined);
+    EnemyRuneSpeedScriptArray = collect(tree, markers::EnemyRuneSpeedObjects, Collected::AsDefined);
+    PlayerCombatSpeedScriptArray =
+        collect(tree, markers::PlayerCombatSpeedObjects, Collected::AsDefined);
+    EnemyCombatSpeedScriptArray =
+        collect(tree, markers::EnemyCombatSpeedObjects, Collected::AsDefined);
+    PlayerRuneTypeScriptArray = collect(tree, markers::PlayerRuneTypeObjects, Collected::AsDefined);
+    EnemyRuneTypeScriptArray = collect(tree, markers::EnemyRuneTypeObjects, Collected::AsDefined);
+    SearchMonsterButtonsScriptsArray =
+        collect(tree, markers::SearchMonsterButtons, Collected::AsDefined);
+    AllSkillsIconsArray = collect(tree, markers::AllSkillsIcons, Collected::Hidden);
+    UntickAllAdvanceTogglesSciptsArray =
+        collect(tree, markers::UntickAllAdvancedToggles, Collected::AsDefined);
     switchOff(UntickAllAdvanceTogglesSciptsArray);
-    MonSearchInputScriptArray = collect(tree, markers::MonSearchInput, true);
+    MonSearchInputScriptArray = collect(tree, markers::MonSearchInput, Collected::Hidden);
     calculateCombatSpeed();
     for (Side side : kBothSides) {
         CombatTextRefresh(side);
