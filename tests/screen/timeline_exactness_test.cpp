@@ -44,8 +44,11 @@ class TimelineExactnessTest : public ScreenTest {
         }
         if (chance(40)) {
             controls().hideRTAAndActivateArenaButton->click();
-            // The tick size follows the mode at the next calculation.
-            row(SlotId::PA).runeSpeedInput->setText(std::to_string(between(0, 160)));
+            // The tick size follows the mode at the next calculation, which may come only
+            // with the first tick after Start.
+            if (chance(50)) {
+                row(SlotId::PA).runeSpeedInput->setText(std::to_string(between(0, 160)));
+            }
         }
     }
 
