@@ -65,11 +65,16 @@ class FirstPaintReporter : public QObject {
 int main(int argc, char** argv) {
     const kt::ParsedOptions parsed = kt::parseAppOptions(argc, argv);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "keltoticks: %s\n%s", parsed.error.c_str(), kt::kAppUsage);
+        std::fprintf(stderr, "keltoticks: %s\n%s", parsed.error.c_str(),
+                     kt::appUsageLine().c_str());
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(kt::kAppUsage, stdout);
+        std::fputs(kt::appHelpText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::fputs(kt::appVersionText().c_str(), stdout);
         return 0;
     }
     const std::string noDisplay = kt::missingDisplayMessage(
