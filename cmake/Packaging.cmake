@@ -3,16 +3,19 @@ set(CPACK_PACKAGE_NAME keltoticks)
 set(CPACK_PACKAGE_VENDOR "The Kelto Ticks developers")
 set(CPACK_PACKAGE_CONTACT "The Kelto Ticks developers <keltoticks@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "speed-tuning calculator for fights decided by attack bars")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Kelto Ticks builds two teams of four, shows every unit's combat speed, predicts the rune\n"
-    "speeds that make units 2 to 4 move right after unit 1, and steps a fight tick by tick or\n"
-    "turn by turn with surges, purges, speed buffs and slows and the skills of twelve monsters.\n"
-    "keltoticks-script plays the same screen from a script, without a window.")
+# One string: its lines stay under 80 columns, as Debian wants.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Kelto Ticks builds two teams of four, shows every unit's combat speed,\n"
+  "predicts the rune speeds that make units 2 to 4 move right after unit 1,\n"
+  "and steps a fight tick by tick or turn by turn with surges, purges, speed\n"
+  "buffs and slows and the skills of twelve monsters. keltoticks-script plays\n"
+  "the same screen from a script, without a window.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# A calculator, installed in /usr/bin: Debian keeps the games section for games themselves.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries linked in (Qt 6, libc, ...) come from dpkg-shlibdeps. Added by hand: the
 # platform plugins Qt loads at run time, libcurl, which the mailer loads only when it sends, and

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -99,6 +100,10 @@ int main(int argc, char** argv) {
 
     previousHandler = qInstallMessageHandler(exitOnFatal);
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its launcher entry and theme icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.keltoticks.KeltoTicks"));
+    QGuiApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("io.github.keltoticks.KeltoTicks")));
     kt::applyLook(app);
     kt::SessionServices services;
 #ifdef KT_HAVE_SYSTEM
