@@ -1,7 +1,9 @@
 # The Debian package: `cpack -G DEB` in the build folder.
 set(CPACK_PACKAGE_NAME keltoticks)
 set(CPACK_PACKAGE_VENDOR "The Kelto Ticks developers")
-set(CPACK_PACKAGE_CONTACT "The Kelto Ticks developers <keltoticks@users.noreply.github.com>")
+set(KT_PACKAGE_MAINTAINER "The Kelto Ticks developers <keltoticks@users.noreply.github.com>"
+    CACHE STRING "Maintainer of the Debian package, as NAME <ADDRESS>")
+set(CPACK_PACKAGE_CONTACT "${KT_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "speed-tuning calculator for fights decided by attack bars")
 # One string: its lines stay under 80 columns, as Debian wants.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
