@@ -9,6 +9,7 @@
 #include "model/number_text.h"
 #include "script/dump.h"
 #include "script/line_text.h"
+#include "script/seconds_text.h"
 
 namespace kt {
 
@@ -17,7 +18,8 @@ std::vector<std::string> RecordingBrowser::take() {
 }
 
 LineOutcome LineContext::malformed(std::string_view why) const {
-    err << "line " << number << ": " << why << ": " << stripTrailingBlanks(line) << '\n';
+    err << "line " << number << ": " << escapeControls(why) << ": "
+        << escapeControls(stripTrailingBlanks(line)) << '\n';
     return LineOutcome::Malformed;
 }
 
@@ -213,11 +215,11 @@ LineOutcome playSpace(const LineContext& line, std::string_view args) {
 }
 
 LineOutcome playWait(const LineContext& line, std::string_view args) {
-    const auto seconds = parseDecimal(args);
-    if (!seconds || *seconds < 0) {
+    const auto seconds = parseSeconds(args);
+    if (!seconds) {
         return line.malformed("expected wait SECONDS");
     }
-    line.session.clock().advance(static_cast<double>(*seconds));
+    line.session.clock().advance(*seconds);
     return LineOutcome::Done;
 }
 
@@ -230,7 +232,7 @@ LineOutcome playDump(const LineContext& line, std::string_view args) {
                           log.takeWarnings(), line.browser.take())
              << '\n';
     line.out.flush();
-    return LineOutcome::Done;
+    return line.out ? LineOutcome::Done : LineOutcome::OutputFailed;
 }
 
 constexpr std::array<ScriptCommand, 11> kCommands = {{

@@ -20,7 +20,8 @@ class RecordingBrowser : public BrowserOpener {
     std::vector<std::string> opened_;
 };
 
-enum class LineOutcome { Done, Malformed, Refused };
+// OutputFailed: a dump could not be written; the run stops.
+enum class LineOutcome { Done, Malformed, Refused, OutputFailed };
 
 // What one command line acts on and where its messages go.
 struct LineContext {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <utility>
 
+#include "script/line_reader.h"
 #include "script/line_text.h"
 
 namespace kt {
@@ -19,13 +20,23 @@ ScriptRunner::ScriptRunner(ScriptOptions options, std::ostream& out, std::ostrea
 ScriptRunner::~ScriptRunner() = default;
 
 int ScriptRunner::run(std::istream& script) {
-    std::string raw;
+    LineReader reader(script, kMaxScriptLineLength);
     std::size_t number = 0;
-    while (std::getline(script, raw)) {
-        ++number;
-        if (!raw.empty() && raw.back() == '\r') {
-            raw.pop_back();
+    for (std::string_view raw;;) {
+        switch (reader.next(raw)) {
+            case LineReader::Result::Line:
+                break;
+            case LineReader::Result::End:
+                return finish(kScriptOk);
+            case LineReader::Result::TooLong:
+                err_ << "line " << number + 1 << ": too long: a line takes at most "
+                     << kMaxScriptLineLength << " bytes\n";
+                return finish(kScriptMalformed);
+            case LineReader::Result::ReadError:
+                err_ << "line " << number + 1 << ": cannot read the script\n";
+                return finish(kScriptMalformed);
         }
+        ++number;
         const std::string_view line = stripLeadingBlanks(raw);
         if (stripTrailingBlanks(line).empty() || line.front() == '#') {
             continue;
@@ -34,15 +45,25 @@ int ScriptRunner::run(std::istream& script) {
             case LineOutcome::Done:
                 break;
             case LineOutcome::Malformed:
-                return kScriptMalformed;
+                return finish(kScriptMalformed);
             case LineOutcome::Refused:
                 if (options_.strict) {
-                    return kScriptRefused;
+                    return finish(kScriptRefused);
                 }
                 break;
+            case LineOutcome::OutputFailed:
+                return finish(kScriptOutputFailed);
         }
     }
-    return kScriptOk;
+}
+
+int ScriptRunner::finish(int status) {
+    out_.flush();
+    if (!out_) {
+        err_ << "keltoticks-script: cannot write the output\n";
+        return kScriptOutputFailed;
+    }
+    return status;
 }
 
 LineOutcome ScriptRunner::runLine(std::string_view line, std::size_t number) {

@@ -11,8 +11,12 @@ namespace kt {
 
 // Exit statuses of a script run.
 inline constexpr int kScriptOk = 0;
+inline constexpr int kScriptOutputFailed = 1;
 inline constexpr int kScriptMalformed = 2;
 inline constexpr int kScriptRefused = 3;
+
+// A longer line is malformed, and reading stops there.
+inline constexpr std::size_t kMaxScriptLineLength = std::size_t{1} << 20;
 
 struct ScriptOptions {
     bool strict = false;
@@ -32,6 +36,8 @@ class ScriptRunner {
 
   private:
     LineOutcome runLine(std::string_view line, std::size_t number);
+    // Flushes the output: a failed write turns `status` into kScriptOutputFailed.
+    int finish(int status);
 
     ScriptOptions options_;
     std::ostream& out_;
