@@ -127,7 +127,7 @@ LineOutcome playKeys(const LineContext& line, std::string_view args) {
     }
     auto* input = static_cast<TextInput*>(e);
     for (const auto ch : characters(text)) {
-        input->setText(input->text() + std::string(ch));
+        input->type(ch);
     }
     return LineOutcome::Done;
 }

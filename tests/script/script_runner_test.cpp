@@ -81,7 +81,9 @@ TEST(ScriptRunner, WaitTakesAnyNonNegativeDecimalInDoublePrecision) {
 
 // A malformed line is echoed, but no control character or stray byte of it reaches the terminal.
 TEST(ScriptRunner, AMalformedLineIsEchoedWithControlCharactersEscaped) {
-    const Played run = play("jump \x1b[2J\x07 \xc2\x9b" "1m \xff ok\tä\n");
+    const Played run = play(
+        "jump \x1b[2J\x07 \xc2\x9b"
+        "1m \xff ok\tä\n");
     EXPECT_EQ(run.status, kScriptMalformed);
     EXPECT_NE(
         run.err.find("line 1: unknown command jump: jump \\x1b[2J\\x07 \\xc2\\x9b1m \\xff ok\tä\n"),
@@ -199,6 +201,22 @@ TEST(ScriptRunner, TypeKeepsInnerAndTrailingBlanksAndKeysAppendsPerCharacter) {
     EXPECT_EQ(run.dumps[0]["model"]["playerBRuneSpeed"], 3) << "the junk keystroke changed nothing";
     EXPECT_EQ(controls["playerCRuneSpeedInput"]["text"], "");
     EXPECT_EQ(controls["playerDRuneSpeedInput"]["text"], "77") << "a tab is a blank too";
+}
+
+// Typing past a field's maximum is cut there, as the window's field cuts it.
+TEST(ScriptRunner, TextPastAFieldsMaximumIsCut) {
+    const std::string digits(40, '7');
+    const Played run =
+        play("keys playerARuneSpeedInput " + digits + "\ntype playerBRuneSpeedInput " + digits +
+             "\nclick InfoPageMainFunctionButton\nclick ContactFormButton\nkeys ContactNameInput " +
+             std::string(300, 'n') + "\nkeys ContactMessageInput " + std::string(20'010, 'm') +
+             "\ndump\n");
+    ASSERT_EQ(run.status, kScriptOk) << run.err;
+    const auto& controls = run.dumps[0]["controls"];
+    EXPECT_EQ(controls["playerARuneSpeedInput"]["text"], digits.substr(0, 32));
+    EXPECT_EQ(controls["playerBRuneSpeedInput"]["text"], digits.substr(0, 32));
+    EXPECT_EQ(controls["ContactNameInput"]["text"], std::string(254, 'n'));
+    EXPECT_EQ(controls["ContactMessageInput"]["text"], std::string(20'000, 'm'));
 }
 
 TEST(ScriptRunner, DumpNamesEveryMemberAndControlAndDrainsTheLog) {
