@@ -229,7 +229,7 @@ LineOutcome playDump(const LineContext& line, std::string_view args) {
     }
     Log& log = line.session.log();
     line.out << dumpState(line.session.calculator(), line.session.tree(), log.takeLines(),
-                          log.takeWarnings(), line.browser.take())
+                          log.takeDropped(), log.takeWarnings(), line.browser.take())
              << '\n';
     line.out.flush();
     return line.out ? LineOutcome::Done : LineOutcome::OutputFailed;

@@ -219,6 +219,36 @@ TEST(ScriptRunner, TextPastAFieldsMaximumIsCut) {
     EXPECT_EQ(controls["ContactMessageInput"]["text"], std::string(20'000, 'm'));
 }
 
+// Between dumps the log keeps its latest lines; the dump says how many it dropped.
+TEST(ScriptRunner, ALongRunWithoutDumpsKeepsTheLatestLogLinesAndCountsTheRest) {
+    std::string edits;
+    for (int i = 0; i < 2'000; ++i) {
+        edits += "type playerARuneSpeedInput " + std::to_string(100 + i % 7) + "\n";
+    }
+    std::string dumpEach;
+    std::istringstream lines(edits);
+    for (std::string line; std::getline(lines, line);) {
+        dumpEach += line + "\ndump\n";
+    }
+    std::vector<nlohmann::json> every;
+    for (const auto& dump : play(dumpEach).dumps) {
+        EXPECT_EQ(dump["logDropped"], 0);
+        for (const auto& line : dump["log"]) {
+            every.push_back(line);
+        }
+    }
+    ASSERT_GT(every.size(), Log::kMaxKeptLines) << "the edits must write more than the log keeps";
+
+    const Played once = play(edits + "dump\ndump\n");
+    ASSERT_EQ(once.dumps.size(), 2u);
+    const auto& kept = once.dumps[0]["log"];
+    ASSERT_EQ(kept.size(), Log::kMaxKeptLines);
+    EXPECT_EQ(once.dumps[0]["logDropped"], every.size() - Log::kMaxKeptLines);
+    EXPECT_EQ(kept.front(), every[every.size() - Log::kMaxKeptLines]);
+    EXPECT_EQ(kept.back(), every.back());
+    EXPECT_EQ(once.dumps[1]["logDropped"], 0);
+}
+
 TEST(ScriptRunner, DumpNamesEveryMemberAndControlAndDrainsTheLog) {
     const Played run = play("dump\ndump\n");
     ASSERT_EQ(run.dumps.size(), 2u);
