@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <istream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kt {
 
@@ -23,7 +23,8 @@ class LineReader {
   private:
     std::istream& in_;
     std::size_t maxLength_;
-    std::vector<char> buffer_;
+    std::array<char, 4096> chunk_;
+    std::string line_;
 };
 
 }  // namespace kt

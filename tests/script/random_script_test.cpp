@@ -108,18 +108,23 @@ TEST(LiveRandomScript, ActionsThatFitTheScreenAreNeverRefusedAndReplayAlike) {
 // not, and its echo carries no control character to the terminal.
 TEST(MalformedLineGenerator, EveryLineExitsTwoNamingItsLine) {
     std::mt19937 random(5);
+    // A malformed line changes nothing, so one screen of each kind serves every line.
+    std::ostringstream out, err;
+    ScriptRunner plain({}, out, err);
+    ScriptRunner strict({.strict = true}, out, err);
     const std::size_t lines = budget(1'000);
     for (std::size_t i = 0; i < lines; ++i) {
-        std::ostringstream out, err;
-        ScriptRunner runner({.strict = i % 2 == 0}, out, err);
+        ScriptRunner& runner = i % 2 == 0 ? plain : strict;
+        out.str({});
+        err.str({});
         const std::string line = randomMalformedLine(runner.session().tree(), random);
-        std::istringstream in("dump\n" + line + "\ndump\n");
+        std::istringstream in("# first\n" + line + "\ndump\n");
         ASSERT_EQ(runner.run(in), kScriptMalformed) << line << '\n' << err.str();
-        EXPECT_EQ(err.str().rfind("line 2: ", 0), 0u) << err.str();
-        const std::string dumps = out.str();
-        EXPECT_EQ(std::count(dumps.begin(), dumps.end(), '\n'), 1) << "nothing after it runs";
-        for (char c : err.str().substr(0, err.str().size() - 1)) {
-            ASSERT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\t') << err.str();
+        const std::string message = err.str();
+        EXPECT_EQ(message.rfind("line 2: ", 0), 0u) << message;
+        EXPECT_TRUE(out.str().empty()) << "nothing after it runs";
+        for (char c : message.substr(0, message.size() - 1)) {
+            ASSERT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\t') << message;
         }
     }
 }

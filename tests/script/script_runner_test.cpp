@@ -221,17 +221,17 @@ TEST(ScriptRunner, TextPastAFieldsMaximumIsCut) {
 
 // Between dumps the log keeps its latest lines; the dump says how many it dropped.
 TEST(ScriptRunner, ALongRunWithoutDumpsKeepsTheLatestLogLinesAndCountsTheRest) {
+    // The same edits twice: with a dump after every hundred, each far below the bound, to see
+    // every line written; and with one dump at the end.
     std::string edits;
-    for (int i = 0; i < 2'000; ++i) {
-        edits += "type playerARuneSpeedInput " + std::to_string(100 + i % 7) + "\n";
-    }
-    std::string dumpEach;
-    std::istringstream lines(edits);
-    for (std::string line; std::getline(lines, line);) {
-        dumpEach += line + "\ndump\n";
+    std::string dumpEveryHundred;
+    for (int i = 1; i <= 2'000; ++i) {
+        const std::string edit = "type playerARuneSpeedInput " + std::to_string(100 + i % 7) + "\n";
+        edits += edit;
+        dumpEveryHundred += edit + (i % 100 == 0 ? "dump\n" : "");
     }
     std::vector<nlohmann::json> every;
-    for (const auto& dump : play(dumpEach).dumps) {
+    for (const auto& dump : play(dumpEveryHundred).dumps) {
         EXPECT_EQ(dump["logDropped"], 0);
         for (const auto& line : dump["log"]) {
             every.push_back(line);
