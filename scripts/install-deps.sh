@@ -9,7 +9,7 @@ packages=(
   famfamfam-flag-png librsvg2-bin
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(python3 python3-aiosmtpd openssl xvfb xauth locales fonts-dejavu-core
+  packages+=(python3 python3-aiosmtpd openssl xvfb xauth locales fonts-dejavu-core clang time
     git desktop-file-utils appstream lintian man-db)
 fi
 

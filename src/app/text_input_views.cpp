@@ -72,6 +72,9 @@ LineInputView::LineInputView(TextInput& input, QWidget* parent, ViewContext& con
     setFocusPolicy(Qt::ClickFocus);
     setPalette(fieldPalette(palette()));
     setFrame(true);
+    if (input.maxLength() != TextInput::kUnlimited) {
+        setMaxLength(static_cast<int>(input.maxLength()));
+    }
     setText(qt(input.text()));
     // textEdited is raised by typing only, never by setText: updates from the tree cannot come
     // back as edits.
@@ -166,6 +169,12 @@ MultiLineInputView::MultiLineInputView(TextInput& input, QWidget* parent, ViewCo
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (input_ != nullptr && !context_.syncing()) {
             input_->setText(toPlainText().toStdString());
+            // This widget has no maximum of its own: show what the input kept of a long edit.
+            if (const QString kept = qt(input_->text()); toPlainText() != kept) {
+                const QSignalBlocker quiet(this);
+                setPlainText(kept);
+                moveCursor(QTextCursor::End);
+            }
         }
     });
     placed();

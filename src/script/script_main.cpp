@@ -1,6 +1,7 @@
 #include "script/script_main.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -143,6 +144,12 @@ int scriptMain(int argc, char** argv, const ServicesFactory& makeServices) {
     ScriptRunner runner(options, std::cout, std::cerr, std::move(services));
     if (!file || *file == "-") {
         return runner.run(std::cin);
+    }
+    // A directory opens like a file and fails only at the first read: name it plainly.
+    std::error_code error;
+    if (std::filesystem::is_directory(*file, error)) {
+        std::cerr << "keltoticks-script: cannot read " << *file << ": it is a directory\n";
+        return kScriptMalformed;
     }
     std::ifstream in(*file);
     if (!in) {
