@@ -124,6 +124,9 @@ void EasyContactForm::ResetFieldColors() {
 }
 
 void EasyContactForm::SubmitContactForm() {
+    if (sending_) {
+        return;
+    }
     ResetFieldColors();
     if (!SendMail) {
         return;
@@ -266,13 +269,31 @@ void EasyContactForm::SendAsMail() {
     account.timeoutSeconds = Timeout;
 
     const MailMessage message{mail.fromAddress, mail.to, composeMailContent(mail)};
-    const MailResult result = mailer_->send(account, message);
-    if (result.ok) {
-        ShowSentMessage();
-    } else {
-        // The mailer's error text never holds the password; it is what a deployer needs.
-        log_.warning("Feedback mail not sent: " + result.error);
-        ShowErrorMessage();
+    sending_ = true;
+    showSending(true);
+    // A mailer that sends in the background answers later; the form may be gone by then.
+    mailer_->send(account, message, [this, alive = std::weak_ptr<void>(alive_)](MailResult result) {
+        if (alive.expired()) {
+            return;
+        }
+        sending_ = false;
+        showSending(false);
+        if (result.ok) {
+            ShowSentMessage();
+        } else {
+            // The mailer's error text never holds the password; it is what a deployer needs.
+            log_.warning("Feedback mail not sent: " + result.error);
+            ShowErrorMessage();
+        }
+    });
+}
+
+void EasyContactForm::showSending(bool sending) {
+    if (SendingNotice != nullptr) {
+        SendingNotice->setShown(sending);
+    }
+    if (SubmitButton != nullptr && sending) {
+        SubmitButton->hide();
     }
 }
 
@@ -306,7 +327,8 @@ void EasyContactForm::ResetContactForm() {
     if (CountryDropdown != nullptr) {
         CountryDropdown->setValueWithoutNotify(0);
     }
-    if (SubmitButton != nullptr) {
+    // While a message is on its way, Send stays away: it cannot go twice.
+    if (SubmitButton != nullptr && !sending_) {
         SubmitButton->show();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class EasyContactForm {
     bool MarkRequiredFields = true;
     Element* MessageSentScreen = nullptr;
     Element* ErrorScreen = nullptr;
+    // Shown while a message is on its way.
+    Element* SendingNotice = nullptr;
     Dropdown* CountryDropdown = nullptr;
     bool ShowCountryFlags = true;
     bool SendMail = false;
@@ -66,6 +69,8 @@ class EasyContactForm {
     std::string ComposeMailBody() const;
 
     const std::vector<Country>& countryList() const { return CountryList; }
+    // True from Send until the mailer answered.
+    bool sending() const { return sending_; }
 
   private:
     void InitCountryList();
@@ -76,6 +81,7 @@ class EasyContactForm {
     void SendAsMail();
     void ShowSentMessage();
     void ShowErrorMessage();
+    void showSending(bool sending);
     // Why the mail cannot go out as the settings stand; empty when it can.
     std::string accountProblem() const;
 
@@ -86,6 +92,9 @@ class EasyContactForm {
     std::vector<Country> CountryList;
     std::vector<Color> TextColors;
     bool started_ = false;
+    bool sending_ = false;
+    // Lives as long as the form: a late answer of the mailer checks it.
+    std::shared_ptr<void> alive_ = std::make_shared<int>();
 };
 
 }  // namespace kt

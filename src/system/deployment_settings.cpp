@@ -6,6 +6,10 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
 #include <system_error>
@@ -98,17 +102,38 @@ class SettingsFile {
     Log& log_;
 };
 
-bool othersMayRead(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto permissions = std::filesystem::status(path, error).permissions();
-    using std::filesystem::perms;
-    return !error && (permissions & (perms::group_read | perms::others_read)) != perms::none;
-}
+// The settings file, open for reading. Opened without waiting, since opening a FIFO would
+// block until a writer came, and checked on the open file, so that the file read is the file
+// checked.
+class OpenFile {
+  public:
+    explicit OpenFile(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        if (fd_ >= 0 && fstat(fd_, &status_) != 0) {
+            close();
+        }
+    }
+    ~OpenFile() { close(); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
 
-bool isReadableFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
+    bool opened() const { return fd_ >= 0; }
+    bool regular() const { return S_ISREG(status_.st_mode); }
+    bool othersMayRead() const { return (status_.st_mode & (S_IRGRP | S_IROTH)) != 0; }
+    // A name for exactly this open file, for readers that take a path.
+    std::string pathOfOpenFile() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+  private:
+    void close() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+    int fd_;
+    struct stat status_ {};
+};
 
 }  // namespace
 
@@ -119,16 +144,21 @@ std::string defaultSettingsPath() {
 
 DeploymentSettings readSettingsFile(const std::string& path, Log& log) {
     DeploymentSettings result;
-    if (!isReadableFile(path)) {
+    const OpenFile opened(path);
+    if (!opened.opened()) {
         log.warning("Settings file not found: " + path);
         return result;
     }
-    SettingsFile file(path, log);
+    if (!opened.regular()) {
+        log.warning("Settings file is not a regular file, the defaults are used: " + path);
+        return result;
+    }
+    SettingsFile file(opened.pathOfOpenFile(), log);
     if (!file.readable()) {
         log.warning("Settings file could not be read: " + path);
         return result;
     }
-    if (othersMayRead(path)) {
+    if (opened.othersMayRead()) {
         log.warning("Settings file can be read by other users: " + path);
     }
 
@@ -155,6 +185,10 @@ DeploymentSettings readSettingsFile(const std::string& path, Log& log) {
         file.readLink(kLinkKeys[i], result.links.addresses[i]);
     }
     return result;
+}
+
+bool settingsFileOpens(const std::string& path) {
+    return OpenFile(path).opened();
 }
 
 DeploymentSettings readDeploymentSettings(const std::optional<std::string>& path, Log& log) {

@@ -8,8 +8,12 @@
 #include <functional>
 #include <memory>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include "screen/calculator_session.h"
 #include "smtp_test_server.h"
+
+#include "system/background_mailer.h"
 #include "system/curl_mailer.h"
 #include "system/flag_image_loader.h"
 #include "system/qt_unicode_text.h"
@@ -61,9 +65,10 @@ class FeedbackMailTest : public ::testing::Test {
     }
 
     // The panel as the user has it open, built with the deployment's services.
-    std::unique_ptr<CalculatorSession> openForm(const FeedbackSettings& settings) {
+    std::unique_ptr<CalculatorSession> openForm(const FeedbackSettings& settings,
+                                                Mailer* mailer = nullptr) {
         SessionServices services;
-        services.mailer = &mailer_;
+        services.mailer = mailer != nullptr ? mailer : &mailer_;
         services.images = &flags_;
         services.text = &text_;
         services.feedback = settings;
@@ -226,11 +231,101 @@ TEST_F(FeedbackMailTest, RefusedLoginReportsWithoutThePassword) {
                      settings.CAFile,
                      2,
                      5};
-    const MailResult result = mailer_.send(
+    const MailResult result = mailer_.sendNow(
         mail, {SmtpTestServer::kUser, "maker@maker.example", "Subject: x\r\n\r\nx\r\n"});
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
     EXPECT_THAT(result.error, Not(HasSubstr(SmtpTestServer::kPassword)));
+}
+
+TEST_F(FeedbackMailTest, MissingMailLibraryEndsOnTheErrorScreen) {
+    CurlMailer withoutLibrary("libkt-no-such-curl.so.4");
+    auto session = openForm(account(), &withoutLibrary);
+    const std::size_t before = server_->messages().size();
+    typeAndSend(*session, "Ann", "ann@example.org", "Hello");
+
+    EXPECT_TRUE(control<Element>(*session, "ContactErrorScreen").visible());
+    EXPECT_FALSE(control<Element>(*session, "ContactSendingNotice").shown());
+    EXPECT_EQ(control<TextInput>(*session, "ContactMessageInput").text(), "Hello");
+    EXPECT_EQ(server_->messages().size(), before);
+    const auto warnings = session->log().takeWarnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("libkt-no-such-curl.so.4 could not be loaded"));
+}
+
+// The background mailer answers through an event loop.
+class FeedbackMailInBackground : public FeedbackMailTest {
+  protected:
+    void SetUp() override {
+        FeedbackMailTest::SetUp();
+        if (QCoreApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "kt_system_tests";
+            static char* argv[] = {name, nullptr};
+            static QCoreApplication app(argc, argv);
+        }
+    }
+    // Lets the event loop run until `done` holds or `ms` have passed.
+    static bool waitFor(const std::function<bool()>& done, int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return done();
+    }
+};
+
+TEST_F(FeedbackMailInBackground, TheFormShowsItIsSendingAndSendsOnce) {
+    BackgroundMailer background(mailer_);
+    auto session = openForm(account(), &background);
+    const std::size_t before = server_->messages().size();
+    QElapsedTimer sendTook;
+    sendTook.start();
+    typeAndSend(*session, "Ann", "ann@example.org", "Hello");
+    EXPECT_LT(sendTook.elapsed(), 500) << "the send held up its caller";
+
+    EXPECT_TRUE(control<Element>(*session, "ContactSendingNotice").visible());
+    EXPECT_FALSE(control<Element>(*session, "ContactSubmitButton").shown());
+    // Neither a second press nor a reset brings a second send.
+    control<Button>(*session, "ContactSubmitButton").click();
+    control<Button>(*session, "ContactResetButton").click();
+    EXPECT_FALSE(control<Element>(*session, "ContactSubmitButton").shown());
+
+    ASSERT_TRUE(waitFor([&] { return !session->contactForm().sending(); }, 10000));
+    EXPECT_TRUE(control<Element>(*session, "ContactSentScreen").visible());
+    EXPECT_FALSE(control<Element>(*session, "ContactSendingNotice").shown());
+    EXPECT_EQ(server_->messages().size(), before + 1);
+}
+
+TEST_F(FeedbackMailInBackground, AFailureComesBackToTheErrorScreen) {
+    BackgroundMailer background(mailer_);
+    FeedbackSettings settings = account();
+    settings.ReceivingEmailAdress = "refused@maker.example";
+    auto session = openForm(settings, &background);
+    typeAndSend(*session, "Ann", "ann@example.org", "Hello");
+    ASSERT_TRUE(waitFor([&] { return !session->contactForm().sending(); }, 10000));
+    EXPECT_TRUE(control<Element>(*session, "ContactErrorScreen").visible());
+    EXPECT_EQ(session->log().takeWarnings().size(), 1u);
+}
+
+TEST_F(FeedbackMailInBackground, ClosingDuringASendEndsItPromptly) {
+    auto background = std::make_unique<BackgroundMailer>(mailer_);
+    FeedbackSettings settings = account();
+    settings.ReceivingEmailAdress = "stall@maker.example";
+    settings.Timeout = 60;
+    auto session = openForm(settings, background.get());
+    typeAndSend(*session, "Ann", "ann@example.org", "Hello");
+    ASSERT_TRUE(background->sending());
+
+    // The window closes: the session goes first, then the services.
+    session.reset();
+    QElapsedTimer closing;
+    closing.start();
+    background.reset();
+    EXPECT_LT(closing.elapsed(), 3000);
+    // The dropped answer reaches nothing.
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
