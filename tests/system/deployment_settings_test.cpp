@@ -3,8 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "child_process.h"
 
@@ -130,6 +136,67 @@ TEST_F(SettingsFileTest, MissingFileGivenByNameIsWarnedAbout) {
     EXPECT_THAT(log.takeWarnings(), ElementsAre("Settings file not found: " + path));
     EXPECT_EQ(s.feedback.SMTP_Server, "");
 }
+
+// A FIFO would block a plain open until a writer came; a folder cannot be read as a file.
+struct NotAFileCase {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+class SettingsNotAFileTest : public SettingsFileTest,
+                             public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(SettingsNotAFileTest, GetsOneWarningAndTheDefaults) {
+    const std::string path = folder.file("keltoticks.ini");
+    GetParam().make(path);
+    const DeploymentSettings s = readDeploymentSettings(path, log);
+    EXPECT_THAT(log.takeWarnings(),
+                ElementsAre("Settings file is not a regular file, the defaults are used: " + path));
+    EXPECT_EQ(s.feedback.SMTP_Server, "");
+    EXPECT_TRUE(settingsFileOpens(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsNotAFileTest,
+    ::testing::Values(
+        NotAFileCase{"Fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }},
+        NotAFileCase{"Folder", [](const std::string& p) { std::filesystem::create_directory(p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Both executables go on with the defaults when their settings file is a FIFO nobody writes.
+struct ProgramCase {
+    const char* name;
+    // The program and its arguments; SCRIPT stands for a script that dumps.
+    std::vector<std::string> arguments;
+};
+
+class FifoSettingsProgramTest : public SettingsFileTest,
+                                public ::testing::WithParamInterface<ProgramCase> {};
+
+TEST_P(FifoSettingsProgramTest, StartsWithoutWaiting) {
+    const std::string fifo = folder.file("keltoticks.ini");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::string script = folder.file("dump.kts");
+    test::writeFile(script, "dump\n");
+    std::vector<std::string> argv = GetParam().arguments;
+    argv.insert(argv.begin() + 1, {"--settings", fifo});
+    std::replace(argv.begin(), argv.end(), std::string("SCRIPT"), script);
+    test::ChildProcess program(argv);
+    ASSERT_TRUE(program.running());
+    EXPECT_TRUE(program.readLine(std::chrono::seconds(10)).has_value());
+}
+
+std::vector<ProgramCase> programs() {
+    std::vector<ProgramCase> cases{{"ScriptDriver", {KT_SCRIPT_PROGRAM, "SCRIPT"}}};
+#ifdef KT_WINDOW_PROGRAM
+    cases.push_back({"Window", {KT_WINDOW_PROGRAM, "--quit-after-first-paint"}});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FifoSettingsProgramTest, ::testing::ValuesIn(programs()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The default file lives in the user's configuration folder; XDG_CONFIG_HOME points there.
 class DefaultSettingsFileTest : public SettingsFileTest {
