@@ -37,24 +37,16 @@ class EasyContactForm {
     Dropdown* CountryDropdown = nullptr;
     bool ShowCountryFlags = true;
     bool SendMail = false;
-    std::string ReceivingEmailAdress;
+    // The mail account and addresses; the subject is the form's own unless they set one.
+    FeedbackSettings settings;
     std::string MailSubject = "Message from the Kelto Ticks contact form ";
-    std::string SMTP_Server;
-    int SMTP_Port = 587;
-    bool SMTP_UseSSL = true;
-    std::string SMTP_User;
-    std::string SMTP_Password;
-    std::string SenderAddress;
-    std::string CAFile;
-    long ConnectTimeout = 10;
-    long Timeout = 30;
     // The clock that dates the mail.
     std::function<std::chrono::system_clock::time_point()> now = [] {
         return std::chrono::system_clock::now();
     };
 
     // Takes the deployment's mail account and addresses.
-    void applySettings(const FeedbackSettings& settings);
+    void applySettings(const FeedbackSettings& deployment);
 
     // The start step: builds the country selector, marks required captions, saves the caption
     // colours. Runs once; later calls do nothing.

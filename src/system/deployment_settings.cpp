@@ -163,21 +163,22 @@ DeploymentSettings readSettingsFile(const std::string& path, Log& log) {
     }
 
     FeedbackSettings& f = result.feedback;
-    file.readText("feedback/SMTP_Server", f.SMTP_Server);
-    file.readWhole("feedback/SMTP_Port", f.SMTP_Port, 1, 65535);
-    file.readFlag("feedback/SMTP_UseSSL", f.SMTP_UseSSL);
-    file.readText("feedback/SMTP_User", f.SMTP_User);
-    file.readText("feedback/SMTP_Password", f.SMTP_Password);
+    file.readText("feedback/SMTP_Server", f.account.server);
+    file.readWhole("feedback/SMTP_Port", f.account.port, 1, 65535);
+    file.readFlag("feedback/SMTP_UseSSL", f.account.useStartTls);
+    file.readText("feedback/SMTP_User", f.account.user);
+    file.readText("feedback/SMTP_Password", f.account.password);
     file.readText("feedback/ReceivingEmailAdress", f.ReceivingEmailAdress);
     f.MailSubject = file.text("feedback/MailSubject");
     file.readText("feedback/SenderAddress", f.SenderAddress);
-    file.readText("feedback/CAFile", f.CAFile);
-    if (!f.CAFile.empty() && std::filesystem::path(f.CAFile).is_relative()) {
+    file.readText("feedback/CAFile", f.account.caFile);
+    if (!f.account.caFile.empty() && std::filesystem::path(f.account.caFile).is_relative()) {
         // A CA file beside the settings file travels with it.
-        f.CAFile = (std::filesystem::path(path).parent_path() / f.CAFile).string();
+        f.account.caFile = (std::filesystem::path(path).parent_path() / f.account.caFile).string();
     }
-    file.readWhole("feedback/ConnectTimeout", f.ConnectTimeout, 1, kMaxTimeoutSeconds);
-    file.readWhole("feedback/Timeout", f.Timeout, 1, kMaxTimeoutSeconds);
+    file.readWhole("feedback/ConnectTimeout", f.account.connectTimeoutSeconds, 1,
+                   kMaxTimeoutSeconds);
+    file.readWhole("feedback/Timeout", f.account.timeoutSeconds, 1, kMaxTimeoutSeconds);
 
     static constexpr std::array<const char*, kLinkCount> kLinkKeys = {
         "links/YoutubeGuide", "links/DiscordInvite", "links/TwitchInvite"};

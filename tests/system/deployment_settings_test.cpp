@@ -58,17 +58,17 @@ class SettingsFileTest : public ::testing::Test {
 TEST_F(SettingsFileTest, ReadsEveryKeyOfBothGroups) {
     const DeploymentSettings s = readSettingsFile(write(kFullFile), log);
     const FeedbackSettings& f = s.feedback;
-    EXPECT_EQ(f.SMTP_Server, "smtp.maker.example");
-    EXPECT_EQ(f.SMTP_Port, 2525);
-    EXPECT_TRUE(f.SMTP_UseSSL);
-    EXPECT_EQ(f.SMTP_User, "feedback@maker.example");
-    EXPECT_EQ(f.SMTP_Password, "pa;ss#word, 1");
+    EXPECT_EQ(f.account.server, "smtp.maker.example");
+    EXPECT_EQ(f.account.port, 2525);
+    EXPECT_TRUE(f.account.useStartTls);
+    EXPECT_EQ(f.account.user, "feedback@maker.example");
+    EXPECT_EQ(f.account.password, "pa;ss#word, 1");
     EXPECT_EQ(f.ReceivingEmailAdress, "maker@maker.example");
     EXPECT_EQ(f.MailSubject, "Feedback from the app ");
     EXPECT_EQ(f.SenderAddress, "noreply@maker.example");
-    EXPECT_EQ(f.CAFile, folder.file("ca.pem")) << "beside the settings file";
-    EXPECT_EQ(f.ConnectTimeout, 5);
-    EXPECT_EQ(f.Timeout, 20);
+    EXPECT_EQ(f.account.caFile, folder.file("ca.pem")) << "beside the settings file";
+    EXPECT_EQ(f.account.connectTimeoutSeconds, 5);
+    EXPECT_EQ(f.account.timeoutSeconds, 20);
     EXPECT_THAT(s.links.addresses,
                 ElementsAre("https://video.example/guide", "https://chat.example/invite/abc",
                             "https://live.example/maker"));
@@ -78,11 +78,11 @@ TEST_F(SettingsFileTest, ReadsEveryKeyOfBothGroups) {
 TEST_F(SettingsFileTest, KeepsDefaultsForKeysNotGiven) {
     const DeploymentSettings s =
         readSettingsFile(write("[feedback]\nSMTP_Server=x.example\n"), log);
-    EXPECT_EQ(s.feedback.SMTP_Port, 587);
-    EXPECT_TRUE(s.feedback.SMTP_UseSSL);
+    EXPECT_EQ(s.feedback.account.port, 587);
+    EXPECT_TRUE(s.feedback.account.useStartTls);
     EXPECT_FALSE(s.feedback.MailSubject);
-    EXPECT_EQ(s.feedback.ConnectTimeout, 10);
-    EXPECT_EQ(s.feedback.Timeout, 30);
+    EXPECT_EQ(s.feedback.account.connectTimeoutSeconds, 10);
+    EXPECT_EQ(s.feedback.account.timeoutSeconds, 30);
     EXPECT_EQ(s.links.addresses[0], "");
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
 }
@@ -100,11 +100,11 @@ DiscordInvite = chat.example/invite
 TwitchInvite = file:///etc/passwd
 )"),
                                                   log);
-    EXPECT_EQ(s.feedback.SMTP_Port, 587);
-    EXPECT_TRUE(s.feedback.SMTP_UseSSL);
-    EXPECT_EQ(s.feedback.SMTP_Password, "");
-    EXPECT_EQ(s.feedback.ConnectTimeout, 10);
-    EXPECT_EQ(s.feedback.Timeout, 30);
+    EXPECT_EQ(s.feedback.account.port, 587);
+    EXPECT_TRUE(s.feedback.account.useStartTls);
+    EXPECT_EQ(s.feedback.account.password, "");
+    EXPECT_EQ(s.feedback.account.connectTimeoutSeconds, 10);
+    EXPECT_EQ(s.feedback.account.timeoutSeconds, 30);
     EXPECT_THAT(s.links.addresses, ElementsAre("", "", ""));
     const auto warnings = log.takeWarnings();
     EXPECT_THAT(warnings, ElementsAre("Settings value not understood: feedback/SMTP_Port",
@@ -127,14 +127,14 @@ TEST_F(SettingsFileTest, WarnsWhenOthersMayReadTheFile) {
     const DeploymentSettings s = readSettingsFile(path, log);
     EXPECT_THAT(log.takeWarnings(),
                 ElementsAre("Settings file can be read by other users: " + path));
-    EXPECT_EQ(s.feedback.SMTP_Server, "smtp.maker.example") << "still used";
+    EXPECT_EQ(s.feedback.account.server, "smtp.maker.example") << "still used";
 }
 
 TEST_F(SettingsFileTest, MissingFileGivenByNameIsWarnedAbout) {
     const std::string path = folder.file("absent.ini");
     const DeploymentSettings s = readDeploymentSettings(path, log);
     EXPECT_THAT(log.takeWarnings(), ElementsAre("Settings file not found: " + path));
-    EXPECT_EQ(s.feedback.SMTP_Server, "");
+    EXPECT_EQ(s.feedback.account.server, "");
 }
 
 // A FIFO would block a plain open until a writer came; a folder cannot be read as a file.
@@ -152,7 +152,7 @@ TEST_P(SettingsNotAFileTest, GetsOneWarningAndTheDefaults) {
     const DeploymentSettings s = readDeploymentSettings(path, log);
     EXPECT_THAT(log.takeWarnings(),
                 ElementsAre("Settings file is not a regular file, the defaults are used: " + path));
-    EXPECT_EQ(s.feedback.SMTP_Server, "");
+    EXPECT_EQ(s.feedback.account.server, "");
     EXPECT_TRUE(settingsFileOpens(path));
 }
 
@@ -224,14 +224,14 @@ TEST_F(DefaultSettingsFileTest, IsReadFromTheConfigurationFolder) {
     std::filesystem::create_directory(folder.file("KeltoTicks"));
     test::writeFile(defaultSettingsPath(), "[feedback]\nSMTP_Server=from.default.example\n");
     std::filesystem::permissions(defaultSettingsPath(), std::filesystem::perms::owner_read);
-    EXPECT_EQ(readDeploymentSettings(std::nullopt, log).feedback.SMTP_Server,
+    EXPECT_EQ(readDeploymentSettings(std::nullopt, log).feedback.account.server,
               "from.default.example");
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
 }
 
 TEST_F(DefaultSettingsFileTest, AbsentDefaultFileMeansDefaultsWithoutWarning) {
     const DeploymentSettings s = readDeploymentSettings(std::nullopt, log);
-    EXPECT_EQ(s.feedback.SMTP_Server, "");
+    EXPECT_EQ(s.feedback.account.server, "");
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
 }
 

@@ -53,14 +53,14 @@ class FeedbackMailTest : public ::testing::Test {
 
     static FeedbackSettings account() {
         FeedbackSettings s;
-        s.SMTP_Server = "localhost";
-        s.SMTP_Port = world->server.port();
-        s.SMTP_User = SmtpTestServer::kUser;
-        s.SMTP_Password = SmtpTestServer::kPassword;
+        s.account.server = "localhost";
+        s.account.port = world->server.port();
+        s.account.user = SmtpTestServer::kUser;
+        s.account.password = SmtpTestServer::kPassword;
         s.ReceivingEmailAdress = "maker@maker.example";
-        s.CAFile = world->certificates.caFile;
-        s.ConnectTimeout = 2;
-        s.Timeout = 5;
+        s.account.caFile = world->certificates.caFile;
+        s.account.connectTimeoutSeconds = 2;
+        s.account.timeoutSeconds = 5;
         return s;
     }
 
@@ -161,7 +161,8 @@ TEST_P(FeedbackMailFailure, EndsOnTheErrorScreenInTimeWithNothingDelivered) {
     EXPECT_EQ(control<TextInput>(*session, "ContactMessageInput").text(), "Hello");
     EXPECT_EQ(server_->messages().size(), before);
     // The time-out bounds the whole attempt; half a second covers the tick libcurl checks in.
-    EXPECT_LT(took, std::chrono::seconds(settings.Timeout) + std::chrono::milliseconds(500));
+    EXPECT_LT(took, std::chrono::seconds(settings.account.timeoutSeconds) +
+                        std::chrono::milliseconds(500));
     for (const auto& warning : session->log().takeWarnings()) {
         EXPECT_THAT(warning, Not(HasSubstr(SmtpTestServer::kPassword)));
     }
@@ -170,26 +171,26 @@ TEST_P(FeedbackMailFailure, EndsOnTheErrorScreenInTimeWithNothingDelivered) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FeedbackMailFailure,
     ::testing::Values(
-        FailureCase{"WrongPassword", [](auto& s) { s.SMTP_Password = "wrong"; }},
+        FailureCase{"WrongPassword", [](auto& s) { s.account.password = "wrong"; }},
         FailureCase{"UntrustedCertificate",
-                    [](auto& s) { s.CAFile = world->certificates.otherCaFile; }},
-        FailureCase{"HostNameNotInCertificate", [](auto& s) { s.SMTP_Server = "127.0.0.1"; }},
-        FailureCase{"ServerNotRunning", [](auto& s) { s.SMTP_Port = test::unusedPort(); }},
+                    [](auto& s) { s.account.caFile = world->certificates.otherCaFile; }},
+        FailureCase{"HostNameNotInCertificate", [](auto& s) { s.account.server = "127.0.0.1"; }},
+        FailureCase{"ServerNotRunning", [](auto& s) { s.account.port = test::unusedPort(); }},
         FailureCase{"ServerNeverAnswers",
                     [](auto& s) {
                         static test::SilentListener silent;
-                        s.SMTP_Port = silent.port();
-                        s.ConnectTimeout = 1;
-                        s.Timeout = 1;
+                        s.account.port = silent.port();
+                        s.account.connectTimeoutSeconds = 1;
+                        s.account.timeoutSeconds = 1;
                     }},
         FailureCase{"ServerStallsAfterTheMessage",
                     [](auto& s) {
                         s.ReceivingEmailAdress = "stall@maker.example";
-                        s.Timeout = 1;
+                        s.account.timeoutSeconds = 1;
                     }},
         FailureCase{"RecipientRefused",
                     [](auto& s) { s.ReceivingEmailAdress = "refused@maker.example"; }},
-        FailureCase{"LoginWithoutTls", [](auto& s) { s.SMTP_UseSSL = false; }}),
+        FailureCase{"LoginWithoutTls", [](auto& s) { s.account.useStartTls = false; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Once the message is accepted the mail is sent, even when the server then goes quiet; the
@@ -197,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FeedbackMailTest, ServerSilentAfterAcceptingStillCountsAsSent) {
     FeedbackSettings settings = account();
     settings.ReceivingEmailAdress = "quitstall@maker.example";
-    settings.Timeout = 1;
+    settings.account.timeoutSeconds = 1;
     auto session = openForm(settings);
     const std::size_t before = server_->messages().size();
     const auto started = std::chrono::steady_clock::now();
@@ -223,14 +224,8 @@ TEST_F(FeedbackMailTest, InvalidFieldsSendNothing) {
 
 TEST_F(FeedbackMailTest, RefusedLoginReportsWithoutThePassword) {
     FeedbackSettings settings = account();
-    MailAccount mail{settings.SMTP_Server,
-                     settings.SMTP_Port,
-                     true,
-                     settings.SMTP_User,
-                     std::string(SmtpTestServer::kPassword) + "x",
-                     settings.CAFile,
-                     2,
-                     5};
+    MailAccount mail = settings.account;
+    mail.password += "x";
     const MailResult result = mailer_.sendNow(
         mail, {SmtpTestServer::kUser, "maker@maker.example", "Subject: x\r\n\r\nx\r\n"});
     EXPECT_FALSE(result.ok);
@@ -313,7 +308,7 @@ TEST_F(FeedbackMailInBackground, ClosingDuringASendEndsItPromptly) {
     auto background = std::make_unique<BackgroundMailer>(mailer_);
     FeedbackSettings settings = account();
     settings.ReceivingEmailAdress = "stall@maker.example";
-    settings.Timeout = 60;
+    settings.account.timeoutSeconds = 60;
     auto session = openForm(settings, background.get());
     typeAndSend(*session, "Ann", "ann@example.org", "Hello");
     ASSERT_TRUE(background->sending());
