@@ -27,14 +27,14 @@ int px(double logical, double scale) {
 // A small caption over a value: the layout shared by captioned labels.
 void drawCaptioned(QPainter& p, const QRect& r, const QFont& base, double scale,
                    const QString& caption, const QString& value, const QColor& valueColor) {
-    const QFont captionFont = theme::scaledFont(base, theme::kFontCaption, scale, true);
+    const QFont captionFont = theme::captionFont(base, scale);
     const int captionHeight = QFontMetrics(captionFont).height();
     const int top = r.top() + px(1, scale);
     p.setFont(captionFont);
     p.setPen(theme::kTextDim);
     drawElided(p, QRect(r.left(), top, r.width(), captionHeight), Qt::AlignHCenter | Qt::AlignTop,
                caption);
-    p.setFont(theme::scaledFont(base, theme::kFontValue, scale, true));
+    p.setFont(theme::strongFont(base, scale));
     p.setPen(valueColor);
     const QRect valueRect(r.left(), top + captionHeight - px(1, scale), r.width(),
                           r.bottom() - top - captionHeight + px(1, scale));
@@ -101,19 +101,19 @@ void LabelView::paintEvent(QPaintEvent*) {
     p.setPen(color);
     switch (theme::labelRole(*label_)) {
         case theme::LabelRole::Title:
-            p.setFont(theme::scaledFont(font(), theme::kFontTitle, s, true));
+            p.setFont(theme::strongFont(font(), s));
             drawElided(p, rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
             break;
         case theme::LabelRole::Body:
-            p.setFont(theme::scaledFont(font(), theme::kFontBody, s));
+            p.setFont(theme::textFont(font(), s));
             p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
             break;
         case theme::LabelRole::Line:
-            p.setFont(theme::scaledFont(font(), theme::kFontBody, s));
+            p.setFont(theme::textFont(font(), s));
             drawElided(p, rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
             break;
         case theme::LabelRole::Value:
-            p.setFont(theme::scaledFont(font(), theme::kFontControl, s));
+            p.setFont(theme::textFont(font(), s));
             drawElided(p, rect(), Qt::AlignCenter, text);
             break;
     }
@@ -150,8 +150,8 @@ void ButtonView::paintEvent(QPaintEvent*) {
     fillRounded(p, rect(), 7 * s, fill, border);
     p.setPen(textOn(fill));
     const bool menu = role == theme::ButtonRole::Menu;
-    p.setFont(theme::scaledFont(font(), menu ? theme::kFontBody : theme::kFontControl, s,
-                                role != theme::ButtonRole::Normal || menu));
+    p.setFont(role != theme::ButtonRole::Normal ? theme::strongFont(font(), s)
+                                                : theme::textFont(font(), s));
     const int pad = px(menu ? 16 : 4, s);
     drawElided(p, rect().adjusted(pad, 0, -pad, 0),
                (menu ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
@@ -192,7 +192,7 @@ void ToggleView::paintEvent(QPaintEvent*) {
     fillRounded(p, rect(), height() / 2.0, fill, on ? accent.lighter(120) : theme::kFieldBorder);
 
     p.setPen(on ? textOn(fill) : theme::kText);
-    p.setFont(theme::scaledFont(font(), theme::kFontControl, s, on));
+    p.setFont(theme::textFont(font(), s));
     int left = px(6, s);
     // A round mark on the left, filled when on; a narrow chip shows its state by its fill alone.
     if (width() >= px(70, s)) {
@@ -240,7 +240,7 @@ void ImageView::paintEvent(QPaintEvent*) {
     fillRounded(p, rect(), backdrop ? 0 : 8 * s, color);
     if (!image_->caption().empty()) {
         p.setPen(textOn(color));
-        p.setFont(theme::scaledFont(font(), theme::kFontControl, s, true));
+        p.setFont(theme::strongFont(font(), s));
         drawElided(p, rect(), Qt::AlignCenter, qt(image_->caption()));
     }
 }
