@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "app/element_painting.h"
 #include "app/paint_helpers.h"
 #include "app/picture_cache.h"
 #include "app/theme.h"
@@ -22,23 +23,6 @@ QString qt(const std::string& s) {
 
 int px(double logical, double scale) {
     return static_cast<int>(std::lround(logical * scale));
-}
-
-// A small caption over a value: the layout shared by captioned labels.
-void drawCaptioned(QPainter& p, const QRect& r, const QFont& base, double scale,
-                   const QString& caption, const QString& value, const QColor& valueColor) {
-    const QFont captionFont = theme::captionFont(base, scale);
-    const int captionHeight = QFontMetrics(captionFont).height();
-    const int top = r.top() + px(1, scale);
-    p.setFont(captionFont);
-    p.setPen(theme::kTextDim);
-    drawElided(p, QRect(r.left(), top, r.width(), captionHeight), Qt::AlignHCenter | Qt::AlignTop,
-               caption);
-    p.setFont(theme::strongFont(base, scale));
-    p.setPen(valueColor);
-    const QRect valueRect(r.left(), top + captionHeight - px(1, scale), r.width(),
-                          r.bottom() - top - captionHeight + px(1, scale));
-    drawElided(p, valueRect, Qt::AlignCenter, value);
 }
 
 }  // namespace
@@ -87,35 +71,9 @@ void LabelView::sync(Aspect aspect) {
 }
 
 void LabelView::paintEvent(QPaintEvent*) {
-    if (label_ == nullptr) {
-        return;
-    }
-    QPainter p(this);
-    const double s = context_.scale();
-    const QColor color = theme::toQColor(label_->color());
-    const QString text = qt(label_->text());
-    if (!label_->caption().empty()) {
-        drawCaptioned(p, rect(), font(), s, qt(label_->caption()), text, color);
-        return;
-    }
-    p.setPen(color);
-    switch (theme::labelRole(*label_)) {
-        case theme::LabelRole::Title:
-            p.setFont(theme::strongFont(font(), s));
-            drawElided(p, rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
-            break;
-        case theme::LabelRole::Body:
-            p.setFont(theme::textFont(font(), s));
-            p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-            break;
-        case theme::LabelRole::Line:
-            p.setFont(theme::textFont(font(), s));
-            drawElided(p, rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
-            break;
-        case theme::LabelRole::Value:
-            p.setFont(theme::textFont(font(), s));
-            drawElided(p, rect(), Qt::AlignCenter, text);
-            break;
+    if (label_ != nullptr) {
+        QPainter p(this);
+        paintLabel(p, rect(), *label_, font(), context_.scale());
     }
 }
 
@@ -221,27 +179,9 @@ void ImageView::sync(Aspect aspect) {
 }
 
 void ImageView::paintEvent(QPaintEvent*) {
-    if (image_ == nullptr) {
-        return;
-    }
-    QPainter p(this);
-    const double s = context_.scale();
-    const QColor color = theme::toQColor(image_->color());
-    if (image_->picture() != nullptr) {
-        const QPixmap pixmap = context_.pictures().pixmap(image_->picture()->path);
-        if (!pixmap.isNull()) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawPixmap(rect(), pixmap);
-            return;
-        }
-    }
-    // Screen-wide images are backdrops; smaller ones are tiles and badges.
-    const bool backdrop = width() >= px(500, s) && height() >= px(500, s);
-    fillRounded(p, rect(), backdrop ? 0 : 8 * s, color);
-    if (!image_->caption().empty()) {
-        p.setPen(textOn(color));
-        p.setFont(theme::strongFont(font(), s));
-        drawElided(p, rect(), Qt::AlignCenter, qt(image_->caption()));
+    if (image_ != nullptr) {
+        QPainter p(this);
+        paintImage(p, rect(), *image_, font(), context_.scale(), context_.pictures());
     }
 }
 
@@ -253,7 +193,7 @@ int GaugeView::fillPixels() const {
     if (gauge_ == nullptr) {
         return 0;
     }
-    return static_cast<int>(std::lround(static_cast<double>(gauge_->fill()) * width()));
+    return gaugeFillPixels(*gauge_, width());
 }
 
 void GaugeView::sync(Aspect aspect) {
@@ -268,23 +208,11 @@ void GaugeView::placed() {
 }
 
 void GaugeView::paintEvent(QPaintEvent*) {
-    if (gauge_ == nullptr) {
-        return;
+    if (gauge_ != nullptr) {
+        QPainter p(this);
+        paintedFill_ = fillPixels();
+        paintGauge(p, rect(), *gauge_, paintedFill_);
     }
-    QPainter p(this);
-    const double radius = height() / 2.0;
-    fillRounded(p, rect(), radius, theme::kGaugeTrack, theme::kFieldBorder);
-    paintedFill_ = fillPixels();
-    if (paintedFill_ <= 0) {
-        return;
-    }
-    const bool overflow = gauge_->name().ends_with("ATB2");
-    const bool enemy = gauge_->name().starts_with("enemy");
-    const QColor fill = overflow ? theme::kGaugeOverflow
-                        : enemy  ? theme::kDebuff.lighter(115)
-                                 : theme::kGaugeFill;
-    p.setClipRect(QRect(0, 0, paintedFill_, height()));
-    fillRounded(p, rect(), radius, fill);
 }
 
 ClickCatcher::ClickCatcher(Element& blocker, QWidget* parent, ViewContext& context)
