@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "app/element_painting.h"
@@ -21,15 +22,87 @@ QString qt(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// Labels, images and bars without children of their own: they show, and take no input.
+bool isPassive(const Element& element) {
+    const ElementKind kind = element.kind();
+    return (kind == ElementKind::Label || kind == ElementKind::Image ||
+            kind == ElementKind::Gauge) &&
+           element.children().empty() && element.tag() != "Blocker";
+}
+
 int px(double logical, double scale) {
     return static_cast<int>(std::lround(logical * scale));
 }
 
 }  // namespace
 
-ContainerView::ContainerView(Element& element, QWidget* parent) : QWidget(parent) {
+ContainerView::ContainerView(Element& element, QWidget* parent, ViewContext& context)
+    : QWidget(parent), element_(&element), context_(context) {
     setObjectName(qt(element.name()));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (const auto& child : element.children()) {
+        if (!isPassive(*child)) {
+            break;
+        }
+        painted_.push_back(child.get());
+    }
+}
+
+void ContainerView::detach() {
+    element_ = nullptr;
+    painted_.clear();
+}
+
+bool ContainerView::paints(const Element& child) const {
+    return std::find(painted_.begin(), painted_.end(), &child) != painted_.end();
+}
+
+void ContainerView::paintedChanged(const Element& child, Aspect aspect) {
+    if (aspect == Aspect::Shown || aspect == Aspect::Position) {
+        update();
+    } else {
+        update(childRect(child));
+    }
+}
+
+void ContainerView::forgetPainted(const Element& child) {
+    update(childRect(child));
+    std::erase(painted_, &child);
+}
+
+QRect ContainerView::childRect(const Element& child) const {
+    if (element_ == nullptr) {
+        return {};
+    }
+    return context_.surfaceRect(child).translated(-context_.surfaceRect(*element_).topLeft());
+}
+
+void ContainerView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const double s = context_.scale();
+    for (const Element* child : painted_) {
+        if (!child->shown()) {
+            continue;
+        }
+        const QRect r = childRect(*child);
+        p.save();
+        switch (child->kind()) {
+            case ElementKind::Label:
+                paintLabel(p, r, static_cast<const Label&>(*child), font(), s);
+                break;
+            case ElementKind::Image:
+                paintImage(p, r, static_cast<const Image&>(*child), font(), s, context_.pictures());
+                break;
+            case ElementKind::Gauge: {
+                const auto& gauge = static_cast<const Gauge&>(*child);
+                paintGauge(p, r, gauge, gaugeFillPixels(gauge, r.width()));
+                break;
+            }
+            default:
+                break;
+        }
+        p.restore();
+    }
 }
 
 bool ContainerView::refreshHitRegion() {
@@ -43,6 +116,11 @@ bool ContainerView::refreshHitRegion() {
             region += container->hitRegion().translated(container->pos());
         } else {
             region += w->geometry();
+        }
+    }
+    for (const Element* child : painted_) {
+        if (child->shown()) {
+            region += childRect(*child);
         }
     }
     if (region == hitRegion_) {

@@ -3,25 +3,42 @@
 #include <QAbstractButton>
 #include <QRegion>
 #include <QWidget>
+#include <vector>
 
 #include "app/element_view.h"
 #include "platform/controls.h"
 
 namespace kt {
 
-// A group or positioned rectangle: paints nothing, and takes mouse input only where one of its
-// shown children is, so that an empty stretch of a panel never swallows clicks meant for what
-// lies under it.
+// A group or positioned rectangle. It paints its leading passive children itself (the labels,
+// images and bars that come before any other child), so that those need no widget each; they
+// still take clicks as the container, and nothing is drawn over a control that comes before
+// them. It takes mouse input only where one of its shown children is, so that an empty stretch
+// of a panel never swallows clicks meant for what lies under it.
 class ContainerView : public QWidget, public ElementView {
   public:
-    ContainerView(Element& element, QWidget* parent);
+    ContainerView(Element& element, QWidget* parent, ViewContext& context);
     void sync(Aspect) override {}
-    void detach() override {}
+    void detach() override;
+    void placed() override { update(); }
+    // Whether this container paints `child` itself.
+    bool paints(const Element& child) const;
+    // A child it paints changed in `aspect`, or is going away.
+    void paintedChanged(const Element& child, Aspect aspect);
+    void forgetPainted(const Element& child);
     // Recomputes where the container takes input, from its shown children; true if it changed.
     bool refreshHitRegion();
     const QRegion& hitRegion() const { return hitRegion_; }
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
+    QRect childRect(const Element& child) const;
+
+    Element* element_;
+    ViewContext& context_;
+    std::vector<const Element*> painted_;
     QRegion hitRegion_;
 };
 
