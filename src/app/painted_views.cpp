@@ -30,6 +30,14 @@ bool isPassive(const Element& element) {
            element.children().empty() && element.tag() != "Blocker";
 }
 
+// Whether two siblings' rectangles share any area.
+bool overlap(const Element& a, const Element& b) {
+    const Position pa = a.position();
+    const Position pb = b.position();
+    return pa.x < pb.x + b.size().width && pb.x < pa.x + a.size().width &&
+           pa.y < pb.y + b.size().height && pb.y < pa.y + a.size().height;
+}
+
 int px(double logical, double scale) {
     return static_cast<int>(std::lround(logical * scale));
 }
@@ -41,11 +49,39 @@ ContainerView::ContainerView(Element& element, QWidget* parent, ViewContext& con
     setObjectName(qt(element.name()));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     for (const auto& child : element.children()) {
-        if (!isPassive(*child)) {
-            break;
+        if (paintable(*child)) {
+            painted_.push_back(child.get());
         }
-        painted_.push_back(child.get());
     }
+}
+
+bool ContainerView::paintable(const Element& child) const {
+    if (!isPassive(child) || element_ == nullptr) {
+        return false;
+    }
+    // Painted beneath every child widget: only where no earlier widget lies under it.
+    for (const auto& earlier : element_->children()) {
+        if (earlier.get() == &child) {
+            return true;
+        }
+        if (!paints(*earlier) && overlap(*earlier, child)) {
+            return false;
+        }
+    }
+    return false;
+}
+
+std::vector<Element*> ContainerView::takeOverlapped() {
+    std::vector<Element*> overlapped;
+    for (Element* child : painted_) {
+        if (!paintable(*child)) {
+            overlapped.push_back(child);
+        }
+    }
+    for (Element* child : overlapped) {
+        forgetPainted(*child);
+    }
+    return overlapped;
 }
 
 void ContainerView::detach() {

@@ -240,6 +240,9 @@ void TreeRenderer::elementChanged(Element& element, Aspect aspect) {
     if (auto painted = paintedBy_.find(&element); painted != paintedBy_.end()) {
         const SyncScope scope(*this);
         painted->second->paintedChanged(element, aspect);
+        if (aspect == Aspect::Position) {
+            unpaintOverlapped(element);
+        }
         if (aspect == Aspect::Shown || aspect == Aspect::Position) {
             refreshHitRegionsAbove(element);
         }
@@ -264,6 +267,7 @@ void TreeRenderer::elementChanged(Element& element, Aspect aspect) {
             break;
         case Aspect::Position:
             placeSubtree(element);
+            unpaintOverlapped(element);
             refreshHitRegionsAbove(element);
             break;
         case Aspect::State:
@@ -314,6 +318,19 @@ void TreeRenderer::elementRemoving(Element& element) {
     // The widget may be handling the very click that removes its element.
     entry.widget->deleteLater();
     refreshHitRegionsAbove(element);
+}
+
+void TreeRenderer::unpaintOverlapped(const Element& moved) {
+    ContainerView* container = containerOf(moved.parent());
+    if (container == nullptr) {
+        return;
+    }
+    for (Element* child : container->takeOverlapped()) {
+        paintedBy_.erase(child);
+        if (child->shown()) {
+            buildShown(*child);
+        }
+    }
 }
 
 void TreeRenderer::placeLater(Element& element) {

@@ -16,7 +16,7 @@ class ContainerView;
 class PictureCache;
 
 // Shows an element tree as Qt widgets: one widget per element, nested as the elements are,
-// except for the leading passive children of a container, which it paints itself;
+// except for passive children that their container paints itself;
 // placed from the fixed logical layout at the current scale. It listens to the tree and
 // touches only the widgets of the elements that changed. The tree stays the only state:
 // widgets read their element when they paint and send user input to the element's setters.
@@ -74,6 +74,8 @@ class TreeRenderer : public ChangeListener, public ViewContext {
     // tree, without a notification: such elements are placed once more when control returns.
     void placeLater(Element& element);
     void placePending();
+    // A child moved: what its container can no longer paint beneath its widgets gets widgets.
+    void unpaintOverlapped(const Element& moved);
     ContainerView* containerOf(const Element* element) const;
 
     ElementTree& tree_;

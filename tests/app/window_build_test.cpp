@@ -112,6 +112,37 @@ class WindowBuildTest : public QObject {
         QVERIFY(painted > 0);
     }
 
+    void aPaintedElementThatAControlMovesOverGetsItsOwnWidget() {
+        WindowFixture f;
+        // A painted element with a control before it among its siblings.
+        Element* painted = nullptr;
+        Element* control = nullptr;
+        visit(f.tree().root(), [&](Element& e) {
+            if (painted != nullptr || !e.visible() || !paintedByItsContainer(f, e)) {
+                return;
+            }
+            for (const auto& sibling : e.parent()->children()) {
+                if (sibling.get() == &e) {
+                    break;
+                }
+                if (sibling->visible() && f.renderer().widgetFor(*sibling) != nullptr &&
+                    sibling->kind() == ElementKind::Button) {
+                    painted = &e;
+                    control = sibling.get();
+                }
+            }
+        });
+        QVERIFY(painted != nullptr);
+        control->setPosition(painted->position());
+        f.settle();
+        QWidget* own = f.renderer().widgetFor(*painted);
+        QVERIFY(own != nullptr && own->isVisible());
+        QVERIFY(f.renderer().painterOf(*painted) == nullptr);
+        // It stays in front of the control that came before it.
+        QWidget* parent = f.renderer().widgetFor(*painted->parent());
+        QCOMPARE(parent->childAt(own->geometry().center()), own);
+    }
+
     void widgetsMadeLaterKeepTheTreeOrder() {
         // The search box, made when first shown, lies in front of the selector it covers.
         WindowFixture f;
