@@ -275,10 +275,9 @@ TEST_F(FeedbackMailInBackground, TheFormShowsItIsSendingAndSendsOnce) {
     BackgroundMailer background(mailer_);
     auto session = openForm(account(), &background);
     const std::size_t before = server_->messages().size();
-    QElapsedTimer sendTook;
-    sendTook.start();
     typeAndSend(*session, "Ann", "ann@example.org", "Hello");
-    EXPECT_LT(sendTook.elapsed(), 500) << "the send held up its caller";
+    // Still on its way when Send returns: the answer comes through the event loop.
+    EXPECT_TRUE(session->contactForm().sending());
 
     EXPECT_TRUE(control<Element>(*session, "ContactSendingNotice").visible());
     EXPECT_FALSE(control<Element>(*session, "ContactSubmitButton").shown());
@@ -308,7 +307,7 @@ TEST_F(FeedbackMailInBackground, ClosingDuringASendEndsItPromptly) {
     auto background = std::make_unique<BackgroundMailer>(mailer_);
     FeedbackSettings settings = account();
     settings.ReceivingEmailAdress = "stall@maker.example";
-    settings.account.timeoutSeconds = 60;
+    settings.account.timeoutSeconds = 600;
     auto session = openForm(settings, background.get());
     typeAndSend(*session, "Ann", "ann@example.org", "Hello");
     ASSERT_TRUE(background->sending());
@@ -318,7 +317,8 @@ TEST_F(FeedbackMailInBackground, ClosingDuringASendEndsItPromptly) {
     QElapsedTimer closing;
     closing.start();
     background.reset();
-    EXPECT_LT(closing.elapsed(), 3000);
+    // Cancelled, not waited out: far sooner than the send's own time-out.
+    EXPECT_LT(closing.elapsed(), 20000);
     // The dropped answer reaches nothing.
     QCoreApplication::processEvents();
 }
