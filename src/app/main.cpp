@@ -10,7 +10,6 @@
 #include "app/display_check.h"
 
 #ifdef KT_HAVE_SYSTEM
-#include <fstream>
 #include <memory>
 
 #include "system/system_services.h"
@@ -87,8 +86,13 @@ int main(int argc, char** argv) {
 
     const std::optional<std::string>& settingsFile = parsed.options.settingsFile;
 #ifdef KT_HAVE_SYSTEM
-    if (settingsFile && !std::ifstream(*settingsFile)) {
-        std::fprintf(stderr, "keltoticks: cannot read settings file %s\n", settingsFile->c_str());
+    // The deployment's mail account, flags and links, for as long as the window is open; the
+    // mail goes out in the background so that the window keeps answering.
+    std::string systemError;
+    const auto system =
+        kt::SystemServices::open(settingsFile, kt::MailDelivery::InBackground, systemError);
+    if (!system) {
+        std::fprintf(stderr, "keltoticks: %s\n", systemError.c_str());
         return 2;
     }
 #else
@@ -107,11 +111,7 @@ int main(int argc, char** argv) {
     kt::applyLook(app);
     kt::SessionServices services;
 #ifdef KT_HAVE_SYSTEM
-    // The deployment's mail account, flags and links, for as long as the window is open.
-    kt::Log settingsLog;
-    kt::SystemServices system(settingsFile, settingsLog);
-    services = system.sessionServices();
-    services.startupWarnings = settingsLog.takeWarnings();
+    services = system->sessionServices();
 #endif
     kt::CalculatorWindow window(std::move(services));
     FirstPaintReporter reporter;

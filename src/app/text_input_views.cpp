@@ -88,14 +88,12 @@ LineInputView::LineInputView(TextInput& input, QWidget* parent, ViewContext& con
 
 void LineInputView::placed() {
     const double s = context_.scale();
-    const QFont valueFont = theme::scaledFont(font(), theme::kFontValue, s, true);
+    const QFont valueFont = theme::strongFont(font(), s);
     if (font() != valueFont) {
         setFont(valueFont);
     }
     const bool captioned = input_ != nullptr && !input_->caption().empty();
-    const int captionHeight =
-        captioned ? QFontMetrics(theme::scaledFont(font(), theme::kFontCaption, s, true)).height()
-                  : 0;
+    const int captionHeight = captioned ? QFontMetrics(theme::captionFont(font(), s)).height() : 0;
     const QMargins margins(0, captionHeight / 2, 0, 0);
     if (textMargins() != margins) {
         setTextMargins(margins);
@@ -153,7 +151,7 @@ void LineInputView::paintEvent(QPaintEvent* event) {
     }
     QPainter p(this);
     const double s = context_.scale();
-    p.setFont(theme::scaledFont(font(), theme::kFontCaption, s, true));
+    p.setFont(theme::captionFont(font(), s));
     p.setPen(theme::kTextDim);
     p.drawText(rect().adjusted(0, std::lround(2 * s), 0, 0), Qt::AlignHCenter | Qt::AlignTop,
                qt(input_->caption()));
@@ -181,7 +179,7 @@ MultiLineInputView::MultiLineInputView(TextInput& input, QWidget* parent, ViewCo
 }
 
 void MultiLineInputView::placed() {
-    const QFont bodyFont = theme::scaledFont(font(), theme::kFontBody, context_.scale());
+    const QFont bodyFont = theme::textFont(font(), context_.scale());
     if (font() != bodyFont) {
         setFont(bodyFont);
     }

@@ -78,6 +78,10 @@ Element& buildContactFormPanel(Element& parent) {
     field("ContactMessageCaption", "Message", "ContactMessageInput", true, 320, kMessageLength);
 
     button(panel, "ContactSubmitButton", "Send", kMargin, y);
+    // Stands where Send was while a message is on its way.
+    place(panel.add<Label>("ContactSendingNotice", "Sending…"), kMargin, y, kButtonWidth,
+          kButtonHeight)
+        .hide();
     button(panel, "ContactResetButton", "Reset", kMargin + kButtonWidth + kButtonGap, y);
     button(panel, "ContactCloseButton", "Close", kMargin + 2 * (kButtonWidth + kButtonGap), y);
 
@@ -105,6 +109,7 @@ ContactFormControls findContactFormControls(const ElementTree& tree) {
     c.sentCloseButton = tree.findAs<Button>("ContactSentCloseButton");
     c.errorScreen = tree.find("ContactErrorScreen");
     c.errorCloseButton = tree.findAs<Button>("ContactErrorCloseButton");
+    c.sendingNotice = tree.find("ContactSendingNotice");
     return c;
 }
 
@@ -117,6 +122,7 @@ void setUpContactForm(EasyContactForm& form, const ContactFormControls& c) {
     form.SubmitButton = c.submitButton;
     form.MessageSentScreen = c.sentScreen;
     form.ErrorScreen = c.errorScreen;
+    form.SendingNotice = c.sendingNotice;
     form.CountryDropdown = c.countryDropdown;
     form.SendMail = true;
 
