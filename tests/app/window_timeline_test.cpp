@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "screen/timeline_words.h"
 #include "window_fixture.h"
 
 using kt::testing::artefactPath;
@@ -23,7 +24,7 @@ class WindowTimelineTest : public QObject {
         f.tap(name->mapTo(&f.window(), name->rect().center()));
         QVERIFY(strip.detail->visible());
         QCOMPARE(strip.detailText->text(), strip.chips[1].chip->caption());
-        QVERIFY(f.widget(*strip.detailText)->isVisible());
+        QVERIFY(f.widget(*strip.detail) != nullptr && f.widget(*strip.detail)->isVisible());
         f.tap(name->mapTo(&f.window(), name->rect().center()));
         QVERIFY(!strip.detail->shown());
     }
@@ -38,6 +39,19 @@ class WindowTimelineTest : public QObject {
         QHelpEvent hover(QEvent::ToolTip, at, back->mapToGlobal(at));
         QApplication::sendEvent(back, &hover);
         QCOMPARE(QToolTip::text(), QString::fromStdString(strip.chips[0].chip->caption()));
+    }
+
+    void theStripFollowsAnEditOnTheFrameTimer() {
+        WindowFixture f;
+        f.fillTeams();
+        f.window().frames().start();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.window().frames().ticking(), 2000);
+        const kt::TimelineChipControls& first = f.controls().timeline.chips[0];
+        const std::string before = first.chip->caption();
+        f.controls().slot(kt::SlotId::PA).runeSpeedInput->setText("300");
+        QTRY_VERIFY_WITH_TIMEOUT(first.chip->caption() != before, 2000);
+        QCOMPARE(first.chip->caption(),
+                 kt::timelineWords(f.session().calculator().turnOrder().timeline().entries[0]));
     }
 
     void screenshotWithDetailsOpen() {
