@@ -4,10 +4,9 @@
 
 #include "analysis/timeline_turn.h"
 #include "simulation/bars.h"
-#include "simulation/battle_effects.h"
+#include "simulation/battle_skills.h"
 #include "simulation/battle_turns.h"
 #include "simulation/effect_rules.h"
-#include "simulation/skill_plays.h"
 #include "simulation/turn_order.h"
 
 namespace kt {
@@ -86,22 +85,6 @@ std::vector<TimelineEffect> pendingEffects(const Battle& b) {
     return effects;
 }
 
-// The first steps of a skill button: the skill's amounts into the side inputs, then its
-// switches on. Add one turn follows, as for a plain turn.
-void switchSkillEffects(Battle& b, Side own, SkillMonster monster) {
-    const SkillPlay& play = skillPlay(monster);
-    for (const InputWrite& write : play.writes) {
-        for (Side s : sidesFor(write.sides, own)) {
-            readSideInput(b, s, write.input, writeText(write, monster));
-        }
-    }
-    for (const ToggleSweep& sweep : play.sweeps) {
-        for (SlotId id : sweepSlots(sweep, own, b.slots)) {
-            switchEffect(b, id, sweep.toggle, true);
-        }
-    }
-}
-
 // The start-up run as the frames play it: one tick per frame while the highest bar is below
 // 100. Returns false when it would not end within the tick bound.
 bool runStartUp(Battle& b, int& ticks) {
@@ -151,8 +134,7 @@ Timeline lookAhead(const Battle& battle, const TimelineOptions& options) {
             TimelineEntry entry = readyEntry(b, *acting, turn, ticks);
             const auto skill = skillMonsterAt(b.slot(*acting).monster);
             if (options.playSkills && skill) {
-                switchSkillEffects(b, sideOf(*acting), *skill);
-                entry.skill = true;
+                entry.skill = prepareSkill(b, sideOf(*acting), *skill).played;
             }
             entry.effects = pendingEffects(b);
             timeline.entries.push_back(std::move(entry));

@@ -4,8 +4,7 @@
 
 namespace kt {
 
-SkillOutcome playSkill(Battle& b, Side own, SkillMonster monster,
-                       const TickObserver& afterEachTick) {
+SkillOutcome prepareSkill(Battle& b, Side own, SkillMonster monster) {
     SkillOutcome outcome;
     whoseTurn(b);
     if (!b.side(own).turn || b.ThisTurnsUnitReferenceValue != skillRow(monster).index) {
@@ -27,7 +26,15 @@ SkillOutcome playSkill(Battle& b, Side own, SkillMonster monster,
             }
         }
     }
-    outcome.turn = playTurn(b, afterEachTick);
+    return outcome;
+}
+
+SkillOutcome playSkill(Battle& b, Side own, SkillMonster monster,
+                       const TickObserver& afterEachTick) {
+    SkillOutcome outcome = prepareSkill(b, own, monster);
+    if (outcome.played) {
+        outcome.turn = playTurn(b, afterEachTick);
+    }
     return outcome;
 }
 

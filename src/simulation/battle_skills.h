@@ -35,4 +35,8 @@ struct SkillOutcome {
 SkillOutcome playSkill(Battle& battle, Side side, SkillMonster monster,
                        const TickObserver& afterEachTick = {});
 
+// A play's first steps without the turn that ends it, for a look-ahead that plays the turn by
+// its own means: the amounts written and the switches turned on; `turn` stays empty.
+SkillOutcome prepareSkill(Battle& battle, Side side, SkillMonster monster);
+
 }  // namespace kt
