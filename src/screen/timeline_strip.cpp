@@ -99,7 +99,7 @@ TimelineStripControls buildTimelineStrip(Element& controlBar, Element& root) {
         &place(root.add<Group>("TimelineDetail"), 4, detailY, root.size().width - 8, kDetailHeight);
     place(c.detail->add<Image>("TimelineDetailBackground"), 0, 0, root.size().width - 8,
           kDetailHeight)
-        .setColor({0.10f, 0.13f, 0.20f, 0.97f});
+        .setColor({0.10f, 0.13f, 0.20f, 1});
     c.detailText = &place(c.detail->add<Label>("TimelineDetailText"), 8, 2, root.size().width - 24,
                           kDetailHeight - 4);
     c.detailText->mark("TimelineDetailText");

@@ -59,8 +59,10 @@ class WindowTimelineTest : public QObject {
         f.fillTeams();
         f.startRunToFirstTurn();
         f.click(f.widget(*f.controls().addTurnButton));
+        // Without skills this team's surges leave room for the enemy's turns.
+        f.click(f.widget(*f.controls().timeline.playSkills));
         f.frames(2);
-        f.click(f.widget(*f.controls().timeline.chips[0].chip));
+        f.click(f.widget(*f.controls().timeline.chips[1].chip));
         f.frames(1);
         QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-turn-order.png"))));
     }
