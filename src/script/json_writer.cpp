@@ -53,6 +53,11 @@ void JsonWriter::value(std::string_view text) {
     writeString(text);
 }
 
+void JsonWriter::null() {
+    separate();
+    out_ += "null";
+}
+
 void JsonWriter::value(bool flag) {
     separate();
     out_ += flag ? "true" : "false";

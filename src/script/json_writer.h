@@ -22,6 +22,7 @@ class JsonWriter {
     void value(int number);
     void value(float number);
     void value(const std::vector<std::string>& texts);
+    void null();
 
     const std::string& str() const { return out_; }
 
