@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/battle.h"
 #include "model/roster.h"
 #include "model/side_settings.h"
 #include "model/slot_id.h"
@@ -39,18 +40,22 @@ class KeltoTicks : public FrameClient {
   public:
     KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings links = {});
 
-    // --- state (flat names in the comments of UnitSlot and SideSettings) ---
-    std::array<UnitSlot, kSlotCount> slots;
-    std::array<SideSettings, 2> sides;
-    bool RTA = true;
-    float TickSize = 0;
-    bool start = false;
-    bool maxCalcCompleted = false;
-    float maxInitialTicks = 0;
-    float currntMaxBar = 0;
-    int ThisTurnsUnitReferenceValue = 0;
-    int totalTurnCount = 0;
-    int debuffRemovalSafe = 0;
+    // --- the battle: every rule works on it; the screen shows it ---
+    Battle battle;
+    // The battle's members under their flat names, as the handlers, the dump and docs use them.
+    std::array<UnitSlot, kSlotCount>& slots = battle.slots;
+    std::array<SideSettings, 2>& sides = battle.sides;
+    bool& RTA = battle.RTA;
+    float& TickSize = battle.TickSize;
+    bool& start = battle.start;
+    bool& maxCalcCompleted = battle.maxCalcCompleted;
+    float& maxInitialTicks = battle.maxInitialTicks;
+    float& currntMaxBar = battle.currntMaxBar;
+    int& ThisTurnsUnitReferenceValue = battle.ThisTurnsUnitReferenceValue;
+    int& totalTurnCount = battle.totalTurnCount;
+    int& debuffRemovalSafe = battle.debuffRemovalSafe;
+
+    // --- analysis results ---
     float VariableB = 0;
     std::array<float, 3> MinrequiredCombatSpeed{};  // MinrequiredCombatSpeedP2 .. P4
     std::array<float, 3> runeSpeedRequired{};       // runeSpeedRequiredP2 .. P4
@@ -181,12 +186,22 @@ class KeltoTicks : public FrameClient {
     void offerLinks();
 
     // Runs a named handler without argument, as a delayed call does ("turnOffSearchBoxPA").
-    // Returns false when there is no such handler.
+    // Returns false when there is no such handler; debug builds stop there, as a misspelt name
+    // is a fault of the caller.
     bool invokeByName(const std::string& method);
 
     Platform& platform() { return platform_; }
 
   private:
+    // The render steps: each brings a group of controls up to date from the battle.
+    void showEffects();
+    void showTurnCounts();
+    void showPhase();
+    // The turn counts, effects and (while setting up) the switch selectors.
+    void showBattle();
+    // Everything a tick or turn changes, shown once it is over.
+    void showAfterTicks();
+
     // The common end of the unit and side input handlers: recalculate, write labels, re-rank.
     void recalculateAfterUnitInput(SlotId slot);
     void recalculateAfterSideInput(Side side);

@@ -5,11 +5,7 @@
 namespace kt {
 
 void KeltoTicks::ArrangeSlots(Side s) {
-    std::array<int, kSlotCount> monsters{};
-    for (SlotId id : kAllSlots) {
-        monsters[index(id)] = controls_.slot(id).dropdown->value();
-    }
-    side(s).sortingList = rankSide(slots, monsters, s);
+    side(s).sortingList = rankSide(battle, s);
     const auto ranks = rankOfSlots(side(s).sortingList, s);
     for (SlotId id : slotsOf(s)) {
         controls_.slot(id).row->setPosition(
