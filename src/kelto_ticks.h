@@ -2,9 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/tune_range.h"
+#include "analysis/tune_ranges.h"
 #include "model/battle.h"
 #include "model/roster.h"
 #include "model/side_settings.h"
@@ -140,6 +143,14 @@ class KeltoTicks : public FrameClient {
     void PredictionWithRoundUP(int unit);   // PlayerBPredictionWithRoundUP .. PlayerD...
     void RuneRequiredTextOutPut(int unit);  // p2RuneRequiredTextOutPut .. p4...
 
+    // --- tune ranges (screen/tune_display.cpp) ---
+    TuneRanges tune;
+    TuneOpponent tuneOpponent = TuneOpponent::Enemy;
+    void TuneOpponentToggle(bool check);
+    // Finds the ranges again when an input they depend on changed since the last time, and
+    // shows them.
+    void refreshTuneRanges();
+
     // --- combat speed (model/kelto_ticks_combat_speed.cpp) ---
     void calculateCombatSpeed();
 
@@ -206,10 +217,13 @@ class KeltoTicks : public FrameClient {
     void recalculateAfterUnitInput(SlotId slot);
     void recalculateAfterSideInput(Side side);
 
+    void showTuneRanges();
+
     ScreenControls& controls_;
     Platform platform_;
     LinkSettings links_;
     HandlerTable handlers_;
+    std::optional<TuneInputs> tuneInputs_;
 };
 
 }  // namespace kt

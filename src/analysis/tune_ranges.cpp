@@ -287,6 +287,23 @@ Battle formulaOpponent(const Battle& battle, SlotId unit1) {
     return b;
 }
 
+TuneInputs tuneInputsOf(const Battle& battle) {
+    TuneInputs in{};
+    for (SlotId id : kAllSlots) {
+        const UnitSlot& s = battle.slot(id);
+        in.units[index(id)] = {s.monster, s.baseSpeed, s.runeSpeed, s.swiftSet};
+    }
+    for (Side side : kBothSides) {
+        const SideSettings& s = battle.side(side);
+        in.sides[index(side)] = {
+            s.useLeaderSkill,    s.leaderSkillMulti,    s.towerPercentMultiplaier,
+            s.speedBuffDuration, s.speedDebuffDuration, s.surgeValue,
+            s.purgeValue};
+    }
+    in.RTA = battle.RTA;
+    return in;
+}
+
 TuneRanges tuneRanges(const Battle& battle) {
     const Battle setUp = setUpCopy(battle);
     const RankedSlots order = rankedPlayerSlots(setUp);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "analysis/opening.h"
 #include "analysis/tune_range.h"
 #include "model/battle.h"
@@ -20,6 +22,33 @@ RankedSlots rankedPlayerSlots(const Battle& battle);
 // speed and swift set, and the enemy side the player side's tower and leader skill, so that
 // it is exactly as fast as unit 1; the other three enemies stand still at combat speed 0.
 Battle formulaOpponent(const Battle& battle, SlotId unit1);
+
+// What the ranges are found from: each slot's monster and speeds typed, each side's bonuses
+// and the effect values its skills play with, and the mode. Equal inputs give equal ranges.
+struct TuneInputs {
+    struct Unit {
+        int monster;
+        float baseSpeed;
+        float runeSpeed;
+        bool swiftSet;
+        bool operator==(const Unit&) const = default;
+    };
+    struct SideInputs {
+        bool useLeaderSkill;
+        float leaderSkillMulti;
+        float towerPercentMultiplaier;
+        int speedBuffDuration;
+        int speedDebuffDuration;
+        float surgeValue;
+        float purgeValue;
+        bool operator==(const SideInputs&) const = default;
+    };
+    std::array<Unit, kSlotCount> units;
+    std::array<SideInputs, 2> sides;
+    bool RTA;
+    bool operator==(const TuneInputs&) const = default;
+};
+TuneInputs tuneInputsOf(const Battle& battle);
 
 // The largest rune speed a search tries: every whole number up to it is exact in a float.
 inline constexpr int kMaxTunedRune = 1 << 24;

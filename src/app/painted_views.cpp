@@ -108,6 +108,10 @@ void LabelView::paintEvent(QPaintEvent*) {
             p.setFont(theme::scaledFont(font(), theme::kFontBody, s));
             p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
             break;
+        case theme::LabelRole::Note:
+            p.setFont(theme::scaledFont(font(), theme::kFontCaption, s));
+            p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+            break;
         case theme::LabelRole::Line:
             p.setFont(theme::scaledFont(font(), theme::kFontBody, s));
             drawElided(p, rect(), Qt::AlignLeft | Qt::AlignVCenter, text);

@@ -38,7 +38,7 @@ inline constexpr double kFontControl = 13;
 inline constexpr double kFontTitle = 15;
 inline constexpr double kFontBody = 14;
 
-enum class LabelRole { Value, Title, Body, Line };
+enum class LabelRole { Value, Title, Body, Line, Note };
 enum class ButtonRole { Normal, Primary, Skill, Menu, Accent };
 
 LabelRole labelRole(const Element& label);

@@ -97,6 +97,7 @@ void KeltoTicks::update() {
 
 void KeltoTicks::lateUpdate() {
     closeIdleSearchBoxes();
+    refreshTuneRanges();
 }
 
 void KeltoTicks::AdvanceAllBars() {

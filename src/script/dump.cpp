@@ -4,6 +4,7 @@
 
 #include "model/slot_id.h"
 #include "script/json_writer.h"
+#include "script/tune_dump.h"
 
 namespace kt {
 
@@ -176,6 +177,8 @@ std::string dumpState(const KeltoTicks& calculator, const ElementTree& tree,
     w.beginObject();
     w.key("model");
     writeModel(w, calculator);
+    w.key("tune");
+    writeTune(w, calculator.tune, calculator.tuneOpponent, calculator.battle);
     w.key("controls");
     w.beginObject();
     for (const Element* e : tree.namedElements()) {

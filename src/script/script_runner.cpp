@@ -273,6 +273,7 @@ ScriptRunner::Outcome ScriptRunner::runLine(const std::string& line, std::size_t
             return malformed("expected dump");
         }
         Log& log = session_->log();
+        session_->calculator().refreshTuneRanges();
         out_ << dumpState(session_->calculator(), tree, log.takeLines(), log.takeWarnings(),
                           browser_.take())
              << '\n';
