@@ -89,5 +89,26 @@ void BM_TuneRangesArena(benchmark::State& state) {
 }
 BENCHMARK(BM_TuneRangesArena)->Unit(benchmark::kMicrosecond);
 
+// The slowest team of 20,000 random ones: a Poseidon at the top and a Ganymede among the
+// enemies, with wide ranges whose openings change at many rune speeds.
+void BM_TuneRangesSlowestRandomTeam(benchmark::State& state) {
+    Battle b = lineUp({{{118, 187, true},
+                        {140, 49, false},
+                        {420, 45, true},
+                        {371, 205, true},
+                        {158, 0, false},
+                        {391, 0, true},
+                        {482, 0, true},
+                        {371, 0, true}}},
+                      true);
+    b.side(Side::Player).towerPercentMultiplaier = 4;
+    b.side(Side::Player).useLeaderSkill = false;
+    b.side(Side::Enemy).towerPercentMultiplaier = 12;
+    b.side(Side::Enemy).useLeaderSkill = false;
+    updateCombatSpeeds(b);
+    runTuneRanges(state, b);
+}
+BENCHMARK(BM_TuneRangesSlowestRandomTeam)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace kt

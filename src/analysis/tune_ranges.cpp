@@ -6,6 +6,7 @@
 #include "analysis/ranking.h"
 #include "analysis/tune_reasons.h"
 #include "model/combat_speed.h"
+#include "model/roster.h"
 #include "simulation/battle_effects.h"
 #include "simulation/battle_turns.h"
 
@@ -90,7 +91,11 @@ struct Segment {
 class UnitSearch {
   public:
     UnitSearch(const StartedBattle& started, const RankedSlots& order, int rank)
-        : started_(started), order_(order), rank_(rank), slot_(order[position(rank)]) {}
+        : started_(started),
+          order_(order),
+          rank_(rank),
+          slot_(order[position(rank)]),
+          playsSkill_(skillMonsterAt(started.battle.slot(slot_).monster).has_value()) {}
 
     TuneRange run() const {
         const Battle& b = started_.battle;
@@ -143,9 +148,38 @@ class UnitSearch {
         return playOpening(std::move(candidate), order_);
     }
 
-    // Every rune speed in lo..hi with how it plays. Where the two ends of a stretch make the
-    // same moves, so does every value between them; only stretches whose ends differ are
-    // split.
+    // Whether every rune speed between two that play like this plays alike too. The unit's bar
+    // at every tick lies between its bars at the two ends, so where both ends make the same
+    // moves, so does every value between. A unit without a skill touches no other bar: when
+    // only the tick of its own move differs, every value between moves it in that span of ticks
+    // and leaves the rest as it is.
+    bool alike(const OpeningPlay& x, const OpeningPlay& y) const {
+        if (x == y) {
+            return true;
+        }
+        if (playsSkill_ || x.count != y.count || x.holds != y.holds) {
+            return false;
+        }
+        for (std::size_t turn = 0; turn < static_cast<std::size_t>(x.count); ++turn) {
+            const OpeningMove& mx = x.moves[turn];
+            const OpeningMove& my = y.moves[turn];
+            const bool ownMove = turn == position(rank_) && mx.actor == slot_ && my.actor == slot_;
+            if (!ownMove && mx != my) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Another unit taking one of the turns up to this unit's own: a slower unit is later still,
+    // so every lower rune speed fails as well.
+    bool failsBelow(const OpeningPlay& play) const {
+        return !play.holds && play.faultTurn() <= rank_ && play.fault().actor != slot_;
+    }
+
+    // Every rune speed in lo..hi, as stretches that play alike (failing stretches under a
+    // value that fails for every lower one are taken whole); only stretches whose ends differ
+    // are split.
     std::vector<Segment> classify(int lo, int hi) const {
         std::vector<Segment> segments;
         const OpeningPlay first = probe(lo);
@@ -159,13 +193,13 @@ class UnitSearch {
 
     void split(int a, const OpeningPlay& playA, int b, const OpeningPlay& playB,
                std::vector<Segment>& out) const {
-        if (playA == playB) {
+        if (alike(playA, playB)) {
             append(out, {a, b, playA});
             return;
         }
-        if (b - a == 1) {
+        if (failsBelow(playB) || b - a == 1) {
             append(out, {a, a, playA});
-            append(out, {b, b, playB});
+            append(out, {a + 1, b, playB});
             return;
         }
         const int mid = a + (b - a) / 2;
@@ -174,8 +208,8 @@ class UnitSearch {
         split(mid, playMid, b, playB, out);
     }
 
-    static void append(std::vector<Segment>& out, const Segment& s) {
-        if (!out.empty() && out.back().play == s.play && out.back().hi >= s.lo - 1) {
+    void append(std::vector<Segment>& out, const Segment& s) const {
+        if (!out.empty() && out.back().hi >= s.lo - 1 && alike(out.back().play, s.play)) {
             out.back().hi = std::max(out.back().hi, s.hi);
             return;
         }
@@ -228,6 +262,7 @@ class UnitSearch {
     const RankedSlots& order_;
     int rank_;
     SlotId slot_;
+    bool playsSkill_;
 };
 
 // Moving first needs a positive combat speed above every other unit's, or equal to it in an

@@ -169,6 +169,30 @@ TEST(TuneRangesTest, TieWithTheUnitAheadCountsOnlyFromALaterSlot) {
     EXPECT_EQ(rankOf(tune, 3).enemy.span->hi, 60 + 103 - 104);  // slot C may equal slot A
 }
 
+// Bernard's buff multiplies the unrounded speeds: at rune speed 149 Chiwu is level with
+// Acasis (291) and ranks behind it from the later slot, but buffed it is the faster and moves
+// first. Saying "not possible" there would hide the rune speeds below that do work: the range
+// ends at 148 and says why.
+TEST(TuneRangesTest, EndsBelowTheRankLimitWhenTheTopFails) {
+    Battle b =
+        lineUp({{{kBernard, 158, true}, {kAcasis, 147, true}, {kChiwu, 111, true}, {kAbigail, 90}}},
+               kStandingEnemy);
+    b.side(Side::Player).towerPercentMultiplaier = 14;
+    b.side(Side::Player).useLeaderSkill = true;
+    b.side(Side::Player).leaderSkillMulti = 24;
+    updateCombatSpeeds(b);
+    const RankedSlots order = rankedPlayerSlots(b);
+    const TuneRanges tune = tuneRanges(b);
+    const TuneRange& unit3 = rankOf(tune, 3).formula;
+    ASSERT_TRUE(unit3.span) << unit3.reason;
+    EXPECT_EQ(*unit3.span, (RuneSpan{91, 148}));
+    EXPECT_EQ(unit3.reason,
+              "above 148: your unit 3 (Chiwu) moves at tick 23, before unit 2 (Acasis)");
+    b.slot(SlotId::PC).runeSpeed = 149;
+    updateCombatSpeeds(b);
+    EXPECT_EQ(rankedPlayerSlots(b), order);
+}
+
 struct NotPossibleCase {
     const char* name;
     Team players;
