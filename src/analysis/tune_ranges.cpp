@@ -37,6 +37,12 @@ float combatSpeedAt(const Battle& b, SlotId slot, int rune) {
     return unit.combatSpeed;
 }
 
+// The highest rune speed a search tries: every whole number is exact in a float up to
+// kMaxTunedRune, and a larger rune speed typed is tried as well.
+int searchCeiling(const UnitSlot& unit) {
+    return std::max(kMaxTunedRune, truncateToInt32(unit.runeSpeed));
+}
+
 // The ranking's order: the faster first, of two equally fast the earlier slot.
 bool ranksAbove(float speedA, SlotId a, float speedB, SlotId b) {
     const std::int32_t sa = truncateToInt32(speedA);
@@ -80,7 +86,8 @@ int firstHolding(int from, int to, Pred pred) {
     return to;
 }
 
-// Rune speeds lo..hi that play the opening alike.
+// Rune speeds lo..hi that play the opening alike, or that all fail; `play` is how one of them
+// plays, the lowest where they play alike.
 struct Segment {
     int lo;
     int hi;
@@ -109,7 +116,7 @@ class UnitSearch {
             range.reason = aheadAtZeroText(b, order_, rank_);
             return range;
         }
-        const int hi = lastHolding(0, kMaxTunedRune, behindAhead);
+        const int hi = lastHolding(0, searchCeiling(b.slot(slot_)), behindAhead);
         int lo = 0;
         if (rank_ < static_cast<int>(kSlotsPerSide)) {
             const SlotId next = order_[position(rank_ + 1)];
@@ -282,8 +289,9 @@ UnitOneTune unitOne(const Battle& setUp, const StartedBattle& vsEnemy, SlotId un
                    (speed == otherSpeed && index(unit1) < index(other));
         });
     };
-    if (first(kMaxTunedRune)) {
-        tune.least = firstHolding(0, kMaxTunedRune, first);
+    const int ceiling = searchCeiling(setUp.slot(unit1));
+    if (first(ceiling)) {
+        tune.least = firstHolding(0, ceiling, first);
     }
     return tune;
 }

@@ -50,7 +50,8 @@ struct TuneInputs {
 };
 TuneInputs tuneInputsOf(const Battle& battle);
 
-// The largest rune speed a search tries: every whole number up to it is exact in a float.
+// Rune speeds are searched up to this, or up to the one typed when that is higher: every whole
+// number up to it is exact in a float.
 inline constexpr int kMaxTunedRune = 1 << 24;
 
 }  // namespace kt
