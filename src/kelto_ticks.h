@@ -19,6 +19,7 @@
 #include "platform/keyboard.h"
 #include "platform/log.h"
 #include "screen/handler_table.h"
+#include "screen/link_settings.h"
 #include "screen/screen_controls.h"
 
 namespace kt {
@@ -32,13 +33,9 @@ struct Platform {
     BrowserOpener* browser = nullptr;
 };
 
-// The addresses behind the three link buttons; empty means not offered.
-struct LinkSettings {
-    std::array<std::string, kLinkCount> addresses;
-};
-
-// The calculator: owns the battle state for the life of the screen. Its operations are defined
-// in the files of the subsystem they belong to (model/, simulation/, analysis/, screen/).
+// The calculator screen's facade: owns the battle for the life of the screen. Each handler reads
+// its input into the battle, calls the rules (simulation/, analysis/) and then brings the
+// controls up to date from the battle. Its operations are defined in screen/.
 class KeltoTicks : public FrameClient {
   public:
     KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings links = {});
@@ -95,7 +92,7 @@ class KeltoTicks : public FrameClient {
     const SideSettings& side(Side s) const { return sides[index(s)]; }
     ScreenControls& controls() { return controls_; }
 
-    // --- run control and frame loop (simulation/run_control.cpp) ---
+    // --- run control and frame loop (screen/run_control.cpp) ---
     void screenStart();
     void update() override;
     void lateUpdate() override;
@@ -104,13 +101,13 @@ class KeltoTicks : public FrameClient {
     void StartCalc();
     void RestartCalc();
 
-    // --- turns (simulation/turns.cpp) ---
+    // --- turns (screen/turn_handlers.cpp) ---
     void ManualTicks();
     void ManualTurns();
     void CheckWhosTurnItIS();
     void CalcCurrntMaxBar();
 
-    // --- buffs and debuffs (simulation/buffs.cpp) ---
+    // --- buffs and debuffs (screen/buff_handlers.cpp) ---
     void SpeedBuff(SlotId slot, bool check);
     void SpeedDebuff(SlotId slot, bool check);
     void SpeedBuffInput(Side side);    // playerSpeedBuffInput / enemyPlayerSpeedBuffInput
@@ -118,7 +115,7 @@ class KeltoTicks : public FrameClient {
     void applySpeedBuffAndDebuffs();
     void UntickAllBuffsAndDebuffsUI();
 
-    // --- surges and purges (simulation/surge_purge.cpp) ---
+    // --- surges and purges (screen/surge_purge_handlers.cpp) ---
     void ATBSurge(SlotId slot, bool check);
     void ATBPurge(SlotId slot, bool check);
     void ATBSurgeInputFunction(Side side);  // playerATBSurgeInputFunction / enemyATBSurge...
@@ -126,14 +123,14 @@ class KeltoTicks : public FrameClient {
     void surge();
     void purge();
 
-    // --- monster skills (simulation/skills.cpp) ---
+    // --- monster skills (screen/skill_handlers.cpp) ---
     void Skill(Side side, SkillMonster monster);  // PlayerTianaSkill ... EnemyBastetSkill
 
     // --- skill icons (screen/skill_icons.cpp) ---
     void ShowAndHideSkills();
     void ArrangeSpellsLocation();
 
-    // --- ranking and predictions (analysis/) ---
+    // --- ranking and predictions (screen/arrange_slots.cpp, screen/predictions.cpp) ---
     void ArrangeSlots(Side side);  // ArrangePlayerSlots / ArrangeEnemySlots
     void ArrangePlayerSlots() { ArrangeSlots(Side::Player); }
     void ArrangeEnemySlots() { ArrangeSlots(Side::Enemy); }
@@ -151,7 +148,7 @@ class KeltoTicks : public FrameClient {
     // shows them.
     void refreshTuneRanges();
 
-    // --- combat speed (model/kelto_ticks_combat_speed.cpp) ---
+    // --- combat speed (screen/combat_speed_handler.cpp) ---
     void calculateCombatSpeed();
 
     // --- unit input handlers and label refreshers (screen/input_handlers.cpp) ---
@@ -197,8 +194,8 @@ class KeltoTicks : public FrameClient {
     void offerLinks();
 
     // Runs a named handler without argument, as a delayed call does ("turnOffSearchBoxPA").
-    // Returns false when there is no such handler; debug builds stop there, as a misspelt name
-    // is a fault of the caller.
+    // Without such a handler it writes a warning and returns false; debug builds stop there,
+    // as a misspelt name is the caller's fault.
     bool invokeByName(const std::string& method);
 
     Platform& platform() { return platform_; }

@@ -1,5 +1,8 @@
+#include <string>
+#include <utility>
+
 #include "analysis/ranking.h"
-#include "analysis/rune_requirement.h"
+#include "analysis/side_predictions.h"
 #include "kelto_ticks.h"
 
 namespace kt {
@@ -14,20 +17,12 @@ void KeltoTicks::ArrangeSlots(Side s) {
     if (s == Side::Enemy) {
         return;
     }
-    CalculatingVaiableB();
-    for (int unit = 2; unit <= 4; ++unit) {
-        SpeedPredictionForUnit(unit);
-    }
-    const auto& list = side(Side::Player).sortingList;
-    for (int unit = 2; unit <= 4; ++unit) {
-        const auto monster =
-            static_cast<std::size_t>(list[static_cast<std::size_t>(unit - 1)].monsterID);
-        if (runeVariantFor(static_cast<float>(roster().MonsArray[monster])) ==
-            RuneVariant::NoRoundUp) {
-            PredictionNoRoundUP(unit);
-        } else {
-            PredictionWithRoundUP(unit);
-        }
+    SidePredictions predictions = predictPlayerSide(battle);
+    VariableB = predictions.VariableB;
+    MinrequiredCombatSpeed = predictions.MinrequiredCombatSpeed;
+    runeSpeedRequired = predictions.runeSpeedRequired;
+    for (std::string& line : predictions.lines) {
+        platform_.log.line(std::move(line));
     }
     for (int unit = 4; unit >= 2; --unit) {
         RuneRequiredTextOutPut(unit);

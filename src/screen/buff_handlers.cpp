@@ -52,11 +52,7 @@ void KeltoTicks::SpeedDebuffInput(Side s) {
 }
 
 void KeltoTicks::applySpeedBuffAndDebuffs() {
-    for (UnitSlot& unit : slots) {
-        unit.combatSpeed =
-            speedUnderEffects(unit.combatSpeedOriginal, unit.speedBuffCount, unit.speedDebuffCount)
-                .combatSpeed;
-    }
+    applySpeedEffects(battle);
     showEffects();
 }
 

@@ -124,6 +124,10 @@ void readSideInput(Battle& b, Side s, SideInput input, std::string_view text) {
 
 void updateCombatSpeeds(Battle& b) {
     b.TickSize = computeCombatSpeeds(b.slots, b.sides, b.RTA);
+    applySpeedEffects(b);
+}
+
+void applySpeedEffects(Battle& b) {
     for (UnitSlot& unit : b.slots) {
         unit.combatSpeed =
             speedUnderEffects(unit.combatSpeedOriginal, unit.speedBuffCount, unit.speedDebuffCount)

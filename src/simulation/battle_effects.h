@@ -21,6 +21,9 @@ void readSideInput(Battle& battle, Side side, SideInput input, std::string_view 
 // unit's speed under its buff and debuff counts.
 void updateCombatSpeeds(Battle& battle);
 
+// Only the second part: each unit's combat speed under its buff and debuff counts.
+void applySpeedEffects(Battle& battle);
+
 // Asks a unit's effect switch to turn on or off. A switch already in that state ignores the
 // request. Returns false when the request is refused (the switch stays off): a surge needs a
 // ready unit, a buff a ready unit of the own side, a purge or debuff a ready unit of the other
