@@ -1,8 +1,22 @@
+#include "analysis/tune_marks.h"
 #include "analysis/tune_ranges.h"
 #include "kelto_ticks.h"
 #include "screen/tune_lines.h"
 
 namespace kt {
+
+namespace {
+
+// Green where the rune speed typed now works, amber where it does not.
+constexpr Color kWorksColor{0.56f, 0.86f, 0.62f, 1};
+constexpr Color kFailsColor{0.97f, 0.76f, 0.42f, 1};
+
+void showLine(Label& label, std::string text, bool works) {
+    label.setText(std::move(text));
+    label.setColor(works ? kWorksColor : kFailsColor);
+}
+
+}  // namespace
 
 void KeltoTicks::TuneOpponentToggle(bool check) {
     tuneOpponent = check ? TuneOpponent::Formula : TuneOpponent::Enemy;
@@ -23,10 +37,13 @@ void KeltoTicks::refreshTuneRanges() {
 
 void KeltoTicks::showTuneRanges() {
     TuneControls& lines = controls_.tune;
-    lines.unitOne->setText(unitOneLine(tune.unit1, slot(tune.unit1.slot).runeSpeed));
+    const UnitOneTune& unit1 = tune.unit1;
+    showLine(*lines.unitOne, unitOneLine(unit1, slot(unit1.slot).runeSpeed), unit1.movesFirst);
     for (const UnitTune& unit : tune.units) {
-        lines.ranked[static_cast<std::size_t>(unit.rank - 2)]->setText(
-            tuneLine(unit.against(tuneOpponent), tuneOpponent, slot(unit.slot).runeSpeed));
+        const float typed = slot(unit.slot).runeSpeed;
+        const TuneRange& range = unit.against(tuneOpponent);
+        showLine(*lines.ranked[static_cast<std::size_t>(unit.rank - 2)],
+                 tuneLine(range, tuneOpponent, typed), tuneMark(range, typed).starts_with("✓"));
     }
 }
 
