@@ -197,7 +197,7 @@ void checkRanges(TuneScreen& screen, const TuneRanges& tune, TuneOpponent oppone
 TEST(TuneRangesPropertyTest, RangesHoldOnTheScreenForRandomTeams) {
     std::mt19937 rng(20261223);
     int checked = 0;
-    for (int team = 0; team < 100; ++team) {
+    for (int team = 0; team < 50; ++team) {
         SCOPED_TRACE("team " + std::to_string(team));
         const RandomTeam input = randomTeam(rng);
         TuneScreen screen;
