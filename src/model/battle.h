@@ -13,6 +13,8 @@ namespace kt {
 // two sides, the mode and the run phase. It knows no controls, so a copy can be played forward
 // off-screen with the rules in simulation/ and analysis/; the screen shows whatever it holds.
 // Member names follow the flat names of the dump (RTA, TickSize, currntMaxBar, ...).
+// After changing a unit or side input, call updateCombatSpeeds before playing: combat speeds
+// and the tick size are derived members.
 struct Battle {
     std::array<UnitSlot, kSlotCount> slots;
     std::array<SideSettings, 2> sides;
