@@ -36,7 +36,9 @@ std::string openingFaultText(const OpeningPlay& play, const Battle& battle,
     const OpeningMove& move = play.fault();
     const int turn = play.faultTurn();
     if (!move.actor) {
-        return "no unit becomes ready for turn " + std::to_string(turn);
+        // The start-up run only stalls when no bar grows at all.
+        return turn == 1 ? std::string("no unit has a positive combat speed")
+                         : "no unit becomes ready for turn " + std::to_string(turn);
     }
     const std::string when = " moves at tick " + std::to_string(move.tick) + ", before ";
     const std::string expected = unitText(battle, order, turn);

@@ -66,6 +66,20 @@ TEST_F(TuneDisplayTest, FollowsTheMode) {
     EXPECT_EQ(line(4), "vs this enemy 40–66 ✓");
 }
 
+TEST_F(ScreenTest, TuneLinesWaitForAMonsterInEverySlotOfTheTeam) {
+    const TuneControls& t = controls().tune;
+    session().frame();
+    EXPECT_EQ(t.unitOne->text(), "");
+    setUnit(SlotId::PA, 482, "150", false);
+    setUnit(SlotId::PB, 1, "79", false);
+    setUnit(SlotId::PC, 2, "78", false);
+    session().frame();
+    EXPECT_EQ(t.ranked[0]->text(), "");
+    setUnit(SlotId::PD, 9, "50", false);
+    session().frame();
+    EXPECT_EQ(t.unitOne->text().rfind("vs this enemy", 0), 0u) << t.unitOne->text();
+}
+
 // The lines describe the set-up: hidden in a run with the rune speeds, back after a restart.
 TEST_F(TuneDisplayTest, HiddenDuringARun) {
     controls().startButton->click();
