@@ -50,8 +50,4 @@ struct TuneInputs {
 };
 TuneInputs tuneInputsOf(const Battle& battle);
 
-// Rune speeds are searched up to this, or up to the one typed when that is higher: every whole
-// number up to it is exact in a float.
-inline constexpr int kMaxTunedRune = 1 << 24;
-
 }  // namespace kt
