@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -215,6 +216,14 @@ class KeltoTicks : public FrameClient {
     void recalculateAfterSideInput(Side side);
 
     void showTuneRanges();
+    // A run-phase frame shows the eight bars; writing one only when it changed keeps an idle
+    // frame from formatting the same exact decimals again.
+    void showBar(SlotId slot);
+    struct ShownBar {
+        std::uint32_t bits = 0xFFFF'FFFFu;  // a NaN pattern that no bar holds
+        std::string text;
+    };
+    std::array<ShownBar, kSlotCount> shownBars_{};
 
     ScreenControls& controls_;
     Platform platform_;
