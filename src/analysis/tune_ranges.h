@@ -10,9 +10,11 @@ namespace kt {
 
 // The rune speeds that give the opening (see opening.h), found by playing it, not by formula.
 // For each of ranked units 2, 3 and 4 and each opponent: the whole rune speeds, the other
-// units kept as typed, with which the opening holds and the unit keeps its rank. The search
-// works on a copy of the battle as it would stand after a restart; the battle itself is not
-// changed.
+// units kept as typed, with which the opening holds and the unit keeps its rank. A range ends
+// where the unit would pass the unit ranked ahead, or lower where faster rune speeds break the
+// opening although the rank holds (its reason then says why). For unit 1: whether it moves first
+// against the entered enemy, and from which rune speed. The search works on a copy of the
+// battle as it would stand after a restart; the battle itself is not changed.
 TuneRanges tuneRanges(const Battle& battle);
 
 // The player's four slots in rank order.
