@@ -16,6 +16,14 @@ ParsedOptions parseAppOptions(int argc, const char* const* argv) {
             parsed.options.settingsFile = argv[++i];
         } else if (arg.starts_with("--settings=")) {
             parsed.options.settingsFile = std::string(arg.substr(11));
+        } else if (arg == "--data-dir") {
+            if (i + 1 >= argc) {
+                parsed.error = "--data-dir needs a DIR";
+                return parsed;
+            }
+            parsed.options.dataDir = argv[++i];
+        } else if (arg == "--fresh") {
+            parsed.options.fresh = true;
         } else if (arg == "--quit-after-first-paint") {
             parsed.options.quitAfterFirstPaint = true;
         } else if (arg == "--help" || arg == "-h") {

@@ -7,6 +7,10 @@ namespace kt {
 
 struct AppOptions {
     std::optional<std::string> settingsFile;
+    // The folder of the saved line-ups, instead of the user's data folder.
+    std::optional<std::string> dataDir;
+    // Starts with empty teams instead of the set-up kept at the last exit.
+    bool fresh = false;
     bool help = false;
     // The command line names a platform itself (-platform NAME): Qt's own option.
     bool platformArgument = false;
@@ -23,6 +27,7 @@ struct ParsedOptions {
 ParsedOptions parseAppOptions(int argc, const char* const* argv);
 
 inline constexpr const char* kAppUsage =
-    "usage: keltoticks [--settings FILE] [--quit-after-first-paint] [Qt options]\n";
+    "usage: keltoticks [--settings FILE] [--data-dir DIR] [--fresh] [--quit-after-first-paint] "
+    "[Qt options]\n";
 
 }  // namespace kt

@@ -24,7 +24,7 @@ double displayRate() {
 }  // namespace
 
 FrameDriver::FrameDriver(CalculatorSession& session, QObject* parent)
-    : QObject(parent), session_(session) {
+    : QObject(parent), session_(&session) {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
 }
@@ -46,11 +46,11 @@ void FrameDriver::tick() {
 }
 
 void FrameDriver::runFrame(double elapsedSeconds) {
-    session_.clock().advance(std::max(0.0, elapsedSeconds));
-    session_.frame();
+    session_->clock().advance(std::max(0.0, elapsedSeconds));
+    session_->frame();
     // The window shows no diagnostics; they went to the log's sink as they were written.
-    session_.log().takeLines();
-    session_.log().takeWarnings();
+    session_->log().takeLines();
+    session_->log().takeWarnings();
 }
 
 }  // namespace kt

@@ -20,11 +20,13 @@ class FrameDriver : public QObject {
     int intervalMs() const { return timer_.interval(); }
     // One frame after `elapsedSeconds` of real time.
     void runFrame(double elapsedSeconds);
+    // The screen was replaced by a fresh one (a line-up was loaded).
+    void setSession(CalculatorSession& session) { session_ = &session; }
 
   private:
     void tick();
 
-    CalculatorSession& session_;
+    CalculatorSession* session_;
     QTimer timer_;
     QElapsedTimer sinceLastFrame_;
 };

@@ -15,6 +15,7 @@ constexpr float kButtonWidth = 156;
 constexpr float kButtonGap = (kWidth - 3 * kButtonWidth) / 2;
 constexpr Color kPanelColor{0.08f, 0.1f, 0.16f, 0.98f};
 constexpr Color kConfirmColor{0.14f, 0.17f, 0.26f, 1};
+constexpr Color kShadeColor{0, 0, 0, 0.55f};
 
 template <class T>
 T& place(T& e, float x, float y, float w, float h) {

@@ -36,7 +36,11 @@ void SessionHost::loadNow(const LineUp& lineUp, const std::string& what) {
     std::vector<std::string> lines = session_->log().takeLines();
     std::vector<std::string> warnings = session_->log().takeWarnings();
 
+    if (onReplacing) {
+        onReplacing();
+    }
     panel_.reset();
+    session_.reset();
     session_ = std::make_unique<CalculatorSession>(services_);
     attachPanel();
     Log& log = session_->log();

@@ -35,9 +35,11 @@ class SessionHost : public SetUpLoader {
     void requestLoad(LineUp lineUp, std::string what) override;
     // Does a requested load, if any; true when the screen was replaced.
     bool settle();
-    // Called when a request is made, so the front end can settle once the event has ended, and
-    // after the screen was replaced, so it can show the new one.
+    // Called when a request is made, so the front end can settle once the event has ended;
+    // before the screen is replaced, while the old one still lives, so the front end can let go
+    // of it; and after, so it can show the new one.
     std::function<void()> onLoadRequested;
+    std::function<void()> onReplacing;
     std::function<void()> onReplaced;
 
   private:

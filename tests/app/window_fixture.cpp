@@ -12,18 +12,18 @@ namespace kt::testing {
 namespace {
 
 // The window as the executable shows it: with the application's look.
-std::unique_ptr<CalculatorWindow> lookedWindow() {
+std::unique_ptr<CalculatorWindow> lookedWindow(WindowLineUps lineUps) {
     static const bool looked = [] {
         applyLook(*qApp);
         return true;
     }();
     (void)looked;
-    return std::make_unique<CalculatorWindow>();
+    return std::make_unique<CalculatorWindow>(SessionServices{}, lineUps);
 }
 
 }  // namespace
 
-WindowFixture::WindowFixture() : window_(lookedWindow()) {
+WindowFixture::WindowFixture(WindowLineUps lineUps) : window_(lookedWindow(lineUps)) {
     window_->frames().stop();
     window_->show();
     window_->activateWindow();

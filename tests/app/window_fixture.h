@@ -12,7 +12,8 @@ namespace kt::testing {
 
 // A shown calculator window whose frames the test runs by hand.
 struct WindowFixture {
-    WindowFixture();
+    // `lineUps` gives the window a place to keep line-ups; by default it has none.
+    explicit WindowFixture(WindowLineUps lineUps = {});
     ~WindowFixture();
 
     CalculatorWindow& window() { return *window_; }
