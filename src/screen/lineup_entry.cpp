@@ -103,9 +103,6 @@ std::vector<std::string> enterLineUp(KeltoTicks& calculator, const LineUp& given
     if (lineUp.mode == BattleMode::Arena) {
         c.hideRTAAndActivateArenaButton->click();
     }
-    for (const std::string& warning : checked.warnings) {
-        calculator.platform().log.warning(warning);
-    }
     return checked.warnings;
 }
 

@@ -54,7 +54,9 @@ void SessionHost::loadNow(const LineUp& lineUp, const std::string& what) {
     log.setSink(logSink_);
     session_->start();
     log.line("Loading " + what + " on a fresh screen.");
-    enterLineUp(session_->calculator(), lineUp);
+    for (const std::string& warning : enterLineUp(session_->calculator(), lineUp)) {
+        log.warning(what + ": " + warning);
+    }
     if (onReplaced) {
         onReplaced();
     }

@@ -105,7 +105,6 @@ TEST(LineUpEntry, ValuesNoControlOffersFallBackWithAWarning) {
     EXPECT_THAT(warnings, ElementsAre(::testing::StartsWith("slots.PA.monster: 9999"),
                                       ::testing::StartsWith("slots.PB.runeSpeed: \"abc\""),
                                       ::testing::StartsWith("sides.player.tower: 40 %")));
-    EXPECT_EQ(screen.session.log().takeWarnings(), warnings);
     EXPECT_EQ(screen.kt().slot(SlotId::PA).baseSpeed, 0.0f);
     EXPECT_EQ(screen.c().slot(SlotId::PB).runeSpeedInput->text(), "abc");
     EXPECT_EQ(screen.kt().slot(SlotId::PB).runeSpeed, 0.0f);

@@ -12,6 +12,7 @@ namespace kt {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 class LineUpCommandsTest : public ::testing::Test {
@@ -59,6 +60,17 @@ TEST_F(LineUpCommandsTest, PastedLineUpsLoadOnAFreshScreen) {
     EXPECT_EQ(lineUpOf(kt()), pasted);
     EXPECT_THAT(host_.session().log().takeLines(),
                 Contains("Loading pasted line-up on a fresh screen."));
+}
+
+TEST_F(LineUpCommandsTest, ALoadedValueNoControlOffersIsWarnedAboutByName) {
+    LineUp odd;
+    odd.side(Side::Enemy).towerPercent = 40;
+    store_.save("odd", odd);
+    ASSERT_TRUE(loadLineUp(host_, "odd").ok);
+    EXPECT_THAT(host_.session().log().takeWarnings(),
+                ElementsAre("line-up \"odd\": sides.enemy.tower: 40 % is outside 0 to 15; the "
+                            "tower keeps 15 %"));
+    EXPECT_EQ(lineUpOf(kt()), LineUp{});
 }
 
 TEST(LineUpCommandsWithoutStore, SaveAndLoadAreRefused) {
