@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +10,6 @@
 #include "app/display_check.h"
 
 #ifdef KT_HAVE_SYSTEM
-#include <fstream>
 #include <memory>
 
 #include "system/lineup_file_store.h"
@@ -67,11 +67,16 @@ class FirstPaintReporter : public QObject {
 int main(int argc, char** argv) {
     const kt::ParsedOptions parsed = kt::parseAppOptions(argc, argv);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "keltoticks: %s\n%s", parsed.error.c_str(), kt::kAppUsage);
+        std::fprintf(stderr, "keltoticks: %s\n%s", parsed.error.c_str(),
+                     kt::appUsageLine().c_str());
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(kt::kAppUsage, stdout);
+        std::fputs(kt::appHelpText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::fputs(kt::appVersionText().c_str(), stdout);
         return 0;
     }
     const std::string noDisplay = kt::missingDisplayMessage(
@@ -83,8 +88,13 @@ int main(int argc, char** argv) {
 
     const std::optional<std::string>& settingsFile = parsed.options.settingsFile;
 #ifdef KT_HAVE_SYSTEM
-    if (settingsFile && !std::ifstream(*settingsFile)) {
-        std::fprintf(stderr, "keltoticks: cannot read settings file %s\n", settingsFile->c_str());
+    // The deployment's mail account, flags and links, for as long as the window is open; the
+    // mail goes out in the background so that the window keeps answering.
+    std::string systemError;
+    const auto system =
+        kt::SystemServices::open(settingsFile, kt::MailDelivery::InBackground, systemError);
+    if (!system) {
+        std::fprintf(stderr, "keltoticks: %s\n", systemError.c_str());
         return 2;
     }
 #else
@@ -96,14 +106,14 @@ int main(int argc, char** argv) {
 
     previousHandler = qInstallMessageHandler(exitOnFatal);
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its launcher entry and theme icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.keltoticks.KeltoTicks"));
+    QGuiApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("io.github.keltoticks.KeltoTicks")));
     kt::applyLook(app);
     kt::SessionServices services;
 #ifdef KT_HAVE_SYSTEM
-    // The deployment's mail account, flags and links, for as long as the window is open.
-    kt::Log settingsLog;
-    kt::SystemServices system(settingsFile, settingsLog);
-    services = system.sessionServices();
-    services.startupWarnings = settingsLog.takeWarnings();
+    services = system->sessionServices();
     kt::LineUpFileStore lineUpStore(
         parsed.options.dataDir.value_or(kt::LineUpFileStore::defaultFolder()));
     kt::QtClipboard clipboard;

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/app_look.h"
+#include "app/painted_views.h"
 #include "app/screen_view.h"
 
 namespace kt::testing {
@@ -12,18 +13,19 @@ namespace kt::testing {
 namespace {
 
 // The window as the executable shows it: with the application's look.
-std::unique_ptr<CalculatorWindow> lookedWindow(WindowLineUps lineUps) {
+std::unique_ptr<CalculatorWindow> lookedWindow(SessionServices services, WindowLineUps lineUps) {
     static const bool looked = [] {
         applyLook(*qApp);
         return true;
     }();
     (void)looked;
-    return std::make_unique<CalculatorWindow>(SessionServices{}, lineUps);
+    return std::make_unique<CalculatorWindow>(std::move(services), lineUps);
 }
 
 }  // namespace
 
-WindowFixture::WindowFixture(WindowLineUps lineUps) : window_(lookedWindow(lineUps)) {
+WindowFixture::WindowFixture(SessionServices services, WindowLineUps lineUps)
+    : window_(lookedWindow(std::move(services), lineUps)) {
     window_->frames().stop();
     window_->show();
     window_->activateWindow();
@@ -71,6 +73,30 @@ void WindowFixture::click(QWidget* target) {
         return;
     }
     tap(point);
+}
+
+void WindowFixture::click(std::string_view name) {
+    const Element* element = tree().find(name);
+    if (element != nullptr && renderer().widgetFor(*element) == nullptr &&
+        renderer().painterOf(*element) != nullptr) {
+        const QRect r = renderer().surfaceRect(*element);
+        tap(renderer().surface()->mapTo(window_.get(), r.center()));
+        return;
+    }
+    click(widget(name));
+}
+
+QImage WindowFixture::look(const Element& element) {
+    if (QWidget* own = renderer().widgetFor(element)) {
+        return own->grab().toImage();
+    }
+    QWidget* painter = renderer().painterOf(element);
+    if (painter == nullptr || element.parent() == nullptr) {
+        return {};
+    }
+    const QRect r = renderer().surfaceRect(element).translated(
+        -renderer().surfaceRect(*element.parent()).topLeft());
+    return painter->grab(r).toImage();
 }
 
 void WindowFixture::tap(QPoint windowPoint) {

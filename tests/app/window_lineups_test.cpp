@@ -20,7 +20,7 @@ class WindowLineUpsTest : public QObject {
         test::MemoryLineUpStore store;
         store.save("Arena", LineUp{});
         test::MemoryClipboard clipboard;
-        WindowFixture f({&store, &clipboard, false, false});
+        WindowFixture f({}, {&store, &clipboard, false, false});
         f.fillTeams();
 
         f.click("LineUpsButton");
@@ -43,7 +43,7 @@ class WindowLineUpsTest : public QObject {
     void loadingShowsTheNewScreen() {
         test::MemoryLineUpStore store;
         store.save("sample", test::sampleLineUp());
-        WindowFixture f({&store, nullptr, false, false});
+        WindowFixture f({}, {&store, nullptr, false, false});
         f.click("LineUpsButton");
         f.click("LineUpLoadButton");
         f.settle();
@@ -62,20 +62,20 @@ class WindowLineUpsTest : public QObject {
     void theLastSetUpComesBackAtTheNextLaunch() {
         test::MemoryLineUpStore store;
         {
-            WindowFixture first({&store, nullptr, true, true});
+            WindowFixture first({}, {&store, nullptr, true, true});
             QCOMPARE(lineUpOf(first.session().calculator()), LineUp{});
             enterLineUp(first.session().calculator(), test::sampleLineUp());
         }
         QCOMPARE(store.last, test::sampleLineUp());
 
-        WindowFixture second({&store, nullptr, true, true});
+        WindowFixture second({}, {&store, nullptr, true, true});
         QCOMPARE(lineUpOf(second.session().calculator()), test::sampleLineUp());
         QCOMPARE(second.widgetAs<QLineEdit>("playerARuneSpeedInput")->text(),
                  QStringLiteral("120"));
 
         // Started fresh, the window shows empty teams but still keeps its set-up at exit.
         {
-            WindowFixture fresh({&store, nullptr, true, false});
+            WindowFixture fresh({}, {&store, nullptr, true, false});
             QCOMPARE(lineUpOf(fresh.session().calculator()), LineUp{});
         }
         QCOMPARE(store.last, LineUp{});

@@ -23,8 +23,8 @@ class ContactPanelTest : public ::testing::Test {
         s.mailer = &mailer;
         s.images = &images;
         s.text = &text;
-        s.feedback.SMTP_Server = "smtp.maker.example";
-        s.feedback.SMTP_User = "feedback@maker.example";
+        s.feedback.account.server = "smtp.maker.example";
+        s.feedback.account.user = "feedback@maker.example";
         s.feedback.ReceivingEmailAdress = "maker@maker.example";
         return s;
     }

@@ -23,6 +23,10 @@ struct OutOfRange {
     std::string warning;
 };
 
+void PrintTo(const OutOfRange& c, std::ostream* out) {
+    *out << c.warning;
+}
+
 class CheckedForScreenOutOfRange : public ::testing::TestWithParam<OutOfRange> {};
 
 TEST_P(CheckedForScreenOutOfRange, FallsBackAsTheControlWouldAndNamesTheField) {
@@ -63,6 +67,10 @@ struct NameCase {
     std::string name;
     std::string problem;  // empty when the name is fine
 };
+
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << '"' << c.name << '"';
+}
 
 class LineUpName : public ::testing::TestWithParam<NameCase> {};
 

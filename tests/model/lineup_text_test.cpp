@@ -89,6 +89,10 @@ struct BadLine {
     std::string error;    // part of the message
 };
 
+void PrintTo(const BadLine& bad, std::ostream* out) {
+    *out << '"' << bad.replace << '"';
+}
+
 class LineUpTextBadLine : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(LineUpTextBadLine, SaysWhereItFailed) {

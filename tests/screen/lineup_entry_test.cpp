@@ -20,7 +20,7 @@ struct StartedSession {
     ScreenControls& c() { return session.screen().controls; }
     // The model and the controls, as the script driver dumps them.
     nlohmann::json state() {
-        nlohmann::json dump = nlohmann::json::parse(dumpState(kt(), session.tree(), {}, {}, {}));
+        nlohmann::json dump = nlohmann::json::parse(dumpState(kt(), session.tree(), {}, 0, {}, {}));
         return {{"model", dump["model"]}, {"controls", dump["controls"]}};
     }
     CalculatorSession session;

@@ -204,6 +204,10 @@ struct BrokenFile {
     std::string reason;
 };
 
+void PrintTo(const BrokenFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class LineUpFileStoreBrokenFile : public LineUpFileStoreTest,
                                   public ::testing::WithParamInterface<BrokenFile> {};
 
