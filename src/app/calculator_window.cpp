@@ -53,6 +53,7 @@ CalculatorWindow::CalculatorWindow(SessionServices services, WindowLineUps lineU
     host_.onReplacing = [this] {
         view_->setRenderer(nullptr);
         renderer_.reset();
+        frames_.releaseSession();
     };
     host_.onReplaced = [this] { showNewScreen(); };
 
@@ -94,6 +95,8 @@ void CalculatorWindow::restoreLastSetUp() {
     for (const std::string& warning : last.warnings) {
         session().log().warning(warning);
     }
+    // Nothing shows the first screen yet but the frame driver, which listens to it.
+    frames_.releaseSession();
     host_.loadNow(*last.lineUp, "the set-up of the last launch");
     frames_.setSession(session());
 }

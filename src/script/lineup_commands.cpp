@@ -69,4 +69,41 @@ LineUpCommandResult pasteLineUp(SessionHost& host, const std::string& text) {
     return {};
 }
 
+namespace {
+
+LineOutcome outcome(const LineContext& line, const LineUpCommandResult& result) {
+    return result.ok ? LineOutcome::Done : line.refusedBecause(result.message);
+}
+
+}  // namespace
+
+LineOutcome playSaveLineUp(const LineContext& line, std::string_view args) {
+    if (args.empty()) {
+        return line.malformed("expected save NAME");
+    }
+    return outcome(line, saveLineUp(line.host, std::string(args)));
+}
+
+LineOutcome playLoadLineUp(const LineContext& line, std::string_view args) {
+    if (args.empty()) {
+        return line.malformed("expected load NAME");
+    }
+    return outcome(line, loadLineUp(line.host, std::string(args)));
+}
+
+LineOutcome playCopyLineUp(const LineContext& line, std::string_view args) {
+    if (!args.empty()) {
+        return line.malformed("expected copy");
+    }
+    line.clipboard.setText(copyLineUp(line.host));
+    return LineOutcome::Done;
+}
+
+LineOutcome playPasteLineUp(const LineContext& line, std::string_view args) {
+    if (args.empty()) {
+        return line.malformed("expected paste TEXT");
+    }
+    return outcome(line, pasteLineUp(line.host, std::string(args)));
+}
+
 }  // namespace kt

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screen/session_host.h"
+#include "script/script_commands.h"
 
 namespace kt {
 
@@ -21,5 +22,12 @@ std::string copyLineUp(SessionHost& host);
 // paste TEXT: a fresh screen with the line-up of a text line entered; refused during a run or
 // for a bad line, which changes nothing.
 LineUpCommandResult pasteLineUp(SessionHost& host, const std::string& text);
+
+// The script lines of the four verbs: a refusal is reported as refused, a missing NAME or TEXT
+// is a malformed line.
+LineOutcome playSaveLineUp(const LineContext& line, std::string_view args);
+LineOutcome playLoadLineUp(const LineContext& line, std::string_view args);
+LineOutcome playCopyLineUp(const LineContext& line, std::string_view args);
+LineOutcome playPasteLineUp(const LineContext& line, std::string_view args);
 
 }  // namespace kt
