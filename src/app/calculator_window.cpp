@@ -86,19 +86,20 @@ void CalculatorWindow::restoreLastSetUp() {
         return;
     }
     StoredLineUp last = lineUps_.store->loadLast();
-    for (const std::string& notice : lineUps_.store->takeNotices()) {
-        session().log().warning(notice);
+    const std::vector<std::string> notices = lineUps_.store->takeNotices();
+    if (last.lineUp) {
+        for (const std::string& warning : last.warnings) {
+            session().log().warning(warning);
+        }
+        // Nothing shows the first screen yet but the frame driver, which listens to it.
+        frames_.releaseSession();
+        host_.loadNow(*last.lineUp, "the set-up of the last launch");
+        frames_.setSession(session());
     }
-    if (!last.lineUp) {
-        return;
+    // A file found broken at launch is reported where the user looks: on the line-ups panel.
+    for (const std::string& notice : notices) {
+        host_.tell(notice);
     }
-    for (const std::string& warning : last.warnings) {
-        session().log().warning(warning);
-    }
-    // Nothing shows the first screen yet but the frame driver, which listens to it.
-    frames_.releaseSession();
-    host_.loadNow(*last.lineUp, "the set-up of the last launch");
-    frames_.setSession(session());
 }
 
 void CalculatorWindow::showNewScreen() {

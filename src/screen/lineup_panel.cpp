@@ -1,5 +1,7 @@
 #include "screen/lineup_panel.h"
 
+#include <algorithm>
+
 #include "kelto_ticks.h"
 #include "model/lineup_text.h"
 #include "screen/lineup_entry.h"
@@ -44,6 +46,11 @@ void LineUpPanel::open() {
     refreshList(selectedName());
     controls_.panel->show();
     sayNotices();
+}
+
+void LineUpPanel::tell(const std::string& message) {
+    open();
+    say(message, true);
 }
 
 void LineUpPanel::close() {

@@ -33,6 +33,8 @@ class LineUpPanel {
     LineUpPanel& operator=(const LineUpPanel&) = delete;
 
     void open();
+    // Opens the panel with a message about the saved line-ups (a broken file moved aside).
+    void tell(const std::string& message);
     void close();
     void save();
     void load();

@@ -26,6 +26,14 @@ void SessionHost::attachPanel() {
                                            clipboard_, *this);
 }
 
+void SessionHost::tell(const std::string& message) {
+    if (panel_) {
+        panel_->tell(message);
+    } else {
+        session_->log().warning(message);
+    }
+}
+
 void SessionHost::setLogSink(Log::Sink sink) {
     logSink_ = std::move(sink);
     session_->log().setSink(logSink_);

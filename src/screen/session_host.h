@@ -28,6 +28,9 @@ class SessionHost : public SetUpLoader {
 
     // A fresh, started screen with `lineUp` entered; `what` names it in the log. Must not be
     // called from a handler of the current screen: use requestLoad there.
+    // Shows a message about the saved line-ups on the line-ups panel; only logged without one.
+    void tell(const std::string& message);
+
     // Where every screen's log lines go as they are written, the current one's and those after.
     void setLogSink(Log::Sink sink);
 

@@ -80,6 +80,16 @@ class WindowLineUpsTest : public QObject {
         }
         QCOMPARE(store.last, LineUp{});
     }
+
+    void aBrokenFileFoundAtLaunchIsReportedInTheWindow() {
+        const std::string notice =
+            "The line-ups file lineups.json is not valid JSON. It was moved.";
+        test::MemoryLineUpStore store;
+        store.notices.push_back(notice);
+        WindowFixture f({}, {&store, nullptr, true, true});
+        QVERIFY(f.widget("LineUpPanel")->isVisible());
+        QCOMPARE(f.tree().findAs<Label>("LineUpMessage")->text(), notice);
+    }
 };
 
 QTEST_MAIN(WindowLineUpsTest)
