@@ -212,6 +212,11 @@ std::string lineUpToText(const LineUp& lineUp) {
 }
 
 LineUpTextResult lineUpFromText(std::string_view text) {
+    if (text.size() > kMaxLineUpTextLength) {
+        return {std::nullopt, "the text is too long to be a line-up (" +
+                                  std::to_string(text.size()) + " characters, at most " +
+                                  std::to_string(kMaxLineUpTextLength) + ")"};
+    }
     const std::size_t first = text.find_first_not_of(" \t\r\n\v\f");
     if (first == std::string_view::npos) {
         return {std::nullopt, "the line is empty"};

@@ -21,6 +21,9 @@ struct LineUpTextResult {
     std::optional<LineUp> lineUp;
     std::string error;  // where the line failed and why; empty on success
 };
+// Far longer than any line-up's line: a longer text is refused before it is read.
+inline constexpr std::size_t kMaxLineUpTextLength = 4096;
+
 // Blanks and line ends around the whole line are ignored; inside it nothing is.
 LineUpTextResult lineUpFromText(std::string_view text);
 

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include "platform/utf8.h"
+
 namespace kt {
 
 namespace {
@@ -87,6 +89,14 @@ StoredLineUp fromEntry(const LineUpJson& entry, const std::string& label) {
 
 StoreResult refused(std::string message) {
     return {false, std::move(message)};
+}
+
+// The name rules of every screen, and text the file can hold as it is.
+std::string nameProblem(const std::string& name) {
+    if (wellFormedUtf8(name) != name) {
+        return "a line-up name must be UTF-8 text without NUL";
+    }
+    return lineUpNameProblem(name);
 }
 
 }  // namespace
@@ -230,7 +240,7 @@ StoredLineUp LineUpFileStore::load(const std::string& name) {
 }
 
 StoreResult LineUpFileStore::save(const std::string& name, const LineUp& lineUp) {
-    if (const std::string problem = lineUpNameProblem(name); !problem.empty()) {
+    if (const std::string problem = nameProblem(name); !problem.empty()) {
         return refused("Not saved: " + problem + ".");
     }
     return change([&](LineUpJson& json) {
@@ -246,7 +256,7 @@ StoreResult LineUpFileStore::save(const std::string& name, const LineUp& lineUp)
 }
 
 StoreResult LineUpFileStore::rename(const std::string& from, const std::string& to) {
-    if (const std::string problem = lineUpNameProblem(to); !problem.empty()) {
+    if (const std::string problem = nameProblem(to); !problem.empty()) {
         return refused("Not renamed: " + problem + ".");
     }
     return change([&](LineUpJson& json) -> std::string {

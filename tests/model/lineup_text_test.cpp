@@ -129,8 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"|Arena", "|Arena|", "field 23 at character 159: the line goes on after the mode"},
         BadLine{"|Arena", "|Arena|L0", "the line goes on after the mode"}));
 
-TEST(LineUpText, EmptyTextIsRefused) {
+TEST(LineUpText, EmptyOrOverlongTextIsRefused) {
     EXPECT_EQ(lineUpFromText(" \n").error, "the line is empty");
+    const std::string huge = kSampleText + std::string(kMaxLineUpTextLength, ' ');
+    EXPECT_THAT(lineUpFromText(huge).error, HasSubstr("too long to be a line-up"));
 }
 
 }  // namespace

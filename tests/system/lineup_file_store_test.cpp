@@ -100,6 +100,8 @@ TEST_F(LineUpFileStoreTest, NamesSaveOverRenameAndRemove) {
     EXPECT_FALSE(lineUps.load("Guild war").lineUp);
     EXPECT_EQ(lineUps.save("", LineUp{}).message, "Not saved: a line-up needs a name.");
     EXPECT_FALSE(lineUps.rename("Arena (old)", " x").ok);
+    EXPECT_EQ(lineUps.save("bad \xff byte", LineUp{}).message,
+              "Not saved: a line-up name must be UTF-8 text without NUL.");
 }
 
 TEST_F(LineUpFileStoreTest, TheLastSetUpIsKeptApartFromTheNames) {
