@@ -37,13 +37,18 @@ Label& caption(Element& parent, std::string name, std::string text, float y) {
     return place(parent.add<Label>(std::move(name), std::move(text)), kMargin, y, kWidth, 32);
 }
 
+// Covers the whole panel, so that nothing else is pressed until the question is answered.
 void buildConfirm(Element& panel, LineUpPanelControls& c) {
     constexpr float kTop = 320;
     constexpr float kHeight = 240;
-    auto& box = place(panel.add<Rect>("LineUpConfirm"), kMargin, kTop, kWidth, kHeight);
-    box.hide();
+    auto& cover =
+        place(panel.add<Rect>("LineUpConfirm"), 0, 0, kScreenSize.width, kScreenSize.height);
+    cover.hide();
+    c.confirm = &cover;
+    place(cover.add<Image>("LineUpConfirmShade"), 0, 0, kScreenSize.width, kScreenSize.height)
+        .setColor(kShadeColor);
+    auto& box = place(cover.add<Rect>("LineUpConfirmBox"), kMargin, kTop, kWidth, kHeight);
     place(box.add<Image>("LineUpConfirmBackground"), 0, 0, kWidth, kHeight).setColor(kConfirmColor);
-    c.confirm = &box;
     c.confirmText =
         &place(box.add<Label>("LineUpConfirmText"), kMargin, kMargin, kWidth - 2 * kMargin, 120);
     c.confirmYes = &place(box.add<Button>("LineUpConfirmYesButton"), kMargin,
