@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -202,6 +203,15 @@ class KeltoTicks : public FrameClient {
     // The common end of the unit and side input handlers: recalculate, write labels, re-rank.
     void recalculateAfterUnitInput(SlotId slot);
     void recalculateAfterSideInput(Side side);
+
+    // A run-phase frame shows the eight bars; writing one only when it changed keeps an idle
+    // frame from formatting the same exact decimals again.
+    void showBar(SlotId slot);
+    struct ShownBar {
+        std::uint32_t bits = 0xFFFF'FFFFu;  // a NaN pattern that no bar holds
+        std::string text;
+    };
+    std::array<ShownBar, kSlotCount> shownBars_{};
 
     ScreenControls& controls_;
     Platform platform_;

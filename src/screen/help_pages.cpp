@@ -102,11 +102,15 @@ constexpr std::array<HelpPage, 8> kPages = {{
 }  // namespace
 
 std::string helpPageTitle(int page) {
-    return page >= 0 && page < static_cast<int>(kPages.size()) ? kPages[page].title : "";
+    return page >= 0 && page < static_cast<int>(kPages.size())
+               ? kPages[static_cast<std::size_t>(page)].title
+               : "";
 }
 
 std::string helpPageText(int page) {
-    return page >= 0 && page < static_cast<int>(kPages.size()) ? kPages[page].text : "";
+    return page >= 0 && page < static_cast<int>(kPages.size())
+               ? kPages[static_cast<std::size_t>(page)].text
+               : "";
 }
 
 }  // namespace kt

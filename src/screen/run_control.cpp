@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "kelto_ticks.h"
 #include "model/number_text.h"
@@ -99,11 +101,21 @@ void KeltoTicks::update() {
         return;
     }
     for (SlotId id : kAllSlots) {
-        SlotControls& c = controls_.slot(id);
-        c.atbText->setText(formatF2(slot(id).speedbar));
-        c.atb->setFill(slot(id).speedbar / 100.0f);
-        c.atb2->setFill(overflowFill(slot(id).speedbar));
+        showBar(id);
     }
+}
+
+void KeltoTicks::showBar(SlotId id) {
+    const float bar = slot(id).speedbar;
+    SlotControls& c = controls_.slot(id);
+    ShownBar& shown = shownBars_[index(id)];
+    // The label is compared too: other steps (a restart, a refresh) write it as well.
+    if (std::bit_cast<std::uint32_t>(bar) != shown.bits || c.atbText->text() != shown.text) {
+        c.atbText->setText(formatF2(bar));
+        shown = {std::bit_cast<std::uint32_t>(bar), c.atbText->text()};
+    }
+    c.atb->setFill(bar / 100.0f);
+    c.atb2->setFill(overflowFill(bar));
 }
 
 void KeltoTicks::lateUpdate() {
