@@ -173,7 +173,8 @@ void writeControl(JsonWriter& w, const Element& e) {
 std::string dumpState(const KeltoTicks& calculator, const ElementTree& tree,
                       const std::vector<std::string>& log, std::size_t logDropped,
                       const std::vector<std::string>& warnings,
-                      const std::vector<std::string>& opened) {
+                      const std::vector<std::string>& opened,
+                      const std::optional<std::string>& copied) {
     JsonWriter w;
     w.beginObject();
     w.key("model");
@@ -190,6 +191,9 @@ std::string dumpState(const KeltoTicks& calculator, const ElementTree& tree,
     w.key("logDropped"), w.value(logDropped);
     w.key("warnings"), w.value(warnings);
     w.key("opened"), w.value(opened);
+    if (copied) {
+        w.key("copied"), w.value(*copied);
+    }
     w.endObject();
     return w.str();
 }
