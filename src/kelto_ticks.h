@@ -3,9 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/tune_range.h"
+#include "analysis/tune_ranges.h"
 #include "model/battle.h"
 #include "model/roster.h"
 #include "model/side_settings.h"
@@ -139,6 +142,14 @@ class KeltoTicks : public FrameClient {
     void PredictionWithRoundUP(int unit);   // PlayerBPredictionWithRoundUP .. PlayerD...
     void RuneRequiredTextOutPut(int unit);  // p2RuneRequiredTextOutPut .. p4...
 
+    // --- tune ranges (screen/tune_display.cpp) ---
+    TuneRanges tune;
+    TuneOpponent tuneOpponent = TuneOpponent::Enemy;
+    void TuneOpponentToggle(bool check);
+    // Finds the ranges again when an input they depend on changed since the last time, and
+    // shows them.
+    void refreshTuneRanges();
+
     // --- combat speed (screen/combat_speed_handler.cpp) ---
     void calculateCombatSpeed();
 
@@ -209,6 +220,7 @@ class KeltoTicks : public FrameClient {
     void recalculateAfterUnitInput(SlotId slot);
     void recalculateAfterSideInput(Side side);
 
+    void showTuneRanges();
     // A run-phase frame shows the eight bars; writing one only when it changed keeps an idle
     // frame from formatting the same exact decimals again.
     void showBar(SlotId slot);
@@ -222,6 +234,7 @@ class KeltoTicks : public FrameClient {
     Platform platform_;
     LinkSettings links_;
     HandlerTable handlers_;
+    std::optional<TuneInputs> tuneInputs_;
     TurnOrderTimeline turnOrder_;
 };
 

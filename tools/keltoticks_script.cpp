@@ -4,6 +4,7 @@
 #include "script/script_main.h"
 
 #ifdef KT_HAVE_SYSTEM
+#include "system/lineup_file_store.h"
 #include "system/system_services.h"
 #endif
 
@@ -11,18 +12,22 @@ int main(int argc, char** argv) {
 #ifdef KT_HAVE_SYSTEM
     // The deployment's mail account, flags and links; lives as long as the script runs.
     static std::unique_ptr<kt::SystemServices> system;
-    return kt::scriptMain(argc, argv,
-                          [](const std::optional<std::string>& file,
-                             std::ostream& err) -> std::optional<kt::SessionServices> {
-                              std::string error;
-                              system = kt::SystemServices::open(
-                                  file, kt::MailDelivery::OnThisThread, error);
-                              if (!system) {
-                                  err << "keltoticks-script: " << error << '\n';
-                                  return std::nullopt;
-                              }
-                              return system->sessionServices();
-                          });
+    return kt::scriptMain(
+        argc, argv,
+        [](const std::optional<std::string>& file,
+           std::ostream& err) -> std::optional<kt::SessionServices> {
+            std::string error;
+            system = kt::SystemServices::open(file, kt::MailDelivery::OnThisThread, error);
+            if (!system) {
+                err << "keltoticks-script: " << error << '\n';
+                return std::nullopt;
+            }
+            return system->sessionServices();
+        },
+        [](const std::optional<std::string>& folder) {
+            return std::make_unique<kt::LineUpFileStore>(
+                folder.value_or(kt::LineUpFileStore::defaultFolder()));
+        });
 #else
     return kt::scriptMain(argc, argv);
 #endif

@@ -18,12 +18,20 @@ struct OptionEntry {
 };
 
 // Every option of the window; each new option is one entry here.
-const std::array<OptionEntry, 4> kOptions{{
+const std::array<OptionEntry, 6> kOptions{{
     {{"settings"},
      "FILE",
      "Reads the mail account and the link addresses from FILE, not from the default "
      "keltoticks.ini.",
      [](AppOptions& o, const QString& v) { o.settingsFile = v.toStdString(); }},
+    {{"data-dir"},
+     "DIR",
+     "Keeps the saved line-ups in DIR, not in the user's data folder.",
+     [](AppOptions& o, const QString& v) { o.dataDir = v.toStdString(); }},
+    {{"fresh"},
+     nullptr,
+     "Starts with empty teams, not with the set-up kept at the last exit.",
+     [](AppOptions& o, const QString&) { o.fresh = true; }},
     {{"quit-after-first-paint"},
      nullptr,
      "Prints \"painted\" once the window has been drawn, then quits (for start-up "

@@ -7,6 +7,10 @@ namespace kt {
 
 struct AppOptions {
     std::optional<std::string> settingsFile;
+    // The folder of the saved line-ups, instead of the user's data folder.
+    std::optional<std::string> dataDir;
+    // Starts with empty teams instead of the set-up kept at the last exit.
+    bool fresh = false;
     bool help = false;
     bool version = false;
     // The command line names a platform itself (-platform NAME): Qt's own option.

@@ -6,7 +6,10 @@
 #include "app/desktop_browser.h"
 #include "app/frame_driver.h"
 #include "app/picture_cache.h"
+#include "platform/clipboard.h"
+#include "platform/lineup_store.h"
 #include "screen/calculator_session.h"
+#include "screen/session_host.h"
 
 namespace kt {
 
@@ -16,14 +19,26 @@ class TreeRenderer;
 // The calculator's window: one calculator session, its screen rendered as widgets, the frame
 // loop on a timer, and the keyboard and mouse handling that belongs to the whole screen (the
 // space key, a tap outside a text field ending its editing). It holds no calculator state.
+// Where the window keeps its line-ups; without a store it offers none.
+struct WindowLineUps {
+    LineUpStore* store = nullptr;
+    Clipboard* clipboard = nullptr;
+    // Keeps the set-up on screen at exit, for the next launch.
+    bool keepSetUpAtExit = false;
+    // Starts with the set-up kept at the last exit.
+    bool restoreLastSetUp = false;
+};
+
 class CalculatorWindow : public QWidget {
   public:
     // `services` come from the deployment (mailer, flags, settings); the window opens links
     // in the system browser itself.
-    explicit CalculatorWindow(SessionServices services = {}, QWidget* parent = nullptr);
+    explicit CalculatorWindow(SessionServices services = {}, WindowLineUps lineUps = {},
+                              QWidget* parent = nullptr);
     ~CalculatorWindow() override;
 
-    CalculatorSession& session() { return session_; }
+    CalculatorSession& session() { return host_.session(); }
+    SessionHost& host() { return host_; }
     TreeRenderer& renderer() { return *renderer_; }
     FrameDriver& frames() { return frames_; }
 
@@ -35,10 +50,14 @@ class CalculatorWindow : public QWidget {
     // Tells the frame driver which keys are held down.
     void noteKeys(QObject* watched, const QEvent* event);
     static SessionServices withBrowser(SessionServices services, DesktopBrowser& browser);
+    void restoreLastSetUp();
+    // Shows the screen that replaced the previous one.
+    void showNewScreen();
 
     DesktopBrowser browser_;
     PictureCache pictures_;
-    CalculatorSession session_;
+    WindowLineUps lineUps_;
+    SessionHost host_;
     ScreenView* view_;
     std::unique_ptr<TreeRenderer> renderer_;
     FrameDriver frames_;

@@ -59,6 +59,10 @@ void paintLabel(QPainter& p, const QRect& r, const Label& label, const QFont& ba
             p.setFont(theme::textFont(base, s));
             p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
             break;
+        case theme::LabelRole::Note:
+            p.setFont(theme::captionFont(base, s));
+            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+            break;
         case theme::LabelRole::Line:
             p.setFont(theme::textFont(base, s));
             drawElided(p, r, Qt::AlignLeft | Qt::AlignVCenter, text);
@@ -70,10 +74,6 @@ void paintLabel(QPainter& p, const QRect& r, const Label& label, const QFont& ba
         case theme::LabelRole::Small:
             p.setFont(theme::captionFont(base, s));
             drawElided(p, r, Qt::AlignCenter, text);
-            break;
-        case theme::LabelRole::Note:
-            p.setFont(theme::textFont(base, s));
-            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
             break;
     }
 }

@@ -24,14 +24,29 @@ double displayRate() {
 }  // namespace
 
 FrameDriver::FrameDriver(CalculatorSession& session, QObject* parent)
-    : QObject(parent), session_(session) {
+    : QObject(parent), session_(&session) {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
-    session_.tree().addListener(this);
+    session_->tree().addListener(this);
 }
 
 FrameDriver::~FrameDriver() {
-    session_.tree().removeListener(this);
+    releaseSession();
+}
+
+void FrameDriver::releaseSession() {
+    if (session_ != nullptr) {
+        session_->tree().removeListener(this);
+        session_ = nullptr;
+    }
+}
+
+void FrameDriver::setSession(CalculatorSession& session) {
+    releaseSession();
+    session_ = &session;
+    session_->tree().addListener(this);
+    changed_ = true;
+    wake();
 }
 
 void FrameDriver::start(double framesPerSecond) {
@@ -68,7 +83,7 @@ void FrameDriver::tick() {
 std::vector<float> FrameDriver::bars() {
     std::vector<float> values;
     for (SlotId id : kAllSlots) {
-        values.push_back(session_.calculator().slot(id).speedbar);
+        values.push_back(session_->calculator().slot(id).speedbar);
     }
     return values;
 }
@@ -76,19 +91,19 @@ std::vector<float> FrameDriver::bars() {
 void FrameDriver::runFrame(double elapsedSeconds) {
     changed_ = false;
     const std::vector<float> barsBefore = bars();
-    session_.clock().advance(std::max(0.0, elapsedSeconds));
-    session_.frame();
+    session_->clock().advance(std::max(0.0, elapsedSeconds));
+    session_->frame();
     barsMoved_ = bars() != barsBefore;
     // The window shows no diagnostics; they went to the log's sink as they were written.
-    session_.log().takeLines();
-    session_.log().takeWarnings();
+    session_->log().takeLines();
+    session_->log().takeWarnings();
 }
 
 bool FrameDriver::needsFrames() {
-    KeltoTicks& calculator = session_.calculator();
+    KeltoTicks& calculator = session_->calculator();
     // A start-up run whose bars stand still (a team without speed) waits for input.
     const bool startupRun = calculator.start && !calculator.maxCalcCompleted && barsMoved_;
-    return changed_ || startupRun || session_.clock().pending() > 0 || !heldKeys_.empty();
+    return changed_ || startupRun || session_->clock().pending() > 0 || !heldKeys_.empty();
 }
 
 void FrameDriver::keyPressed(int key) {

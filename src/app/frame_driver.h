@@ -35,6 +35,10 @@ class FrameDriver : public QObject, public ChangeListener {
     bool ticking() const { return timer_.isActive(); }
     // One frame after `elapsedSeconds` of real time.
     void runFrame(double elapsedSeconds);
+    // To replace the screen (a line-up is loaded): let go of the old one while it still lives,
+    // then take the fresh one. No frame runs in between.
+    void releaseSession();
+    void setSession(CalculatorSession& session);
 
     // Keys as the window sees them, auto-repeat left out: frames run while one is held, and
     // once more after its release so that the frame sees it.
@@ -54,7 +58,7 @@ class FrameDriver : public QObject, public ChangeListener {
     bool needsFrames();
     std::vector<float> bars();
 
-    CalculatorSession& session_;
+    CalculatorSession* session_;
     QTimer timer_;
     QElapsedTimer sinceLastFrame_;
     std::set<int> heldKeys_;

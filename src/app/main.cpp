@@ -12,6 +12,8 @@
 #ifdef KT_HAVE_SYSTEM
 #include <memory>
 
+#include "system/lineup_file_store.h"
+#include "system/qt_clipboard.h"
 #include "system/system_services.h"
 #endif
 
@@ -112,8 +114,14 @@ int main(int argc, char** argv) {
     kt::SessionServices services;
 #ifdef KT_HAVE_SYSTEM
     services = system->sessionServices();
+    kt::LineUpFileStore lineUpStore(
+        parsed.options.dataDir.value_or(kt::LineUpFileStore::defaultFolder()));
+    kt::QtClipboard clipboard;
+    const kt::WindowLineUps lineUps{&lineUpStore, &clipboard, true, !parsed.options.fresh};
+#else
+    const kt::WindowLineUps lineUps;
 #endif
-    kt::CalculatorWindow window(std::move(services));
+    kt::CalculatorWindow window(std::move(services), lineUps);
     FirstPaintReporter reporter;
     if (parsed.options.quitAfterFirstPaint) {
         // Any widget's paint: the screen covers the window, which itself never paints.

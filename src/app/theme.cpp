@@ -36,6 +36,10 @@ LabelRole labelRole(const Element& label) {
     if (endsWith(label.name(), "Title")) {
         return LabelRole::Title;
     }
+    // A tune range's line can carry a reason in words: small print that wraps.
+    if (endsWith(label.name(), "TuneRange")) {
+        return LabelRole::Note;
+    }
     // Tall labels hold running text (help pages), wide ones a line of it (form captions).
     if (label.size().height >= 80) {
         return LabelRole::Body;

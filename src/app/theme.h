@@ -37,8 +37,8 @@ inline constexpr double kFontCaption = 10;  // bold: captions above values
 inline constexpr double kFontText = 13;     // regular: controls, values, body text
 inline constexpr double kFontStrong = 14;   // bold: titles, typed values, emphasised buttons
 
-// Small: the turn-order strip's chip texts; Note: a few lines of small running text.
-enum class LabelRole { Value, Title, Body, Line, Small, Note };
+// Note: small print that wraps; Small: the turn-order strip's chip texts.
+enum class LabelRole { Value, Title, Body, Line, Note, Small };
 // Chip: a tap target over elements that draw themselves; it paints nothing of its own.
 enum class ButtonRole { Normal, Primary, Skill, Menu, Accent, Chip };
 

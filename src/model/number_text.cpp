@@ -119,7 +119,7 @@ std::string formatF2(float value) {
         return *specialText(value);
     }
     // The float's exact decimal expansion, then rounded to two decimals, halves away from zero.
-    const double exact = value;
+    const double exact = static_cast<double>(value);
     const double magnitude = std::fabs(exact);
     char buf[512];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 160);

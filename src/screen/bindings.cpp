@@ -217,6 +217,7 @@ HandlerTable makeHandlerTable(KeltoTicks& kt) {
             };
         }
     }
+    table.toggles["TuneOpponentToggle"] = [&kt](bool check) { kt.TuneOpponentToggle(check); };
     for (const auto& a : kScreenActions) {
         table.actions[a.name] = [&kt, fn = a.action] { (kt.*fn)(); };
     }
@@ -302,6 +303,7 @@ void bindControls(KeltoTicks& kt, const HandlerTable& h) {
         c.linkButtons[link]->onClick = action(h, kLinkHandlers[link]);
     }
     c.contactFormButton->onClick = action(h, "ContactForm");
+    c.tune.opponentToggle->onChanged = toggle(h, "TuneOpponentToggle");
 }
 
 }  // namespace kt

@@ -61,7 +61,23 @@ constexpr std::array<HelpPage, 8> kPages = {{
      "unit, with its own swift set, tower and leader bonus counted. Read each as the least you "
      "need; more is fine as long as the unit stays slower than the one ranked ahead of it. A "
      "result of 0 means the unit needs no rune speed at all, or that the team is not filled in "
-     "yet."},
+     "yet.\n\n"
+     "RUNE NEEDED is a formula and never looks at the enemy you entered. The line next to each "
+     "unit checks the opening by playing it: the run starts, unit 1 moves, then units 2, 3 and "
+     "4, each using its skill as its skill button does, with no enemy turn in between. The "
+     "line gives every rune speed for that unit, the others as you typed them, that keeps this "
+     "order, for example \"vs this enemy 53–58\". The top of the range is where the unit would "
+     "pass the unit ranked ahead of it; of two equally fast units the one in the earlier slot "
+     "ranks first.\n\n"
+     "There are two enemies to check against. \"This enemy\" is the team you entered, with its "
+     "leader, tower and swift sets. \"Formula enemy\" is what RUNE NEEDED assumes: one enemy "
+     "exactly as fast as your unit 1, with your own tower and leader bonus, and three that "
+     "never move. The switch under the Start button chooses which of the two the lines show.\n\n"
+     "A ✓ means the rune speed you typed is inside the range; \"3 short\" or \"2 too fast\" "
+     "says how far outside it is. \"Not possible\" comes with the reason, for example an enemy "
+     "that moves before any speed of yours can, or a later unit that is too slow. When lower "
+     "values work again below a gap, the line names them too. Unit 1's line says whether it "
+     "moves before the entered enemy, and the least rune speed with which it does."},
     {"Accuracy and resistance",
      "In a fight an effect does not always land. An attack-bar cut or a slow can miss, or the "
      "target can resist it.\n\n"
@@ -106,11 +122,15 @@ constexpr std::array<HelpPage, 8> kPages = {{
 }  // namespace
 
 std::string helpPageTitle(int page) {
-    return page >= 0 && page < static_cast<int>(kPages.size()) ? kPages[page].title : "";
+    return page >= 0 && page < static_cast<int>(kPages.size())
+               ? kPages[static_cast<std::size_t>(page)].title
+               : "";
 }
 
 std::string helpPageText(int page) {
-    return page >= 0 && page < static_cast<int>(kPages.size()) ? kPages[page].text : "";
+    return page >= 0 && page < static_cast<int>(kPages.size())
+               ? kPages[static_cast<std::size_t>(page)].text
+               : "";
 }
 
 }  // namespace kt

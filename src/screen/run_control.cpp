@@ -120,6 +120,7 @@ void KeltoTicks::showBar(SlotId id) {
 
 void KeltoTicks::lateUpdate() {
     closeIdleSearchBoxes();
+    refreshTuneRanges();
     turnOrder_.refresh(battle);
 }
 

@@ -71,6 +71,13 @@ enum class InfoButton {
 inline constexpr std::size_t kInfoButtonCount = 10;
 inline constexpr std::size_t kInfoPageCount = 8;
 
+// The tune-range lines at the player side's rank places, and the switch of opponent they mark.
+struct TuneControls {
+    Label* unitOne = nullptr;          // p1TuneRange
+    std::array<Label*, 3> ranked{};    // p2TuneRange .. p4TuneRange (ranked units 2, 3, 4)
+    Toggle* opponentToggle = nullptr;  // TuneOpponentToggle
+};
+
 struct ScreenControls {
     std::array<SlotControls, kSlotCount> slots;
     std::array<SideControls, 2> sides;
@@ -102,6 +109,7 @@ struct ScreenControls {
 
     // p2SmartRuneSpeedRequiremnt, p3..., p4... (ranked units 2, 3, 4).
     std::array<Label*, 3> runeRequirementLabels{};
+    TuneControls tune;
 
     Element* infoPageMain = nullptr;
     Element* infoPagesHolder = nullptr;  // infoPagesHoldeReference

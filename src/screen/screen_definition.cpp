@@ -29,6 +29,9 @@ constexpr float kSkillSpotX = 342;
 constexpr float kSkillSpotWidth = 96;
 constexpr float kRuneNeededX = 442;
 constexpr float kRuneNeededWidth = 84;
+// The tune-range line, between the slot switching and the skill spot.
+constexpr float kTuneLineX = 232;
+constexpr float kTuneLineWidth = 206;
 constexpr float kSideHeaderHeight = 44;
 constexpr float kSidePanelHeight = kSideHeaderHeight + 4 * (kRowHeight + kRowGap);
 constexpr float kTopBarHeight = 48;
@@ -276,6 +279,14 @@ void buildSide(ScreenControls& c, Element& root, Side side) {
             label.setCaption("RUNE NEEDED");
             c.runeRequirementLabels[k] = &label;
         }
+        for (std::size_t k = 0; k < kSlotsPerSide; ++k) {
+            auto& line = panel.add<Label>("p" + std::to_string(k + 1) + "TuneRange");
+            place(line, kRowX + kTuneLineX,
+                  kSideHeaderHeight + static_cast<float>(k) * (kRowHeight + kRowGap) + kLine2,
+                  kTuneLineWidth, kLineHeight);
+            line.mark(markers::PlayerRuneSpeedObjects);
+            (k == 0 ? c.tune.unitOne : c.tune.ranked[k - 1]) = &line;
+        }
     }
 }
 
@@ -367,6 +378,11 @@ void buildControlBar(ScreenControls& c, Element& root) {
     c.enemyAutoBuildType2Button = &captioned(
         place(autoBuild.add<Button>("EnemyAutoBuildType2Button"), 178, 0, 170, kButtonHeight),
         "Mirror, equal");
+
+    // In the turn-order strip's line of controls, which leaves its right half free.
+    c.tune.opponentToggle = &place(bar.add<Toggle>("TuneOpponentToggle"), 282, 52, 250, 22);
+    c.tune.opponentToggle->mark(markers::PlayerRuneSpeedObjects)
+        .setCaption("Marks vs formula enemy");
 
     // Shown while a search box is open: a band under the buttons that says what to do.
     auto& backdrop = place(root.add<Image>("SearchInputBackGroundReference"), 8, kControlBarY + 60,

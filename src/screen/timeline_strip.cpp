@@ -8,12 +8,15 @@ namespace kt {
 
 namespace {
 
-// Strip geometry (logical pixels), within the control bar's free line under its buttons.
-constexpr float kStripY = 54;
-constexpr float kStripHeight = 48;
-constexpr float kChipAreaX = 140;
-constexpr float kChipAreaWidth = 392;
-constexpr float kChipHeight = 40;
+// Strip geometry (logical pixels), under the control bar's buttons: a line for its controls
+// (whose right half the set-up phase lends to other controls), then the chips across the bar.
+constexpr float kStripY = 52;
+constexpr float kStripHeight = 52;
+constexpr float kControlsHeight = 22;
+constexpr float kChipAreaX = 8;
+constexpr float kChipAreaY = 24;
+constexpr float kChipAreaWidth = 524;
+constexpr float kChipHeight = 25;
 constexpr float kChipGap = 2;
 constexpr float kDetailHeight = 44;
 // Below these widths a chip leaves out its name, then its letter.
@@ -40,8 +43,8 @@ float pitch(int length) {
 void placeChip(TimelineChipControls& c, float x, float width) {
     place(*c.chip, x, 0, width, kChipHeight);
     place(*c.back, 0, 0, width, kChipHeight);
-    place(*c.slot, 0, 3, width, 17);
-    place(*c.name, 0, 20, width, 17);
+    place(*c.slot, 0, 1, width, 12);
+    place(*c.name, 0, 12, width, 12);
     c.slot->setShown(width >= kLetterWidth);
     c.name->setShown(width >= kNameWidth);
 }
@@ -64,18 +67,20 @@ TimelineStripControls buildTimelineStrip(Element& controlBar, Element& root) {
     TimelineStripControls c;
     c.strip = &place(controlBar.add<Group>("TimelineStrip"), 0, kStripY, controlBar.size().width,
                      kStripHeight);
-    place(c.strip->add<Label>("TimelineTitle", "Turn order"), 8, 0, 128, 12).mark("TimelineText");
-    c.length = &place(c.strip->add<Dropdown>("TimelineLengthDropdown"), 8, 13, 56, 32);
+    place(c.strip->add<Label>("TimelineTitle", "Turn order"), 8, 0, 70, kControlsHeight)
+        .mark("TimelineText");
+    c.length = &place(c.strip->add<Dropdown>("TimelineLengthDropdown"), 80, 0, 52, kControlsHeight);
     for (int turns = kTimelineMinLength; turns <= kTimelineMaxLength; ++turns) {
         c.length->addOption({std::to_string(turns), nullptr});
     }
     c.length->setValueWithoutNotify(kTimelineDefaultLength - kTimelineMinLength);
-    c.playSkills = &place(c.strip->add<Toggle>("TimelinePlaySkillsToggle"), 68, 13, 68, 32);
+    c.playSkills =
+        &place(c.strip->add<Toggle>("TimelinePlaySkillsToggle"), 136, 0, 70, kControlsHeight);
     c.playSkills->setCaption("Skills");
     c.playSkills->setOn(true);
 
-    c.chipArea = &place(c.strip->add<Group>("TimelineChips"), kChipAreaX, 2, kChipAreaWidth,
-                        kStripHeight - 2);
+    c.chipArea = &place(c.strip->add<Group>("TimelineChips"), kChipAreaX, kChipAreaY,
+                        kChipAreaWidth, kStripHeight - kChipAreaY);
     for (std::size_t k = 0; k < c.chips.size(); ++k) {
         TimelineChipControls& chip = c.chips[k];
         chip.chip = &c.chipArea->add<Button>("TimelineChip" + std::to_string(k));
@@ -124,7 +129,7 @@ void showTimeline(TimelineStripControls& c, const Timeline& timeline, int length
             chip.chip->hide();
         }
     }
-    place(*c.nowMark, 0, kChipHeight + 1, width, 3);
+    place(*c.nowMark, 0, kChipHeight + 1, width, 2);
     c.nowMark->setShown(atTurn);
 
     const auto shown = static_cast<float>(timeline.entries.size());

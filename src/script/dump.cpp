@@ -5,6 +5,7 @@
 #include "model/slot_id.h"
 #include "script/json_writer.h"
 #include "script/timeline_dump.h"
+#include "script/tune_dump.h"
 
 namespace kt {
 
@@ -173,11 +174,14 @@ void writeControl(JsonWriter& w, const Element& e) {
 std::string dumpState(const KeltoTicks& calculator, const ElementTree& tree,
                       const std::vector<std::string>& log, std::size_t logDropped,
                       const std::vector<std::string>& warnings,
-                      const std::vector<std::string>& opened) {
+                      const std::vector<std::string>& opened,
+                      const std::optional<std::string>& copied) {
     JsonWriter w;
     w.beginObject();
     w.key("model");
     writeModel(w, calculator);
+    w.key("tune");
+    writeTune(w, calculator.tune, calculator.tuneOpponent, calculator.battle);
     w.key("controls");
     w.beginObject();
     for (const Element* e : tree.namedElements()) {
@@ -188,6 +192,9 @@ std::string dumpState(const KeltoTicks& calculator, const ElementTree& tree,
     w.key("logDropped"), w.value(logDropped);
     w.key("warnings"), w.value(warnings);
     w.key("opened"), w.value(opened);
+    if (copied) {
+        w.key("copied"), w.value(*copied);
+    }
     writeTimelineMembers(w, calculator.turnOrder().timeline());
     w.endObject();
     return w.str();

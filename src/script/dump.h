@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,11 @@ namespace kt {
 
 // Writes the calculator's state as one JSON object: "model" (every member under its flat name),
 // "controls" (every named control), "log", "logDropped" (the log's lines dropped since the last
-// dump), "warnings" and "opened".
+// dump), "warnings" and "opened"; and "copied" when a line-up was copied since the last dump.
 std::string dumpState(const KeltoTicks& calculator, const ElementTree& tree,
                       const std::vector<std::string>& log, std::size_t logDropped,
                       const std::vector<std::string>& warnings,
-                      const std::vector<std::string>& opened);
+                      const std::vector<std::string>& opened,
+                      const std::optional<std::string>& copied = std::nullopt);
 
 }  // namespace kt

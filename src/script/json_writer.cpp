@@ -53,14 +53,14 @@ void JsonWriter::value(std::string_view text) {
     writeString(text);
 }
 
-void JsonWriter::value(bool flag) {
-    separate();
-    out_ += flag ? "true" : "false";
-}
-
 void JsonWriter::null() {
     separate();
     out_ += "null";
+}
+
+void JsonWriter::value(bool flag) {
+    separate();
+    out_ += flag ? "true" : "false";
 }
 
 void JsonWriter::value(int number) {

@@ -9,6 +9,7 @@
 #include "model/number_text.h"
 #include "script/dump.h"
 #include "script/line_text.h"
+#include "script/lineup_commands.h"
 #include "script/seconds_text.h"
 
 namespace kt {
@@ -25,6 +26,11 @@ LineOutcome LineContext::malformed(std::string_view why) const {
 
 LineOutcome LineContext::refused(std::string_view name, std::string_view why) const {
     err << "line " << number << ": refused: " << name << " is " << why << '\n';
+    return LineOutcome::Refused;
+}
+
+LineOutcome LineContext::refusedBecause(std::string_view why) const {
+    err << "line " << number << ": refused: " << escapeControls(why) << '\n';
     return LineOutcome::Refused;
 }
 
@@ -228,17 +234,19 @@ LineOutcome playDump(const LineContext& line, std::string_view args) {
         return line.malformed("expected dump");
     }
     Log& log = line.session.log();
+    line.session.calculator().refreshTuneRanges();
     // The strip's look-ahead follows the last line's change before it is written.
     KeltoTicks& calculator = line.session.calculator();
     calculator.turnOrder().refresh(calculator.battle);
     line.out << dumpState(line.session.calculator(), line.session.tree(), log.takeLines(),
-                          log.takeDropped(), log.takeWarnings(), line.browser.take())
+                          log.takeDropped(), log.takeWarnings(), line.browser.take(),
+                          line.clipboard.takeCopied())
              << '\n';
     line.out.flush();
     return line.out ? LineOutcome::Done : LineOutcome::OutputFailed;
 }
 
-constexpr std::array<ScriptCommand, 11> kCommands = {{
+constexpr std::array<ScriptCommand, 15> kCommands = {{
     {"select", false, playSelect},
     {"type", true, playType},
     {"keys", true, playKeys},
@@ -250,6 +258,10 @@ constexpr std::array<ScriptCommand, 11> kCommands = {{
     {"space", false, playSpace},
     {"wait", false, playWait},
     {"dump", false, playDump},
+    {"save", false, playSaveLineUp},
+    {"load", false, playLoadLineUp},
+    {"copy", false, playCopyLineUp},
+    {"paste", false, playPasteLineUp},
 }};
 
 }  // namespace

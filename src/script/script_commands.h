@@ -2,11 +2,15 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/browser.h"
 #include "screen/calculator_session.h"
+#include "screen/session_host.h"
+#include "script/script_clipboard.h"
 
 namespace kt {
 
@@ -31,9 +35,13 @@ struct LineContext {
     std::ostream& err;
     std::string_view line;  // the whole line, for messages
     std::size_t number;
+    SessionHost& host;  // replaces `session` when a line-up is loaded
+    ScriptClipboard& clipboard;
 
     LineOutcome malformed(std::string_view why) const;
     LineOutcome refused(std::string_view name, std::string_view why) const;
+    // A refusal that is not about one control ("refused: no line-up is named ...").
+    LineOutcome refusedBecause(std::string_view why) const;
 };
 
 // One command of the script language.

@@ -17,6 +17,7 @@ namespace {
 struct CommandLine {
     ScriptOptions options;
     std::optional<std::string> settings;
+    std::optional<std::string> dataDir;
     std::optional<std::string> file;
     bool help = false;
     bool version = false;
@@ -31,7 +32,7 @@ struct OptionEntry {
 };
 
 // Every option of the driver; each new option is one entry here.
-constexpr std::array<OptionEntry, 4> kOptions{{
+constexpr std::array<OptionEntry, 5> kOptions{{
     {"--strict", nullptr, nullptr,
      "Stops with status 3 when an action hits a hidden or locked control.",
      [](CommandLine& c, const std::string&) { c.options.strict = true; }},
@@ -39,6 +40,9 @@ constexpr std::array<OptionEntry, 4> kOptions{{
      "Reads the mail account and the link addresses from FILE, not from the default "
      "keltoticks.ini.",
      [](CommandLine& c, const std::string& v) { c.settings = v; }},
+    {"--data-dir", nullptr, "DIR",
+     "Reads and writes the saved line-ups in DIR, not in the user's data folder.",
+     [](CommandLine& c, const std::string& v) { c.dataDir = v; }},
     {"--help", "-h", nullptr, "Shows this help and exits.",
      [](CommandLine& c, const std::string&) { c.help = true; }},
     {"--version", nullptr, nullptr, "Shows the version and exits.",
@@ -114,7 +118,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::ostream&
 
 }  // namespace
 
-int scriptMain(int argc, char** argv, const ServicesFactory& makeServices) {
+int scriptMain(int argc, char** argv, const ServicesFactory& makeServices,
+               const LineUpStoreFactory& makeLineUps) {
     const std::optional<CommandLine> parsed = parseCommandLine(argc, argv, std::cerr);
     if (!parsed) {
         return kScriptMalformed;
@@ -141,7 +146,14 @@ int scriptMain(int argc, char** argv, const ServicesFactory& makeServices) {
         std::cerr << "keltoticks-script: this build reads no settings file\n";
         return kScriptMalformed;
     }
-    ScriptRunner runner(options, std::cout, std::cerr, std::move(services));
+    std::unique_ptr<LineUpStore> lineUps;
+    if (makeLineUps) {
+        lineUps = makeLineUps(parsed->dataDir);
+    } else if (parsed->dataDir) {
+        std::cerr << "keltoticks-script: this build keeps no saved line-ups\n";
+        return kScriptMalformed;
+    }
+    ScriptRunner runner(options, std::cout, std::cerr, std::move(services), lineUps.get());
     if (!file || *file == "-") {
         return runner.run(std::cin);
     }

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/lineup_store.h"
 #include "screen/calculator_session.h"
 
 namespace kt {
@@ -14,6 +16,11 @@ namespace kt {
 using ServicesFactory = std::function<std::optional<SessionServices>(
     const std::optional<std::string>& settingsFile, std::ostream& err)>;
 
-int scriptMain(int argc, char** argv, const ServicesFactory& makeServices = {});
+// Makes the store of saved line-ups in `folder`, or in the user's data folder.
+using LineUpStoreFactory =
+    std::function<std::unique_ptr<LineUpStore>(const std::optional<std::string>& folder)>;
+
+int scriptMain(int argc, char** argv, const ServicesFactory& makeServices = {},
+               const LineUpStoreFactory& makeLineUps = {});
 
 }  // namespace kt

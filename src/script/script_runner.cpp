@@ -10,11 +10,10 @@
 namespace kt {
 
 ScriptRunner::ScriptRunner(ScriptOptions options, std::ostream& out, std::ostream& err,
-                           SessionServices services)
+                           SessionServices services, LineUpStore* lineUps)
     : options_(options), out_(out), err_(err) {
     services.browser = &browser_;
-    session_ = std::make_unique<CalculatorSession>(std::move(services));
-    session_->start();
+    host_ = std::make_unique<SessionHost>(std::move(services), lineUps, &clipboard_);
 }
 
 ScriptRunner::~ScriptRunner() = default;
@@ -67,13 +66,18 @@ int ScriptRunner::finish(int status) {
 }
 
 LineOutcome ScriptRunner::runLine(std::string_view line, std::size_t number) {
-    const LineContext context{*session_, browser_, out_, err_, line, number};
+    const LineContext context{host_->session(), browser_, out_,      err_, line,
+                              number,           *host_,   clipboard_};
     const auto [word, rest] = splitWord(line);
     const ScriptCommand* command = findCommand(word);
     if (command == nullptr) {
         return context.malformed("unknown command " + std::string(word));
     }
-    return command->play(context, command->keepsTrailingBlanks ? rest : stripTrailingBlanks(rest));
+    const LineOutcome outcome =
+        command->play(context, command->keepsTrailingBlanks ? rest : stripTrailingBlanks(rest));
+    // A line-up loaded from the panel replaces the screen once the click is over.
+    host_->settle();
+    return outcome;
 }
 
 }  // namespace kt

@@ -27,12 +27,13 @@ struct ScriptOptions {
 class ScriptRunner {
   public:
     // `services` may carry a mailer, images and links; its browser is replaced by a recorder.
+    // The screen starts with empty teams; without a store, `save` and `load` are refused.
     ScriptRunner(ScriptOptions options, std::ostream& out, std::ostream& err,
-                 SessionServices services = {});
+                 SessionServices services = {}, LineUpStore* lineUps = nullptr);
     ~ScriptRunner();
 
     int run(std::istream& script);
-    CalculatorSession& session() { return *session_; }
+    CalculatorSession& session() { return host_->session(); }
 
   private:
     LineOutcome runLine(std::string_view line, std::size_t number);
@@ -43,7 +44,8 @@ class ScriptRunner {
     std::ostream& out_;
     std::ostream& err_;
     RecordingBrowser browser_;
-    std::unique_ptr<CalculatorSession> session_;
+    ScriptClipboard clipboard_;
+    std::unique_ptr<SessionHost> host_;
 };
 
 }  // namespace kt

@@ -56,6 +56,41 @@ class AppOptionsTest : public QObject {
         }
     }
 
+    void lineUpOptions_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("dataDir");
+        QTest::addColumn<bool>("fresh");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("neither") << QStringList{} << QString() << false << false;
+        QTest::newRow("data dir") << QStringList{"--data-dir", "d"} << "d" << false << false;
+        QTest::newRow("data dir=") << QStringList{"--data-dir=e"} << "e" << false << false;
+        QTest::newRow("data dir without dir")
+            << QStringList{"--data-dir"} << QString() << false << true;
+        QTest::newRow("fresh") << QStringList{"--fresh"} << QString() << true << false;
+        QTest::newRow("fresh with a value")
+            << QStringList{"--fresh=1"} << QString() << false << true;
+    }
+    void lineUpOptions() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, dataDir);
+        QFETCH(bool, fresh);
+        QFETCH(bool, error);
+        std::vector<std::string> storage{"keltoticks"};
+        for (const QString& a : args) {
+            storage.push_back(a.toStdString());
+        }
+        std::vector<const char*> argv;
+        for (const auto& s : storage) {
+            argv.push_back(s.c_str());
+        }
+        const ParsedOptions parsed = parseAppOptions(static_cast<int>(argv.size()), argv.data());
+        QCOMPARE(!parsed.error.empty(), error);
+        if (!error) {
+            QCOMPARE(QString::fromStdString(parsed.options.dataDir.value_or("")), dataDir);
+            QCOMPARE(parsed.options.fresh, fresh);
+        }
+    }
+
     void helpAndVersion_data() {
         QTest::addColumn<QString>("arg");
         QTest::addColumn<bool>("help");

@@ -13,19 +13,19 @@ namespace kt::testing {
 namespace {
 
 // The window as the executable shows it: with the application's look.
-std::unique_ptr<CalculatorWindow> lookedWindow(SessionServices services) {
+std::unique_ptr<CalculatorWindow> lookedWindow(SessionServices services, WindowLineUps lineUps) {
     static const bool looked = [] {
         applyLook(*qApp);
         return true;
     }();
     (void)looked;
-    return std::make_unique<CalculatorWindow>(std::move(services));
+    return std::make_unique<CalculatorWindow>(std::move(services), lineUps);
 }
 
 }  // namespace
 
-WindowFixture::WindowFixture(SessionServices services)
-    : window_(lookedWindow(std::move(services))) {
+WindowFixture::WindowFixture(SessionServices services, WindowLineUps lineUps)
+    : window_(lookedWindow(std::move(services), lineUps)) {
     window_->frames().stop();
     window_->show();
     window_->activateWindow();

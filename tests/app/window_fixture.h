@@ -13,7 +13,8 @@ namespace kt::testing {
 
 // A shown calculator window whose frames the test runs by hand.
 struct WindowFixture {
-    explicit WindowFixture(SessionServices services = {});
+    // `lineUps` gives the window a place to keep line-ups; by default it has none.
+    explicit WindowFixture(SessionServices services = {}, WindowLineUps lineUps = {});
     ~WindowFixture();
 
     CalculatorWindow& window() { return *window_; }

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "support/memory_lineups.h"
 #include "window_fixture.h"
 
 using kt::testing::artefactPath;
@@ -11,7 +12,9 @@ class WindowScreenshotTest : public QObject {
 
   private Q_SLOTS:
     void bothPhases() {
-        WindowFixture f;
+        // With somewhere to keep line-ups, as the executable has, so the top bar offers them.
+        kt::test::MemoryLineUpStore lineUps;
+        WindowFixture f({}, {&lineUps});
         f.fillTeams();
         f.frames(2);
         const QImage setup = f.window().grab().toImage();

@@ -29,6 +29,8 @@ check 0 "keltoticks-script 0." "$script" --version
 check 2 "usage: keltoticks-script" "$script" --frobnicate
 check 2 "unknown option --frobnicate" "$script" --frobnicate
 check 2 "--settings needs a FILE" "$script" --settings
+check 0 "--data-dir DIR" "$script" --help
+check 2 "--data-dir needs a DIR" "$script" --data-dir
 check 2 "--version takes no value" "$script" --version=1
 check 2 "more than one script file" "$script" a.kts b.kts
 
@@ -36,6 +38,8 @@ if [ -n "$window" ]; then
   check 0 "usage: keltoticks" "$window" --help
   check 0 "--settings <FILE>" "$window" --help
   check 0 "--quit-after-first-paint" "$window" -h
+  check 0 "--data-dir <DIR>" "$window" --help
+  check 0 "--fresh" "$window" --help
   check 0 "keltoticks 0." "$window" --version
   check 2 "usage: keltoticks" "$window" --frobnicate
   check 2 "Unknown option 'frobnicate'" "$window" --frobnicate

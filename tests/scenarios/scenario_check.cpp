@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "script/script_runner.h"
+#include "support/memory_lineups.h"
 
 namespace {
 
@@ -82,7 +83,9 @@ int main(int argc, char** argv) {
     std::ostringstream err;
     int status = 0;
     {
-        kt::ScriptRunner runner({}, out, err);
+        // Each scenario starts without saved line-ups and leaves none behind.
+        kt::test::MemoryLineUpStore lineUps;
+        kt::ScriptRunner runner({}, out, err, {}, &lineUps);
         status = runner.run(script);
     }
     std::vector<nlohmann::json> dumps;

@@ -58,7 +58,7 @@ TEST_F(TimelineStripTest, StartsAtTwelveTurnsWithSkillsPlayedAndNoChips) {
 
 TEST_F(TimelineStripTest, OneChipPerTurnInTheSidesColourWithLetterSkillMarkAndName) {
     showTimeline(strip, threeTurns(), 12, true);
-    const float width = 392.0f / 12 - 2;
+    const float width = 524.0f / 12 - 2;
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_TRUE(strip.chips[k].chip->shown()) << k;
         EXPECT_EQ(strip.chips[k].chip->size().width, width) << k;
@@ -72,7 +72,7 @@ TEST_F(TimelineStripTest, OneChipPerTurnInTheSidesColourWithLetterSkillMarkAndNa
     // The turn the run is at in a lighter shade of its side.
     EXPECT_NE(strip.chips[0].back->color(), strip.chips[2].back->color());
     EXPECT_NE(strip.chips[1].back->color(), strip.chips[2].back->color());
-    EXPECT_EQ(strip.chips[1].chip->position().x, 392.0f / 12);
+    EXPECT_EQ(strip.chips[1].chip->position().x, 524.0f / 12);
     EXPECT_TRUE(strip.nowMark->shown());
     EXPECT_FALSE(strip.limitMark->shown());
     showTimeline(strip, threeTurns(), 12, false);
@@ -95,12 +95,12 @@ TEST_F(TimelineStripTest, ACutShortListEndsWithTheLimitMarkOverTheSpotsLeft) {
     t.limitReached = true;
     showTimeline(strip, t, 4, true);
     EXPECT_TRUE(strip.limitMark->shown());
-    EXPECT_EQ(strip.limitMark->position().x, 3 * 98.0f);
-    EXPECT_EQ(strip.limitMark->size().width, 96.0f);
+    EXPECT_EQ(strip.limitMark->position().x, 3 * 131.0f);
+    EXPECT_EQ(strip.limitMark->size().width, 129.0f);
     t.entries.clear();
     showTimeline(strip, t, 4, true);
     EXPECT_EQ(strip.limitMark->position().x, 0);
-    EXPECT_EQ(strip.limitMark->size().width, 4 * 98.0f - 2);
+    EXPECT_EQ(strip.limitMark->size().width, 4 * 131.0f - 2);
 }
 
 TEST_F(TimelineStripTest, NarrowChipsDropTheNameThenTheLetter) {
@@ -108,7 +108,7 @@ TEST_F(TimelineStripTest, NarrowChipsDropTheNameThenTheLetter) {
         int length;
         bool name;
         bool letter;
-    } cases[] = {{12, true, true}, {14, true, true}, {20, false, true}, {50, false, false}};
+    } cases[] = {{12, true, true}, {20, true, true}, {24, false, true}, {50, false, false}};
     for (const auto& c : cases) {
         showTimeline(strip, threeTurns(), c.length, true);
         EXPECT_EQ(strip.chips[0].name->shown(), c.name) << c.length;

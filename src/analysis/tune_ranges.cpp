@@ -1,0 +1,120 @@
+#include "analysis/tune_ranges.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "analysis/ranking.h"
+#include "analysis/rune_speed_bounds.h"
+#include "analysis/unit_tune_search.h"
+#include "simulation/battle_effects.h"
+#include "simulation/battle_turns.h"
+
+namespace kt {
+
+namespace {
+
+// The battle as a restart leaves it. The search lists and the rankings are dropped: nothing
+// here reads them, and without them a copy of the battle allocates nothing.
+Battle setUpCopy(const Battle& battle) {
+    Battle b = battle;
+    for (UnitSlot& unit : b.slots) {
+        unit.monsNamesList.clear();
+    }
+    for (SideSettings& side : b.sides) {
+        side.sortingList.clear();
+    }
+    restartRun(b);
+    return b;
+}
+
+// Moving first needs a positive combat speed above every other unit's, or equal to it in an
+// earlier slot: all bars fill from empty, so the fastest bar is the highest at every tick.
+UnitOneTune unitOne(const Battle& setUp, const StartedBattle& vsEnemy, SlotId unit1) {
+    UnitOneTune tune;
+    tune.slot = unit1;
+    tune.movesFirst = !vsEnemy.stalled && vsEnemy.battle.slot(unit1).turn;
+    const auto first = [&](int rune) {
+        const float speed = combatSpeedAt(setUp, unit1, rune);
+        if (!(speed > 0)) {
+            return false;
+        }
+        return std::all_of(kAllSlots.begin(), kAllSlots.end(), [&](SlotId other) {
+            const float otherSpeed = setUp.slot(other).combatSpeed;
+            return other == unit1 || speed > otherSpeed ||
+                   (speed == otherSpeed && index(unit1) < index(other));
+        });
+    };
+    const int ceiling = searchCeiling(setUp.slot(unit1));
+    if (first(ceiling)) {
+        tune.least = firstHolding(0, ceiling, first);
+    }
+    return tune;
+}
+
+}  // namespace
+
+RankedSlots rankedPlayerSlots(const Battle& battle) {
+    const std::vector<SpeedOrgeniser> ranking = rankSide(battle, Side::Player);
+    RankedSlots order{};
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        order[k] = slotOfRecord(ranking[k]);
+    }
+    return order;
+}
+
+Battle formulaOpponent(const Battle& battle, SlotId unit1) {
+    Battle b = battle;
+    const UnitSlot& lead = battle.slot(unit1);
+    for (SlotId id : slotsOf(Side::Enemy)) {
+        UnitSlot& enemy = b.slot(id);
+        enemy.baseSpeed = 0;
+        enemy.runeSpeed = 0;
+        enemy.swiftSet = false;
+    }
+    UnitSlot& copy = b.slot(SlotId::EPA);
+    copy.monster = lead.monster;
+    copy.baseSpeed = lead.baseSpeed;
+    copy.runeSpeed = lead.runeSpeed;
+    copy.swiftSet = lead.swiftSet;
+    const SideSettings& player = battle.side(Side::Player);
+    SideSettings& enemySide = b.side(Side::Enemy);
+    enemySide.useLeaderSkill = player.useLeaderSkill;
+    enemySide.leaderSkillMulti = player.leaderSkillMulti;
+    enemySide.towerPercentMultiplaier = player.towerPercentMultiplaier;
+    updateCombatSpeeds(b);
+    return b;
+}
+
+TuneInputs tuneInputsOf(const Battle& battle) {
+    TuneInputs in{};
+    for (SlotId id : kAllSlots) {
+        const UnitSlot& s = battle.slot(id);
+        in.units[index(id)] = {s.monster, s.baseSpeed, s.runeSpeed, s.swiftSet};
+    }
+    for (Side side : kBothSides) {
+        const SideSettings& s = battle.side(side);
+        in.sides[index(side)] = {
+            s.useLeaderSkill,    s.leaderSkillMulti,    s.towerPercentMultiplaier,
+            s.speedBuffDuration, s.speedDebuffDuration, s.surgeValue,
+            s.purgeValue};
+    }
+    in.RTA = battle.RTA;
+    return in;
+}
+
+TuneRanges tuneRanges(const Battle& battle) {
+    const Battle setUp = setUpCopy(battle);
+    const RankedSlots order = rankedPlayerSlots(setUp);
+    const StartedBattle vsEnemy = runStartUp(setUp);
+    const StartedBattle vsFormula = runStartUp(formulaOpponent(setUp, order[0]));
+    TuneRanges result;
+    result.unit1 = unitOne(setUp, vsEnemy, order[0]);
+    for (int rank = 2; rank <= static_cast<int>(kSlotsPerSide); ++rank) {
+        result.units.push_back({rank, order[static_cast<std::size_t>(rank - 1)],
+                                searchUnitRange(vsEnemy, order, rank),
+                                searchUnitRange(vsFormula, order, rank)});
+    }
+    return result;
+}
+
+}  // namespace kt

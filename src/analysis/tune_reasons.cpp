@@ -1,0 +1,62 @@
+#include "analysis/tune_reasons.h"
+
+#include "model/roster.h"
+
+namespace kt {
+
+namespace {
+
+std::string monsterName(const Battle& battle, SlotId slot) {
+    const int monster = battle.slot(slot).monster;
+    if (monster < 0 || static_cast<std::size_t>(monster) >= kRosterSize) {
+        return "?";
+    }
+    return std::string(roster().MonNamesArray[static_cast<std::size_t>(monster)]);
+}
+
+// "unit 2 (Tiana)": the unit at 1-based rank `rank`.
+std::string unitText(const Battle& battle, const RankedSlots& order, int rank) {
+    return "unit " + std::to_string(rank) + " (" +
+           monsterName(battle, order[static_cast<std::size_t>(rank - 1)]) + ")";
+}
+
+int rankOf(const RankedSlots& order, SlotId slot) {
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (order[k] == slot) {
+            return static_cast<int>(k) + 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string openingFaultText(const OpeningPlay& play, const Battle& battle,
+                             const RankedSlots& order, int rank, bool atFastest) {
+    const OpeningMove& move = play.fault();
+    const int turn = play.faultTurn();
+    if (!move.actor) {
+        // The start-up run only stalls when no bar grows at all.
+        return turn == 1 ? std::string("no unit has a positive combat speed")
+                         : "no unit becomes ready for turn " + std::to_string(turn);
+    }
+    const std::string when = " moves at tick " + std::to_string(move.tick) + ", before ";
+    const std::string expected = unitText(battle, order, turn);
+    if (sideOf(*move.actor) == Side::Enemy) {
+        const std::string before =
+            atFastest && turn == rank ? "any speed of yours can" : "your " + expected;
+        return "enemy " + monsterName(battle, *move.actor) + when + before;
+    }
+    return "your " + unitText(battle, order, rankOf(order, *move.actor)) + when + expected;
+}
+
+std::string aheadAtZeroText(const Battle& battle, const RankedSlots& order, int rank) {
+    return "even at rune speed 0 it ranks ahead of " + unitText(battle, order, rank - 1);
+}
+
+std::string noRoomText(const Battle& battle, const RankedSlots& order, int rank) {
+    return "no rune speed keeps it between " + unitText(battle, order, rank - 1) + " and " +
+           unitText(battle, order, rank + 1);
+}
+
+}  // namespace kt

@@ -1,0 +1,105 @@
+#include "model/lineup.h"
+
+#include <algorithm>
+
+#include "model/number_text.h"
+
+namespace kt {
+
+namespace {
+
+constexpr int kMaxTowerPercent = MonsterRoster::speedTowerArray.back();
+
+bool isOfferedLeaderPercent(int percent) {
+    const auto& table = MonsterRoster::speedLeadArray;
+    return std::find(table.begin(), table.end(), percent) != table.end();
+}
+
+std::string slotField(SlotId id, std::string_view member) {
+    return "slots." + shortTag(id) + "." + std::string(member);
+}
+
+std::string sideField(Side side, std::string_view member) {
+    return "sides." + std::string(sideKey(side)) + "." + std::string(member);
+}
+
+}  // namespace
+
+std::string_view sideKey(Side side) {
+    return side == Side::Player ? "player" : "enemy";
+}
+
+std::string_view modeKey(BattleMode mode) {
+    return mode == BattleMode::RealTimeArena ? "RTA" : "Arena";
+}
+
+std::optional<BattleMode> modeFromKey(std::string_view key) {
+    for (BattleMode mode : {BattleMode::RealTimeArena, BattleMode::Arena}) {
+        if (key == modeKey(mode)) {
+            return mode;
+        }
+    }
+    return std::nullopt;
+}
+
+CheckedLineUp checkedForScreen(const LineUp& lineUp) {
+    CheckedLineUp checked{lineUp, {}};
+    const LineUp start;
+    for (SlotId id : kAllSlots) {
+        SlotSetUp& slot = checked.lineUp.slot(id);
+        if (slot.monster && (*slot.monster < 0 || *slot.monster >= static_cast<int>(kRosterSize))) {
+            checked.warnings.push_back(slotField(id, "monster") + ": " +
+                                       std::to_string(*slot.monster) +
+                                       " is not in the roster; the slot keeps no monster");
+            slot.monster.reset();
+        }
+        if (!slot.runeSpeed.empty() && !parseInt32(slot.runeSpeed)) {
+            checked.warnings.push_back(slotField(id, "runeSpeed") + ": \"" + slot.runeSpeed +
+                                       "\" is not a whole number; the rune speed stays 0");
+        }
+    }
+    for (Side side : kBothSides) {
+        SideSetUp& settings = checked.lineUp.side(side);
+        if (!isOfferedLeaderPercent(settings.leaderPercent)) {
+            checked.warnings.push_back(sideField(side, "leaderPercent") + ": " +
+                                       std::to_string(settings.leaderPercent) +
+                                       " % is not offered; the leader selector keeps " +
+                                       std::to_string(start.side(side).leaderPercent) + " %");
+            settings.leaderPercent = start.side(side).leaderPercent;
+        }
+        if (settings.towerPercent < 0 || settings.towerPercent > kMaxTowerPercent) {
+            checked.warnings.push_back(sideField(side, "tower") + ": " +
+                                       std::to_string(settings.towerPercent) +
+                                       " % is outside 0 to 15; the tower keeps " +
+                                       std::to_string(start.side(side).towerPercent) + " %");
+            settings.towerPercent = start.side(side).towerPercent;
+        }
+    }
+    return checked;
+}
+
+std::string lineUpNameProblem(std::string_view name) {
+    if (name.empty()) {
+        return "a line-up needs a name";
+    }
+    if (name.front() == ' ' || name.back() == ' ') {
+        return "a line-up name cannot begin or end with a blank";
+    }
+    std::size_t characters = 0;
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            return "a line-up name cannot hold control characters";
+        }
+        // Counts characters, not bytes: UTF-8 continuation bytes are 10xxxxxx.
+        if ((byte & 0xc0) != 0x80) {
+            ++characters;
+        }
+    }
+    if (characters > kMaxLineUpNameLength) {
+        return "a line-up name has at most " + std::to_string(kMaxLineUpNameLength) + " characters";
+    }
+    return {};
+}
+
+}  // namespace kt

@@ -1,0 +1,109 @@
+#include "screen/lineup_entry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kelto_ticks.h"
+#include "model/number_text.h"
+
+namespace kt {
+
+namespace {
+
+// A selector set to the option it already shows raises no event; the user's way to get the
+// same result is to pick it again, which is what running its handler stands for.
+void pick(Dropdown& selector, int option) {
+    if (selector.value() == option) {
+        if (selector.onValueChanged) {
+            selector.onValueChanged();
+        }
+        return;
+    }
+    selector.setValue(option);
+}
+
+int leaderOption(int percent) {
+    const auto& table = MonsterRoster::speedLeadArray;
+    return static_cast<int>(std::find(table.begin(), table.end(), percent) - table.begin());
+}
+
+// The tower as a percentage: the model holds 15 until the first calculation, a fraction after.
+int towerPercentOf(float stored) {
+    return static_cast<int>(std::lround(stored > 0.9f ? stored : stored * 100.0f));
+}
+
+}  // namespace
+
+LineUp lineUpOf(KeltoTicks& calculator) {
+    ScreenControls& c = calculator.controls();
+    LineUp lineUp;
+    for (SlotId id : kAllSlots) {
+        const SlotControls& row = c.slot(id);
+        SlotSetUp& slot = lineUp.slot(id);
+        // Every monster has a base speed above 0, so 0 means none was ever chosen.
+        if (calculator.slot(id).baseSpeed != 0) {
+            slot.monster = row.dropdown->value();
+        }
+        slot.runeSpeed = row.runeSpeedInput->text();
+        slot.swiftSet = row.swiftSetCheck->on();
+    }
+    for (Side s : kBothSides) {
+        const SideControls& controls = c.side(s);
+        const SideSettings& settings = calculator.side(s);
+        SideSetUp& side = lineUp.side(s);
+        side.leaderSkill = controls.leaderToggle->on();
+        side.leaderPercent = MonsterRoster::speedLeadArray[static_cast<std::size_t>(
+            controls.leaderDropdown->value())];
+        side.towerPercent = towerPercentOf(settings.towerPercentMultiplaier);
+        side.buffDuration = settings.speedBuffDuration;
+        side.debuffDuration = settings.speedDebuffDuration;
+        side.surgeValue = settings.surgeValue;
+        side.purgeValue = settings.purgeValue;
+    }
+    lineUp.mode = calculator.RTA ? BattleMode::RealTimeArena : BattleMode::Arena;
+    return lineUp;
+}
+
+std::vector<std::string> enterLineUp(KeltoTicks& calculator, const LineUp& given) {
+    const CheckedLineUp checked = checkedForScreen(given);
+    const LineUp& lineUp = checked.lineUp;
+    ScreenControls& c = calculator.controls();
+    for (SlotId id : kAllSlots) {
+        SlotControls& row = c.slot(id);
+        const SlotSetUp& slot = lineUp.slot(id);
+        if (slot.monster) {
+            pick(*row.dropdown, *slot.monster);
+        }
+        row.runeSpeedInput->setText(slot.runeSpeed);
+        row.swiftSetCheck->setOn(slot.swiftSet);
+    }
+    for (Side s : kBothSides) {
+        SideControls& controls = c.side(s);
+        const SideSetUp& side = lineUp.side(s);
+        controls.leaderDropdown->setValue(leaderOption(side.leaderPercent));
+        controls.leaderToggle->setOn(side.leaderSkill);
+        // The model starts at 15 % while the selector shows 0 %, so no option may be skipped.
+        pick(*controls.towerDropdown, side.towerPercent);
+        // An empty field stands for its start value, as on a fresh screen.
+        const SideSetUp start;
+        const auto type = [](TextInput& field, auto value, auto startValue, std::string text) {
+            if (value != startValue) {
+                field.setText(std::move(text));
+            }
+        };
+        type(*controls.buffDurationInput, side.buffDuration, start.buffDuration,
+             std::to_string(side.buffDuration));
+        type(*controls.debuffDurationInput, side.debuffDuration, start.debuffDuration,
+             std::to_string(side.debuffDuration));
+        type(*controls.surgeValueInput, side.surgeValue, start.surgeValue,
+             formatShortestPlain(side.surgeValue));
+        type(*controls.purgeValueInput, side.purgeValue, start.purgeValue,
+             formatShortestPlain(side.purgeValue));
+    }
+    if (lineUp.mode == BattleMode::Arena) {
+        c.hideRTAAndActivateArenaButton->click();
+    }
+    return checked.warnings;
+}
+
+}  // namespace kt

@@ -1,0 +1,89 @@
+#include "screen/session_host.h"
+
+#include "screen/lineup_entry.h"
+
+namespace kt {
+
+SessionHost::SessionHost(SessionServices services, LineUpStore* store, Clipboard* clipboard)
+    : services_(std::move(services)),
+      store_(store),
+      clipboard_(clipboard),
+      session_(std::make_unique<CalculatorSession>(services_)) {
+    // The settings' warnings belong to the first screen only.
+    services_.startupWarnings.clear();
+    attachPanel();
+    session_->start();
+}
+
+SessionHost::~SessionHost() = default;
+
+void SessionHost::attachPanel() {
+    if (store_ == nullptr) {
+        return;
+    }
+    panelControls_ = buildLineUpPanel(session_->tree());
+    panel_ = std::make_unique<LineUpPanel>(*panelControls_, session_->calculator(), *store_,
+                                           clipboard_, *this);
+}
+
+void SessionHost::tell(const std::string& message) {
+    if (panel_) {
+        panel_->tell(message);
+    } else {
+        session_->log().warning(message);
+    }
+}
+
+void SessionHost::setLogSink(Log::Sink sink) {
+    logSink_ = std::move(sink);
+    session_->log().setSink(logSink_);
+}
+
+void SessionHost::loadNow(const LineUp& lineUp, const std::string& what) {
+    pending_.reset();
+    std::vector<std::string> lines = session_->log().takeLines();
+    std::vector<std::string> warnings = session_->log().takeWarnings();
+
+    if (onReplacing) {
+        onReplacing();
+    }
+    panel_.reset();
+    session_.reset();
+    session_ = std::make_unique<CalculatorSession>(services_);
+    attachPanel();
+    Log& log = session_->log();
+    // Already passed to the sink by the screen that wrote them.
+    for (std::string& line : lines) {
+        log.line(std::move(line));
+    }
+    for (std::string& warning : warnings) {
+        log.warning(std::move(warning));
+    }
+    log.setSink(logSink_);
+    session_->start();
+    log.line("Loading " + what + " on a fresh screen.");
+    for (const std::string& warning : enterLineUp(session_->calculator(), lineUp)) {
+        log.warning(what + ": " + warning);
+    }
+    if (onReplaced) {
+        onReplaced();
+    }
+}
+
+void SessionHost::requestLoad(LineUp lineUp, std::string what) {
+    pending_ = Request{std::move(lineUp), std::move(what)};
+    if (onLoadRequested) {
+        onLoadRequested();
+    }
+}
+
+bool SessionHost::settle() {
+    if (!pending_) {
+        return false;
+    }
+    const Request request = std::move(*pending_);
+    loadNow(request.lineUp, request.what);
+    return true;
+}
+
+}  // namespace kt

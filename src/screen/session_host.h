@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/clipboard.h"
+#include "platform/lineup_store.h"
+#include "screen/calculator_session.h"
+#include "screen/lineup_panel.h"
+
+namespace kt {
+
+// The calculator screen of a front end with its saved line-ups: owns the current session and,
+// to load a line-up, replaces it by a fresh one in its start state and enters the line-up there.
+// Lines the old screen logged and no one took yet carry over to the new one.
+class SessionHost : public SetUpLoader {
+  public:
+    // Without a store the screen has no line-ups panel; without a clipboard no Copy and Paste.
+    SessionHost(SessionServices services, LineUpStore* store, Clipboard* clipboard);
+    ~SessionHost() override;
+
+    CalculatorSession& session() { return *session_; }
+    LineUpStore* store() { return store_; }
+    // The panel's controls on the current screen; none without a store.
+    const std::optional<LineUpPanelControls>& panelControls() const { return panelControls_; }
+
+    // A fresh, started screen with `lineUp` entered; `what` names it in the log. Must not be
+    // called from a handler of the current screen: use requestLoad there.
+    // Shows a message about the saved line-ups on the line-ups panel; only logged without one.
+    void tell(const std::string& message);
+
+    // Where every screen's log lines go as they are written, the current one's and those after.
+    void setLogSink(Log::Sink sink);
+
+    void loadNow(const LineUp& lineUp, const std::string& what);
+    void requestLoad(LineUp lineUp, std::string what) override;
+    // Does a requested load, if any; true when the screen was replaced.
+    bool settle();
+    // Called when a request is made, so the front end can settle once the event has ended;
+    // before the screen is replaced, while the old one still lives, so the front end can let go
+    // of it; and after, so it can show the new one.
+    std::function<void()> onLoadRequested;
+    std::function<void()> onReplacing;
+    std::function<void()> onReplaced;
+
+  private:
+    void attachPanel();
+
+    SessionServices services_;
+    LineUpStore* store_;
+    Clipboard* clipboard_;
+    std::unique_ptr<CalculatorSession> session_;
+    std::optional<LineUpPanelControls> panelControls_;
+    std::unique_ptr<LineUpPanel> panel_;
+    struct Request {
+        LineUp lineUp;
+        std::string what;
+    };
+    std::optional<Request> pending_;
+    Log::Sink logSink_;
+};
+
+}  // namespace kt

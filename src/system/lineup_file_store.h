@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/lineup_store.h"
+#include "system/lineup_json.h"
+
+namespace kt {
+
+// The line-ups kept in one JSON file, lineups.json, in a data folder (format in
+// docs/lineups.md). Every write replaces the file atomically under a lock, after reading it
+// afresh. A file that cannot be read or parsed is moved aside, never overwritten; a file from
+// a newer format is read but never written.
+class LineUpFileStore : public LineUpStore {
+  public:
+    static constexpr int kFormat = 1;
+
+    explicit LineUpFileStore(std::string folder);
+
+    // The user's data folder for the calculator (~/.local/share/KeltoTicks on Linux).
+    static std::string defaultFolder();
+    std::string filePath() const;
+
+    std::vector<std::string> names() override;
+    StoredLineUp load(const std::string& name) override;
+    StoreResult save(const std::string& name, const LineUp& lineUp) override;
+    StoreResult rename(const std::string& from, const std::string& to) override;
+    StoreResult remove(const std::string& name) override;
+    StoredLineUp loadLast() override;
+    StoreResult saveLast(const LineUp& lineUp) override;
+    std::vector<std::string> takeNotices() override;
+
+  private:
+    struct Document {
+        LineUpJson json;
+        // Why it must not be written (a newer format, a broken file left in place); empty when
+        // it may.
+        std::string readOnlyReason;
+    };
+    Document read();
+    void moveAside(const std::string& reason, Document& document);
+    // Reads the file under the lock, lets `edit` change it and writes it back. `edit` returns
+    // a message when it refuses, and then nothing is written.
+    StoreResult change(const std::function<std::string(LineUpJson&)>& edit);
+    StoreResult write(const LineUpJson& json);
+
+    std::string folder_;
+    std::vector<std::string> notices_;
+    // A broken file that could not be moved aside is reported once, not on every read.
+    std::string stuckFileReported_;
+};
+
+}  // namespace kt
