@@ -129,6 +129,14 @@ ButtonView::ButtonView(Button& button, QWidget* parent, ViewContext& context)
             button_->click();
         }
     });
+    sync(Aspect::Interactive);
+}
+
+void ButtonView::sync(Aspect aspect) {
+    if (aspect == Aspect::Interactive && button_ != nullptr) {
+        setEnabled(button_->interactive());
+        update();
+    }
 }
 
 void ButtonView::paintEvent(QPaintEvent*) {
@@ -139,7 +147,9 @@ void ButtonView::paintEvent(QPaintEvent*) {
     const double s = context_.scale();
     const theme::ButtonRole role = theme::buttonRole(*button_);
     QColor fill = theme::buttonFill(role);
-    if (isDown()) {
+    if (!isEnabled()) {
+        fill.setAlphaF(0.4f);
+    } else if (isDown()) {
         fill = fill.darker(130);
     } else if (underMouse()) {
         fill = fill.lighter(115);

@@ -42,7 +42,7 @@ class LabelView : public QWidget, public ElementView {
 class ButtonView : public QAbstractButton, public ElementView {
   public:
     ButtonView(Button& button, QWidget* parent, ViewContext& context);
-    void sync(Aspect) override {}
+    void sync(Aspect aspect) override;
     void detach() override { button_ = nullptr; }
 
   protected:

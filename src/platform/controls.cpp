@@ -175,9 +175,17 @@ void Toggle::setOn(bool on) {
 Button::Button(std::string name) : Element(std::move(name), ElementKind::Button) {}
 
 void Button::click() {
-    if (onClick) {
+    if (interactive_ && onClick) {
         onClick();
     }
+}
+
+void Button::setInteractive(bool interactive) {
+    if (interactive_ == interactive) {
+        return;
+    }
+    interactive_ = interactive;
+    notify(Aspect::Interactive);
 }
 
 Image::Image(std::string name) : Element(std::move(name), ElementKind::Image) {}

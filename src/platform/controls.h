@@ -135,8 +135,14 @@ class Toggle : public Element {
 class Button : public Element {
   public:
     explicit Button(std::string name);
+    // A press: runs onClick, unless the button is not interactive.
     void click();
+    bool interactive() const { return interactive_; }
+    void setInteractive(bool interactive);
     std::function<void()> onClick;
+
+  private:
+    bool interactive_ = true;
 };
 
 class Image : public Element {

@@ -162,7 +162,8 @@ constexpr std::array<const char*, kInfoPageCount> kInfoPageHandlers = {
     "InfoPageAccResi",
     "InfoPageCopyStatsMode",
     "InfoPageAdvanceMode",
-    "InfoPagePvEMode"};
+    "InfoPagePvEMode",
+    "InfoPageGettingStarted"};
 
 constexpr std::array<const char*, kLinkCount> kLinkHandlers = {"YoutubeGuide", "DiscordInvite",
                                                                "TwitchInvite"};

@@ -16,6 +16,10 @@ CalculatorSession::CalculatorSession(SessionServices services)
     setUpContactForm(contactForm_, findContactFormControls(screen_->tree));
     contactForm_.ShowCountryFlags = services_.images != nullptr;
     contactForm_.applySettings(services_.feedback);
+    // The form never collects a message that cannot be sent.
+    const bool feedbackReady = contactForm_.canSend();
+    screen_->controls.contactFormButton->setInteractive(feedbackReady);
+    screen_->controls.contactFormUnavailable->setShown(!feedbackReady);
     for (auto& warning : services_.startupWarnings) {
         log_.warning(std::move(warning));
     }

@@ -119,7 +119,11 @@ void setUpContactForm(EasyContactForm& form, const ContactFormControls& c) {
     c.resetButton->onClick = [&form] { form.ResetContactForm(); };
     c.closeButton->onClick = [panel = c.panel] { panel->hide(); };
     c.sentCloseButton->onClick = [screen = c.sentScreen] { screen->hide(); };
-    c.errorCloseButton->onClick = [screen = c.errorScreen] { screen->hide(); };
+    // After a failed send the user is back at the form as typed, ready to try again.
+    c.errorCloseButton->onClick = [screen = c.errorScreen, submit = c.submitButton] {
+        screen->hide();
+        submit->show();
+    };
 }
 
 ContactFormStarter::ContactFormStarter(ElementTree& tree, Element& panel, EasyContactForm& form)

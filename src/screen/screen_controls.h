@@ -64,10 +64,11 @@ enum class InfoButton {
     CopyStatsMode,
     AdvanceMode,
     PvEMode,
+    GettingStarted,
     Close
 };
-inline constexpr std::size_t kInfoButtonCount = 10;
-inline constexpr std::size_t kInfoPageCount = 8;
+inline constexpr std::size_t kInfoButtonCount = 11;
+inline constexpr std::size_t kInfoPageCount = 9;
 
 enum class Link { YoutubeGuide, DiscordInvite, TwitchInvite };
 inline constexpr std::size_t kLinkCount = 3;
@@ -109,6 +110,8 @@ struct ScreenControls {
     std::array<Button*, kInfoButtonCount> infoButtons{};
     std::array<Button*, kLinkCount> linkButtons{};
     Button* contactFormButton = nullptr;
+    // Shown in place of a working feedback entry where no mail account is set up.
+    Label* contactFormUnavailable = nullptr;
     Element* easyContactForm = nullptr;  // EasyContactFormReference
 
     SlotControls& slot(SlotId id) { return slots[index(id)]; }

@@ -383,10 +383,14 @@ void buildInfoPages(ScreenControls& c, Element& root) {
         "InfoPageAccResiButton",
         "InfoPageCopyStatsModeButton",
         "InfoPageAdvanceModeButton",
-        "InfoPagePvEModeButton"};
+        "InfoPagePvEModeButton",
+        "InfoPageGettingStartedButton"};
+    // The getting-started page comes last in page order but first in the menu.
+    constexpr std::size_t kFirstListed = kInfoPageCount - 1;
     for (std::size_t i = 0; i < kInfoPageCount; ++i) {
+        const std::size_t row = i == kFirstListed ? 0 : i + 1;
         auto& b =
-            place(menu.add<Button>(kButtons[i]), 24, 80 + static_cast<float>(i) * 56, 492, 48);
+            place(menu.add<Button>(kButtons[i]), 24, 76 + static_cast<float>(row) * 50, 492, 44);
         b.setCaption(helpPageTitle(static_cast<int>(i)));
         c.infoButtons[i + 1] = &b;
     }
@@ -395,13 +399,18 @@ void buildInfoPages(ScreenControls& c, Element& root) {
     static constexpr std::array<const char*, kLinkCount> kLinkCaptions = {
         "Video guide", "Chat group", "Live stream"};
     for (std::size_t i = 0; i < kLinkCount; ++i) {
-        auto& b = place(menu.add<Button>(kLinkButtons[i]), 24 + static_cast<float>(i) * 167, 548,
+        auto& b = place(menu.add<Button>(kLinkButtons[i]), 24 + static_cast<float>(i) * 167, 540,
                         158, 48);
         b.setCaption(kLinkCaptions[i]);
         c.linkButtons[i] = &b;
     }
     c.contactFormButton =
-        &captioned(place(menu.add<Button>("ContactFormButton"), 24, 608, 492, 48), "Send feedback");
+        &captioned(place(menu.add<Button>("ContactFormButton"), 24, 600, 492, 48), "Send feedback");
+    c.contactFormUnavailable =
+        &place(menu.add<Label>("ContactFormUnavailableText",
+                               "Feedback is not set up in this installation."),
+               24, 652, 492, 32);
+    c.contactFormUnavailable->hide();
 
     auto& pages = place(menu.add<Rect>("infoPagesHoldeReference"), 0, 0, kScreenSize.width,
                         kScreenSize.height);

@@ -160,8 +160,10 @@ void writeControl(JsonWriter& w, const Element& e) {
             w.value(e.position().x), w.value(e.position().y);
             w.endArray();
             break;
-        case ElementKind::Group:
         case ElementKind::Button:
+            w.key("interactive"), w.value(static_cast<const Button&>(e).interactive());
+            break;
+        case ElementKind::Group:
             break;
     }
     w.endObject();

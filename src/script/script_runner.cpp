@@ -157,6 +157,9 @@ ScriptRunner::Outcome ScriptRunner::runLine(const std::string& line, std::size_t
         if (auto* d = dynamic_cast<Dropdown*>(e); d != nullptr && !d->interactive()) {
             return refused(name, "not interactive");
         }
+        if (auto* b = dynamic_cast<Button*>(touched); b != nullptr && !b->interactive()) {
+            return refused(name, "not interactive");
+        }
         found = e;
         return std::nullopt;
     };

@@ -36,7 +36,7 @@ TEST_F(RunControlTest, ScreenStartShowsZerosAndHidesTheRunControls) {
         EXPECT_FALSE(e->visible()) << e->name();
     }
     EXPECT_TRUE(kt.UntickAllAdvanceTogglesSciptsArray.empty());
-    EXPECT_EQ(kt.InfoPagesArray.size(), 8u);
+    EXPECT_EQ(kt.InfoPagesArray.size(), kInfoPageCount);
     EXPECT_EQ(kt.AllSkillsIconsArray.size(), 24u);
 }
 
