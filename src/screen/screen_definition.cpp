@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/roster.h"
+#include "screen/caption_hints.h"
 #include "screen/contact_form_panel.h"
 #include "screen/help_pages.h"
 
@@ -458,6 +459,7 @@ std::unique_ptr<Screen> buildScreen() {
     buildSkills(c, root);
     buildInfoPages(c, root);
     c.easyContactForm = &buildContactFormPanel(root);
+    giveCaptionsTheirHints(root);
     return screen;
 }
 
