@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
-#include <cstdio>
 
+#include "app/diagnostics_log.h"
 #include "app/screen_view.h"
 #include "app/tree_renderer.h"
 
@@ -17,10 +17,6 @@ namespace {
 bool isTextField(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) != nullptr ||
            qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
-}
-
-void printLogLine(bool warning, const std::string& line) {
-    std::fprintf(stderr, "%s%s\n", warning ? "warning: " : "", line.c_str());
 }
 
 }  // namespace
@@ -36,12 +32,12 @@ CalculatorWindow::CalculatorWindow(SessionServices services, QWidget* parent)
       view_(new ScreenView(kScreenSize, this)),
       frames_(session_, this) {
     setWindowTitle(QStringLiteral("Kelto Ticks"));
-    // Diagnostics go to standard error; the settings' warnings were logged before there was a
-    // place to print them.
+    // Diagnostics go to their logging category; the settings' warnings were logged before there
+    // was a place to send them.
     for (const std::string& warning : session_.log().takeWarnings()) {
-        printLogLine(true, warning);
+        writeDiagnostic(true, warning);
     }
-    session_.log().setSink(printLogLine);
+    session_.log().setSink(writeDiagnostic);
     session_.start();
     renderer_ = std::make_unique<TreeRenderer>(session_.tree(), *view_, pictures_);
 
