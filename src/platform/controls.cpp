@@ -40,6 +40,14 @@ void TextInput::setText(std::string text) {
     }
 }
 
+void TextInput::setInvalid(bool invalid) {
+    if (invalid_ == invalid) {
+        return;
+    }
+    invalid_ = invalid;
+    notify(Aspect::State);
+}
+
 void TextInput::startEditing() {
     if (tree() != nullptr) {
         tree()->focus(this);

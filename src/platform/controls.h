@@ -49,6 +49,10 @@ class TextInput : public Element {
     // Asks the input to stop editing (a tap elsewhere); ignored while skipDeactivation is set.
     void requestEndEditing();
 
+    // The text is not used: the last valid value still counts. Front ends mark the field.
+    bool invalid() const { return invalid_; }
+    void setInvalid(bool invalid);
+
     bool skipDeactivation = false;
     std::function<void()> onTextChanged;
     // Editing has ended: the input lost the selection.
@@ -58,6 +62,7 @@ class TextInput : public Element {
     bool multiLine_;
     std::string text_;
     bool editing_ = false;
+    bool invalid_ = false;
 };
 
 struct Picture {

@@ -130,6 +130,7 @@ void writeControl(JsonWriter& w, const Element& e) {
             const auto& t = static_cast<const TextInput&>(e);
             w.key("text"), w.value(std::string_view(t.text()));
             w.key("editing"), w.value(t.editing());
+            w.key("invalid"), w.value(t.invalid());
             break;
         }
         case ElementKind::Dropdown: {
