@@ -89,6 +89,10 @@ class KeltoTicks : public FrameClient {
 
     // --- run control and frame loop (simulation/run_control.cpp) ---
     void screenStart();
+    // The side settings' start values in their selectors and fields.
+    void showSideStartValues();
+    // Recalculates and re-ranks after a mode switch.
+    void applyModeChange();
     void update() override;
     void lateUpdate() override;
     void AdvanceAllBars();

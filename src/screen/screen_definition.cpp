@@ -303,20 +303,21 @@ void buildSkills(ScreenControls& c, Element& root) {
 void buildTopBar(ScreenControls& c, Element& root) {
     auto& bar = place(root.add<Group>("TopBar"), 0, 0, kScreenSize.width, kTopBarHeight);
     place(bar.add<Label>("AppTitle", "Kelto Ticks"), 12, 8, 150, 32);
-    // The mode mark names the mode in force; the button next to it switches to the other one.
-    auto& modes = place(bar.add<Rect>("HideTickSizeButtons"), 168, 8, 178, 32);
-    c.hideTickSizeButtons = &modes;
-    c.rtaImage = &place(modes.add<Image>("RTAImage"), 0, 3, 58, 26);
+    // The mode mark names the mode in force, also during a run; the button next to it switches
+    // to the other mode in the set-up.
+    c.rtaImage = &place(bar.add<Image>("RTAImage"), 168, 11, 58, 26);
     c.rtaImage->setColor({0.23f, 0.53f, 0.84f, 1});
     c.rtaImage->setCaption("RTA");
-    c.arenaImage = &place(modes.add<Image>("ArenaImage"), 0, 3, 58, 26);
+    c.arenaImage = &place(bar.add<Image>("ArenaImage"), 168, 11, 58, 26);
     c.arenaImage->setColor({0.94f, 0.6f, 0.17f, 1});
     c.arenaImage->setCaption("Arena");
     c.arenaImage->hide();
+    auto& modes = place(bar.add<Rect>("HideTickSizeButtons"), 230, 8, 116, 32);
+    c.hideTickSizeButtons = &modes;
     c.hideRTAAndActivateArenaButton = &captioned(
-        place(modes.add<Button>("HideRTAAndActivateArenaButton"), 62, 0, 116, 32), "Use Arena");
+        place(modes.add<Button>("HideRTAAndActivateArenaButton"), 0, 0, 116, 32), "Use Arena");
     c.hideArenaAndActivateRTAButton = &captioned(
-        place(modes.add<Button>("HideArenaAndActivateRTAButton"), 62, 0, 116, 32), "Use RTA");
+        place(modes.add<Button>("HideArenaAndActivateRTAButton"), 0, 0, 116, 32), "Use RTA");
     c.hideArenaAndActivateRTAButton->hide();
     c.hideAdvancedButton =
         &captioned(place(bar.add<Button>("HideAdvancedButton"), 352, 8, 102, 32), "Effects");

@@ -61,6 +61,12 @@ void KeltoTicks::screenStart() {
     UntickAllAdvanceTogglesSciptsArray = collect(tree, markers::UntickAllAdvancedToggles, false);
     switchOff(UntickAllAdvanceTogglesSciptsArray);
     MonSearchInputScriptArray = collect(tree, markers::MonSearchInput, true);
+    showSideStartValues();
+    // The monster each selector shows counts from the first frame.
+    for (SlotId id : kAllSlots) {
+        slot(id).baseSpeed = static_cast<float>(
+            roster().MonsArray[static_cast<std::size_t>(controls_.slot(id).dropdown->value())]);
+    }
     calculateCombatSpeed();
     for (Side side : kBothSides) {
         CombatTextRefresh(side);
@@ -70,6 +76,25 @@ void KeltoTicks::screenStart() {
     }
     for (Side side : kBothSides) {
         ATBTextRefresh(side);
+    }
+    ArrangePlayerSlots();
+    ArrangeEnemySlots();
+}
+
+void KeltoTicks::showSideStartValues() {
+    for (Side s : kBothSides) {
+        const SideSettings& settings = side(s);
+        SideControls& c = controls_.side(s);
+        const auto& towers = MonsterRoster::speedTowerArray;
+        const auto tower = std::find(towers.begin(), towers.end(),
+                                     static_cast<int>(settings.towerPercentMultiplaier));
+        if (tower != towers.end()) {
+            c.towerDropdown->setValueWithoutNotify(static_cast<int>(tower - towers.begin()));
+        }
+        c.buffDurationInput->setText(std::to_string(settings.speedBuffDuration));
+        c.debuffDurationInput->setText(std::to_string(settings.speedDebuffDuration));
+        c.surgeValueInput->setText(formatShortestPlain(settings.surgeValue));
+        c.purgeValueInput->setText(formatShortestPlain(settings.purgeValue));
     }
 }
 

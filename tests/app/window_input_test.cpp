@@ -201,7 +201,7 @@ class WindowInputTest : public QObject {
         f.settle();
         QVERIFY(!tower.listOpen());
         QVERIFY(f.tree().findByTag("Blocker").empty());
-        QCOMPARE(tower.value(), 0);
+        QCOMPARE(tower.value(), 15);  // the start value, unchanged
     }
 
     void aCatcherLeftBehindCatchesNothing() {
