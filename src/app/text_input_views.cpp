@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 #include "app/theme.h"
@@ -31,6 +32,13 @@ QPalette fieldPalette(QPalette palette) {
     palette.setColor(QPalette::PlaceholderText, theme::kTextDim);
     palette.setColor(QPalette::Highlight, theme::kAccent);
     return palette;
+}
+
+// A field whose text is not used says so on hover; any other element shows its hint.
+QString toolTipOf(const TextInput& input) {
+    return input.invalid()
+               ? QStringLiteral("Not a number this field takes: the last valid value still counts.")
+               : qt(input.hint());
 }
 
 // The widget's keyboard focus follows the element's editing mode.
@@ -73,6 +81,7 @@ LineInputView::LineInputView(TextInput& input, QWidget* parent, ViewContext& con
     setPalette(fieldPalette(palette()));
     setFrame(true);
     setText(qt(input.text()));
+    setToolTip(toolTipOf(input));
     // textEdited is raised by typing only, never by setText: updates from the tree cannot come
     // back as edits.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -115,6 +124,9 @@ void LineInputView::sync(Aspect aspect) {
         }
     } else if (aspect == Aspect::Editing) {
         followEditing(*this, *input_);
+    } else if (aspect == Aspect::State) {
+        setToolTip(toolTipOf(*input_));
+        update();
     }
 }
 
@@ -145,11 +157,20 @@ void LineInputView::keyPressEvent(QKeyEvent* event) {
 
 void LineInputView::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (input_ == nullptr || input_->caption().empty()) {
+    if (input_ == nullptr) {
         return;
     }
     QPainter p(this);
     const double s = context_.scale();
+    if (input_->invalid()) {
+        const int w = std::max(2, static_cast<int>(std::lround(2 * s)));
+        p.setPen(QPen(theme::kInvalid, w));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2));
+    }
+    if (input_->caption().empty()) {
+        return;
+    }
     p.setFont(theme::scaledFont(font(), theme::kFontCaption, s, true));
     p.setPen(theme::kTextDim);
     p.drawText(rect().adjusted(0, std::lround(2 * s), 0, 0), Qt::AlignHCenter | Qt::AlignTop,

@@ -10,7 +10,8 @@ CalculatorSession::CalculatorSession(SessionServices services)
                   Platform{screen_->tree, clock_, keyboard_, log_, services_.browser},
                   services_.links),
       contactForm_(log_, services_.text, services_.images, services_.mailer),
-      contactFormStarter_(screen_->tree, *screen_->controls.easyContactForm, contactForm_) {
+      contactFormStarter_(screen_->tree, *screen_->controls.easyContactForm, contactForm_),
+      numberFieldMarks_(screen_->tree, screen_->controls) {
     clock_.setInvoker([this](const std::string& method) { calculator_.invokeByName(method); });
     loop_.add(calculator_);
     setUpContactForm(contactForm_, findContactFormControls(screen_->tree));

@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/mailer.h"
 #include "screen/contact_form_panel.h"
+#include "screen/number_field_marks.h"
 #include "screen/screen_definition.h"
 
 namespace kt {
@@ -61,6 +62,7 @@ class CalculatorSession {
     KeltoTicks calculator_;
     EasyContactForm contactForm_;
     ContactFormStarter contactFormStarter_;
+    NumberFieldMarks numberFieldMarks_;
     bool started_ = false;
 };
 
