@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "kelto_ticks.h"
 #include "screen/name_search.h"
 
@@ -72,6 +74,7 @@ void KeltoTicks::searchButton(SlotId id) {
     if (box.visible()) {
         box.setText("");
         box.hide();
+        c.searchResults->hide();
         controls_.searchInputBackGround->hide();
         return;
     }
@@ -82,13 +85,23 @@ void KeltoTicks::searchButton(SlotId id) {
 }
 
 void KeltoTicks::turnOffSearchBox(SlotId id) {
-    TextInput& box = *controls_.slot(id).searchBox;
+    SlotControls& c = controls_.slot(id);
+    TextInput& box = *c.searchBox;
     if (!box.visible() || box.editing()) {
         return;
     }
     box.hide();
     for (Element* e : RemoveOnCombatScriptArray) {
         e->hide();
+    }
+    // The list and the band go with the box: left open they would cover the slot's letter and
+    // Swap, and the band would say a search is open when none is.
+    c.searchResults->hide();
+    const bool anotherOpen = std::any_of(kAllSlots.begin(), kAllSlots.end(), [this](SlotId other) {
+        return controls_.slot(other).searchBox->visible();
+    });
+    if (!anotherOpen) {
+        controls_.searchInputBackGround->hide();
     }
 }
 

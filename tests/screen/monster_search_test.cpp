@@ -179,7 +179,22 @@ TEST_F(MonsterSearchTest, AnIdleBoxClosesAfterADelayUnlessEditingResumes) {
     session().clock().advance(0.1);
     EXPECT_FALSE(box(SlotId::PB).shown());
     EXPECT_FALSE(hint->shown());
-    // The close leaves the list and the backdrop to the search button.
+    // The list and the backdrop go with the last open box, and Find opens it afresh.
+    EXPECT_FALSE(row(SlotId::PB).searchResults->shown());
+    EXPECT_FALSE(controls().searchInputBackGround->shown());
+    row(SlotId::PB).searchButton->click();
+    EXPECT_TRUE(box(SlotId::PB).visible());
+    EXPECT_TRUE(controls().searchInputBackGround->shown());
+}
+
+TEST_F(MonsterSearchTest, TheBackdropStaysWhileAnotherBoxIsOpen) {
+    open(SlotId::PA);
+    open(SlotId::EPD);
+    box(SlotId::PA).requestEndEditing();
+    session().frame();
+    session().clock().advance(0.25);
+    EXPECT_FALSE(box(SlotId::PA).shown());
+    EXPECT_TRUE(box(SlotId::EPD).shown());
     EXPECT_TRUE(controls().searchInputBackGround->shown());
 }
 
