@@ -7,8 +7,10 @@
 #include <QVBoxLayout>
 
 #include "app/diagnostics_log.h"
+#include "app/focus_chain.h"
 #include "app/screen_view.h"
 #include "app/tree_renderer.h"
+#include "screen/escape_levels.h"
 
 namespace kt {
 
@@ -59,6 +61,24 @@ CalculatorWindow::~CalculatorWindow() {
     renderer_.reset();
 }
 
+void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        closeInnermost(session_.screen());
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool CalculatorWindow::focusNextPrevChild(bool next) {
+    QWidget* target = nextInChain(focusChain(*this), QApplication::focusWidget(), next);
+    if (target == nullptr) {
+        return false;
+    }
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void CalculatorWindow::keyReleaseEvent(QKeyEvent* event) {
     // Space re-ranks the teams, unless it was typed into a text field.
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat() &&
@@ -71,13 +91,20 @@ void CalculatorWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A tap anywhere outside the text field being edited ends its editing, as on a phone.
+    // A tap anywhere outside the text field being edited ends its editing, as on a phone. The
+    // tree says which field that is: after a list popped up over it, the field may no longer
+    // hold the keyboard and still be in editing mode.
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
         auto* target = static_cast<QWidget*>(watched);
-        QWidget* focus = QApplication::focusWidget();
-        if (isTextField(focus) && target->window() == this && target != focus &&
-            !focus->isAncestorOf(target)) {
-            focus->clearFocus();
+        TextInput* editing = session_.tree().focused();
+        QWidget* field = editing != nullptr ? renderer_->widgetFor(*editing) : nullptr;
+        if (field != nullptr && target->window() == this && target != field &&
+            !field->isAncestorOf(target)) {
+            if (field->hasFocus()) {
+                field->clearFocus();
+            } else {
+                editing->requestEndEditing();
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -28,7 +28,10 @@ class CalculatorWindow : public QWidget {
     FrameDriver& frames() { return frames_; }
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab: the next reachable control in screen order.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

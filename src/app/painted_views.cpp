@@ -157,7 +157,7 @@ void ButtonView::paintEvent(QPaintEvent*) {
     const QColor border = role == theme::ButtonRole::Normal || role == theme::ButtonRole::Menu
                               ? theme::kButtonBorder
                               : fill.lighter(125);
-    fillRounded(p, rect(), 7 * s, fill, border);
+    fillRounded(p, rect(), 7 * s, fill, hasFocus() ? theme::kFocus : border);
     p.setPen(textOn(fill));
     const bool menu = role == theme::ButtonRole::Menu;
     p.setFont(theme::scaledFont(font(), menu ? theme::kFontBody : theme::kFontControl, s,
@@ -199,7 +199,8 @@ void ToggleView::paintEvent(QPaintEvent*) {
     if (isDown()) {
         fill = fill.darker(125);
     }
-    fillRounded(p, rect(), height() / 2.0, fill, on ? accent.lighter(120) : theme::kFieldBorder);
+    fillRounded(p, rect(), height() / 2.0, fill,
+                hasFocus() ? theme::kFocus : (on ? accent.lighter(120) : theme::kFieldBorder));
 
     p.setPen(on ? textOn(fill) : theme::kText);
     p.setFont(theme::scaledFont(font(), theme::kFontControl, s, on));

@@ -146,10 +146,16 @@ void LineInputView::hideEvent(QHideEvent* event) {
 }
 
 void LineInputView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-        event->key() == Qt::Key_Escape) {
+    // Enter ends the editing; Escape ends it and goes on to the window, which closes what is
+    // open around the field.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         clearFocus();
         event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        clearFocus();
+        event->ignore();
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -184,6 +190,8 @@ MultiLineInputView::MultiLineInputView(TextInput& input, QWidget* parent, ViewCo
     setPalette(fieldPalette(palette()));
     setPlainText(qt(input.text()));
     setPlaceholderText(qt(input.caption()));
+    // Tab moves on to the next control rather than typing a tab.
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (input_ != nullptr && !context_.syncing()) {
             input_->setText(toPlainText().toStdString());
@@ -222,6 +230,15 @@ void MultiLineInputView::focusInEvent(QFocusEvent* event) {
 void MultiLineInputView::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
     focusLost(input_, context_, event);
+}
+
+void MultiLineInputView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        clearFocus();
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void MultiLineInputView::hideEvent(QHideEvent* event) {

@@ -12,18 +12,19 @@ namespace kt::testing {
 namespace {
 
 // The window as the executable shows it: with the application's look.
-std::unique_ptr<CalculatorWindow> lookedWindow() {
+std::unique_ptr<CalculatorWindow> lookedWindow(SessionServices services) {
     static const bool looked = [] {
         applyLook(*qApp);
         return true;
     }();
     (void)looked;
-    return std::make_unique<CalculatorWindow>();
+    return std::make_unique<CalculatorWindow>(std::move(services));
 }
 
 }  // namespace
 
-WindowFixture::WindowFixture() : window_(lookedWindow()) {
+WindowFixture::WindowFixture(SessionServices services)
+    : window_(lookedWindow(std::move(services))) {
     window_->frames().stop();
     window_->show();
     window_->activateWindow();

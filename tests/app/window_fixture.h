@@ -12,7 +12,7 @@ namespace kt::testing {
 
 // A shown calculator window whose frames the test runs by hand.
 struct WindowFixture {
-    WindowFixture();
+    explicit WindowFixture(SessionServices services = {});
     ~WindowFixture();
 
     CalculatorWindow& window() { return *window_; }
