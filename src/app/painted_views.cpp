@@ -158,7 +158,7 @@ void ButtonView::paintEvent(QPaintEvent*) {
                               ? theme::kButtonBorder
                               : fill.lighter(125);
     fillRounded(p, rect(), 7 * s, fill, hasFocus() ? theme::kFocus : border);
-    p.setPen(textOn(fill));
+    p.setPen(isEnabled() ? textOn(fill) : theme::kTextDim.darker(140));
     const bool menu = role == theme::ButtonRole::Menu;
     p.setFont(theme::scaledFont(font(), menu ? theme::kFontBody : theme::kFontControl, s,
                                 role != theme::ButtonRole::Normal || menu));
@@ -248,7 +248,12 @@ void ImageView::paintEvent(QPaintEvent*) {
     }
     // Screen-wide images are backdrops; smaller ones are tiles and badges.
     const bool backdrop = width() >= px(500, s) && height() >= px(500, s);
-    fillRounded(p, rect(), backdrop ? 0 : 8 * s, color);
+    if (backdrop) {
+        // Every pixel, edges included: nothing under a panel may show through.
+        p.fillRect(rect(), color);
+    } else {
+        fillRounded(p, rect(), 8 * s, color);
+    }
     if (!image_->caption().empty()) {
         p.setPen(textOn(color));
         p.setFont(theme::scaledFont(font(), theme::kFontControl, s, true));

@@ -15,7 +15,7 @@ constexpr float kInputHeight = 48;
 constexpr float kButtonWidth = 156;
 constexpr float kButtonHeight = 56;
 constexpr float kButtonGap = (kFieldWidth - 3 * kButtonWidth) / 2;
-constexpr Color kPanelColor{0.08f, 0.1f, 0.16f, 0.98f};
+constexpr Color kPanelColor{0.08f, 0.1f, 0.16f, 1};
 constexpr Color kResultColor{0.14f, 0.17f, 0.26f, 1};
 
 template <class T>

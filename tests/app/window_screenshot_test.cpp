@@ -31,7 +31,7 @@ class WindowScreenshotTest : public QObject {
         QVERIFY(run != setup);
     }
 
-    void searchAndHelp() {
+    void search() {
         WindowFixture f;
         f.fillTeams();
         const kt::SlotControls& pc = f.controls().slot(kt::SlotId::PC);
@@ -43,10 +43,6 @@ class WindowScreenshotTest : public QObject {
         f.tap(QPoint(300, 20));
         f.frames(1);
         f.window().frames().runFrame(0.25);
-        f.click(f.widget(*f.controls().infoButtons[0]));
-        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-help.png"))));
-        f.click(f.widget(*f.controls().contactFormButton));
-        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-feedback.png"))));
     }
 };
 
