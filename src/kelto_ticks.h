@@ -165,6 +165,8 @@ class KeltoTicks : public FrameClient {
     void MonSearchClear(SlotId slot);
     void searchButton(SlotId slot);
     void turnOffSearchBox(SlotId slot);
+    // Closes every search box with its result list and the backdrop (Start).
+    void closeAllSearches();
     void closeIdleSearchBoxes();  // the late-frame check
 
     // --- modes and settings panels (screen/modes.cpp) ---

@@ -12,6 +12,10 @@ constexpr double kSearchBoxCloseDelay = 0.2;
 }  // namespace
 
 void KeltoTicks::MonSearch(SlotId id) {
+    // The line-up is fixed during a run.
+    if (start) {
+        return;
+    }
     SlotControls& c = controls_.slot(id);
     std::vector<std::string>& matches = slot(id).monsNamesList;
     TextInput& box = *c.searchBox;
@@ -49,6 +53,9 @@ void KeltoTicks::MonSearch(SlotId id) {
 }
 
 void KeltoTicks::MonSearchInject(SlotId id) {
+    if (start) {
+        return;
+    }
     const std::vector<std::string>& matches = slot(id).monsNamesList;
     SlotControls& c = controls_.slot(id);
     const int picked = c.searchResults->value();
@@ -103,6 +110,17 @@ void KeltoTicks::turnOffSearchBox(SlotId id) {
     if (!anotherOpen) {
         controls_.searchInputBackGround->hide();
     }
+}
+
+void KeltoTicks::closeAllSearches() {
+    for (SlotControls& c : controls_.slots) {
+        if (c.searchResults->listOpen()) {
+            c.searchResults->dismissList();
+        }
+        c.searchResults->hide();
+        c.searchBox->hide();
+    }
+    controls_.searchInputBackGround->hide();
 }
 
 void KeltoTicks::closeIdleSearchBoxes() {

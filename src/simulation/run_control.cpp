@@ -155,6 +155,7 @@ void KeltoTicks::StartCalc() {
     for (Side side : kBothSides) {
         c.side(side).turnCountLabel->show();
     }
+    closeAllSearches();
     for (Dropdown* d : c.secondaryDropDowns) {
         d->hide();
     }

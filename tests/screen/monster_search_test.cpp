@@ -213,4 +213,27 @@ TEST_F(MonsterSearchTest, FramesThatTakeNoTimeKeepOneCloseCallPerBox) {
 }
 
 }  // namespace
+// Start closes every open search with its list, and a search box's text reaches no slot during
+// the run, however it gets there.
+TEST_F(MonsterSearchTest, StartClosesEverySearchAndARunTakesNoSearchText) {
+    open(SlotId::PD);
+    typeKeys(SlotId::PD, "Ti");
+    open(SlotId::EPA);
+    ASSERT_TRUE(results(SlotId::PD).visible());
+    const int monster = row(SlotId::PD).dropdown->value();
+    const std::vector<std::string> matches = kt().slot(SlotId::PD).monsNamesList;
+    controls().startButton->click();
+    for (SlotId id : {SlotId::PD, SlotId::EPA}) {
+        EXPECT_FALSE(box(id).visible()) << shortTag(id);
+        EXPECT_FALSE(results(id).visible()) << shortTag(id);
+        EXPECT_FALSE(results(id).listOpen()) << shortTag(id);
+    }
+    EXPECT_FALSE(controls().searchInputBackGround->visible());
+    EXPECT_TRUE(session().tree().findByTag("Blocker").empty());
+
+    box(SlotId::PD).setText("Abel");
+    EXPECT_EQ(row(SlotId::PD).dropdown->value(), monster);
+    EXPECT_EQ(kt().slot(SlotId::PD).monsNamesList, matches) << "the set-up's matches stay";
+}
+
 }  // namespace kt::test
