@@ -3,14 +3,30 @@
 
 #include <sstream>
 
+#include "model/number_text.h"
 #include "script/script_runner.h"
 #include "support/random_script.h"
 
 namespace kt {
 namespace {
 
-// Ten thousand random user actions: the script runs to its end, every dump is well-formed and
-// the turn counts add up.
+// Every base and combat speed label shows the model's value.
+void expectSpeedLabelsMatchTheModel(const nlohmann::json& dump, int number) {
+    for (const char* slot : {"playerA", "playerB", "playerC", "playerD", "enemyPlayerA",
+                             "enemyPlayerB", "enemyPlayerC", "enemyPlayerD"}) {
+        for (const char* speed : {"BaseSpeed", "CombatSpeed"}) {
+            const std::string member = std::string(slot) + speed;
+            const auto& value = dump["model"][member];
+            ASSERT_TRUE(value.is_number()) << member;
+            EXPECT_EQ(dump["controls"][member + "Text"]["text"].get<std::string>(),
+                      formatWhole(value.get<float>()))
+                << member << " at dump " << number;
+        }
+    }
+}
+
+// Ten thousand random user actions: the script runs to its end, every dump is well-formed, the
+// turn counts add up and every speed label shows its model value.
 TEST(RandomScript, TenThousandLinesRunToTheEndWithConsistentCounts) {
     for (unsigned seed : {1u, 2u}) {
         std::ostringstream out, err;
@@ -20,9 +36,11 @@ TEST(RandomScript, TenThousandLinesRunToTheEndWithConsistentCounts) {
         std::istringstream dumps(out.str());
         int count = 0;
         for (std::string line; std::getline(dumps, line); ++count) {
-            const auto model = nlohmann::json::parse(line)["model"];
+            const auto dump = nlohmann::json::parse(line);
+            const auto& model = dump["model"];
             EXPECT_EQ(model["totalTurnCount"].get<int>(),
                       model["PlayerTurnCount"].get<int>() + model["EnemyTurnCount"].get<int>());
+            expectSpeedLabelsMatchTheModel(dump, count);
         }
         EXPECT_EQ(count, 100);
     }
@@ -38,10 +56,12 @@ TEST(RandomScript, AHundredThousandRunPhaseActionsKeepTheTurnCountsConsistent) {
     int count = 0;
     int turns = 0;
     for (std::string line; std::getline(dumps, line); ++count) {
-        const auto model = nlohmann::json::parse(line)["model"];
+        const auto dump = nlohmann::json::parse(line);
+        const auto& model = dump["model"];
         EXPECT_EQ(model["totalTurnCount"].get<int>(),
                   model["PlayerTurnCount"].get<int>() + model["EnemyTurnCount"].get<int>());
         turns += model["totalTurnCount"].get<int>();
+        expectSpeedLabelsMatchTheModel(dump, count);
     }
     EXPECT_EQ(count, 1000);
     EXPECT_GT(turns, 0) << "the script must really play turns";
