@@ -16,6 +16,8 @@ ParsedOptions parseAppOptions(int argc, const char* const* argv) {
             parsed.options.settingsFile = argv[++i];
         } else if (arg.starts_with("--settings=")) {
             parsed.options.settingsFile = std::string(arg.substr(11));
+        } else if (arg == "--verbose") {
+            parsed.options.verbose = true;
         } else if (arg == "--quit-after-first-paint") {
             parsed.options.quitAfterFirstPaint = true;
         } else if (arg == "--help" || arg == "-h") {

@@ -8,6 +8,8 @@ namespace kt {
 struct AppOptions {
     std::optional<std::string> settingsFile;
     bool help = false;
+    // Print the calculator's diagnostic lines, not only its warnings.
+    bool verbose = false;
     // The command line names a platform itself (-platform NAME): Qt's own option.
     bool platformArgument = false;
     // For start-up measurements: print "painted" once the window has been painted, then quit.
@@ -23,6 +25,6 @@ struct ParsedOptions {
 ParsedOptions parseAppOptions(int argc, const char* const* argv);
 
 inline constexpr const char* kAppUsage =
-    "usage: keltoticks [--settings FILE] [--quit-after-first-paint] [Qt options]\n";
+    "usage: keltoticks [--settings FILE] [--verbose] [--quit-after-first-paint] [Qt options]\n";
 
 }  // namespace kt

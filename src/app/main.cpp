@@ -6,6 +6,7 @@
 #include "app/app_look.h"
 #include "app/app_options.h"
 #include "app/calculator_window.h"
+#include "app/diagnostics_log.h"
 #include "app/display_check.h"
 
 #ifdef KT_HAVE_SYSTEM
@@ -95,6 +96,9 @@ int main(int argc, char** argv) {
     previousHandler = qInstallMessageHandler(exitOnFatal);
     QApplication app(argc, argv);
     kt::applyLook(app);
+    if (parsed.options.verbose) {
+        kt::showAllDiagnostics();
+    }
     kt::SessionServices services;
 #ifdef KT_HAVE_SYSTEM
     // The deployment's mail account, flags and links, for as long as the window is open.

@@ -51,6 +51,15 @@ class AppOptionsTest : public QObject {
         }
     }
 
+    void verboseIsOffUnlessAsked() {
+        const char* plain[] = {"keltoticks", "--settings", "a.ini"};
+        QVERIFY(!parseAppOptions(3, plain).options.verbose);
+        const char* verbose[] = {"keltoticks", "--verbose"};
+        const ParsedOptions parsed = parseAppOptions(2, verbose);
+        QVERIFY(parsed.error.empty());
+        QVERIFY(parsed.options.verbose);
+    }
+
     void display_data() {
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("wayland");
