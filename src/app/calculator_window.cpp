@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/diagnostics_log.h"
@@ -43,9 +44,14 @@ CalculatorWindow::CalculatorWindow(SessionServices services, QWidget* parent)
     session_.start();
     renderer_ = std::make_unique<TreeRenderer>(session_.tree(), *view_, pictures_);
 
+    // The screen fills the window; below the size at which its text stays readable it scrolls.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(view_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    layout->addWidget(scroll_);
     view_->setRenderer(renderer_.get());
     setMinimumSize(static_cast<int>(kScreenSize.width / 2),
                    static_cast<int>(kScreenSize.height / 2));
@@ -71,12 +77,20 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CalculatorWindow::focusNextPrevChild(bool next) {
-    QWidget* target = nextInChain(focusChain(*this), QApplication::focusWidget(), next);
+    QWidget* target = nextInChain(focusChain(*view_), QApplication::focusWidget(), next);
     if (target == nullptr) {
         return false;
     }
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    scroll_->ensureWidgetVisible(target);
     return true;
+}
+
+void CalculatorWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (session_.arrangement().arrange(shapeFor(width(), height()))) {
+        view_->setLogicalSize(screenSize(session_.arrangement().shape()));
+    }
 }
 
 void CalculatorWindow::keyReleaseEvent(QKeyEvent* event) {

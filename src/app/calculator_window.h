@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QScrollArea>
 #include <QWidget>
 #include <memory>
 
@@ -32,6 +33,8 @@ class CalculatorWindow : public QWidget {
     void keyReleaseEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab: the next reachable control in screen order.
     bool focusNextPrevChild(bool next) override;
+    // A window wider than tall shows the teams side by side.
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -41,6 +44,7 @@ class CalculatorWindow : public QWidget {
     PictureCache pictures_;
     CalculatorSession session_;
     ScreenView* view_;
+    QScrollArea* scroll_ = nullptr;
     std::unique_ptr<TreeRenderer> renderer_;
     FrameDriver frames_;
 };

@@ -28,28 +28,28 @@ Rank rankOf(const QWidget* widget) {
 }
 
 // What a tap at the widget's middle would reach: the widget itself, not a panel over it.
-bool reachable(QWidget& window, QWidget* widget) {
+bool reachable(QWidget& surface, QWidget* widget) {
     if (!widget->isVisible() || !widget->isEnabled() || widget->width() <= 0) {
         return false;
     }
-    const QPoint middle = widget->mapTo(&window, widget->rect().center());
-    QWidget* hit = window.childAt(middle);
+    const QPoint middle = widget->mapTo(&surface, widget->rect().center());
+    QWidget* hit = surface.childAt(middle);
     return hit == widget || widget->isAncestorOf(hit);
 }
 
 }  // namespace
 
-std::vector<QWidget*> focusChain(QWidget& window) {
+std::vector<QWidget*> focusChain(QWidget& surface) {
     struct Entry {
         Rank rank;
         QPoint at;
         QWidget* widget;
     };
     std::vector<Entry> entries;
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
+    for (QWidget* widget : surface.findChildren<QWidget*>()) {
         const Rank rank = rankOf(widget);
-        if (rank != Rank::None && reachable(window, widget)) {
-            entries.push_back({rank, widget->mapTo(&window, QPoint(0, 0)), widget});
+        if (rank != Rank::None && reachable(surface, widget)) {
+            entries.push_back({rank, widget->mapTo(&surface, QPoint(0, 0)), widget});
         }
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

@@ -9,7 +9,8 @@ namespace kt {
 // The controls that Tab visits, in screen order: the text fields, selectors and toggles in
 // reading order (top to bottom, then left to right), then the buttons in reading order. Only
 // controls the user can reach count: shown, enabled, and not covered by a panel on top.
-std::vector<QWidget*> focusChain(QWidget& window);
+// `surface` is the widget that holds the whole screen.
+std::vector<QWidget*> focusChain(QWidget& surface);
 
 // The control after (or before) `current` in the chain, wrapping around; the first (or last)
 // one when `current` is not in it. Null when the chain is empty.

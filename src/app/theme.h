@@ -35,10 +35,15 @@ inline const QColor kGaugeOverflow{0xF5, 0xC5, 0x3C};
 
 // Font sizes in logical pixels (scaled with the window).
 inline constexpr double kFontValue = 15;
-inline constexpr double kFontCaption = 10;
+inline constexpr double kFontCaption = 11;
 inline constexpr double kFontControl = 13;
 inline constexpr double kFontTitle = 15;
 inline constexpr double kFontBody = 14;
+// No text is drawn smaller than this, in logical pixels of the window: the screen is never
+// scaled below the size at which its smallest font reaches it.
+inline constexpr double kMinimumTextPx = 11;
+inline constexpr double kSmallestFont = kFontCaption;
+inline constexpr double kMinimumScale = kMinimumTextPx / kSmallestFont;
 
 enum class LabelRole { Value, Title, Body, Line };
 enum class ButtonRole { Normal, Primary, Skill, Menu, Accent };

@@ -11,7 +11,8 @@ CalculatorSession::CalculatorSession(SessionServices services)
                   services_.links),
       contactForm_(log_, services_.text, services_.images, services_.mailer),
       contactFormStarter_(screen_->tree, *screen_->controls.easyContactForm, contactForm_),
-      numberFieldMarks_(screen_->tree, screen_->controls) {
+      numberFieldMarks_(screen_->tree, screen_->controls),
+      arrangement_(*screen_) {
     clock_.setInvoker([this](const std::string& method) { calculator_.invokeByName(method); });
     loop_.add(calculator_);
     setUpContactForm(contactForm_, findContactFormControls(screen_->tree));

@@ -17,6 +17,7 @@
 #include "platform/mailer.h"
 #include "screen/contact_form_panel.h"
 #include "screen/number_field_marks.h"
+#include "screen/screen_arrangement.h"
 #include "screen/screen_definition.h"
 
 namespace kt {
@@ -51,6 +52,7 @@ class CalculatorSession {
     Keyboard& keyboard() { return keyboard_; }
     Log& log() { return log_; }
     EasyContactForm& contactForm() { return contactForm_; }
+    ScreenArrangement& arrangement() { return arrangement_; }
 
   private:
     SessionServices services_;
@@ -63,6 +65,7 @@ class CalculatorSession {
     EasyContactForm contactForm_;
     ContactFormStarter contactFormStarter_;
     NumberFieldMarks numberFieldMarks_;
+    ScreenArrangement arrangement_;
     bool started_ = false;
 };
 

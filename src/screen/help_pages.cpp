@@ -119,7 +119,7 @@ constexpr std::array<HelpPage, 9> kPages = {{
      "Step through a run turn by turn to see who moves when once the opponents' boosts, cuts "
      "and slows land, and remember that their effects can miss or be resisted too."},
     {"Getting started",
-     "1. Pick your four monsters in the top team: choose a name from a row's list, or press "
+     "1. Pick your four monsters in your team: choose a name from a row's list, or press "
      "Find and type part of a name.\n\n"
      "2. Type each unit's rune speed exactly as your rune screen shows it, and tick Swift for "
      "the units that wear a swift set.\n\n"
@@ -128,7 +128,7 @@ constexpr std::array<HelpPage, 9> kPages = {{
      "4. Read the results. SPEED is each unit's combat speed, and the rows sort themselves "
      "fastest first. RUNE NEEDED beside units 2, 3 and 4 is the rune speed each needs to move "
      "right after unit 1.\n\n"
-     "5. To watch a fight, enter the enemy team below, or copy yours with a Mirror button, "
+     "5. To watch a fight, enter the enemy team, or copy yours with a Mirror button, "
      "choose the mode at the top and press Start. Step with +1 tick and +1 turn, and mark "
      "boosts, cuts, buffs and slows under Effects. Restart takes you back to the set-up.\n\n"
      "Hold the pointer over a caption to see what its value is. Tab moves to the next field, "

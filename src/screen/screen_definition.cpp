@@ -23,9 +23,9 @@ constexpr float kLine2 = 45;
 constexpr float kLineHeight = 36;
 // x of the skill button spot and of the rune-speed result, within a row.
 constexpr float kSkillSpotX = 342;
-constexpr float kSkillSpotWidth = 96;
-constexpr float kRuneNeededX = 442;
-constexpr float kRuneNeededWidth = 84;
+constexpr float kSkillSpotWidth = 88;
+constexpr float kRuneNeededX = 432;
+constexpr float kRuneNeededWidth = 94;
 constexpr float kSideHeaderHeight = 44;
 constexpr float kSidePanelHeight = kSideHeaderHeight + 4 * (kRowHeight + kRowGap);
 constexpr float kTopBarHeight = 48;

@@ -31,6 +31,20 @@ class WindowScreenshotTest : public QObject {
         QVERIFY(run != setup);
     }
 
+    // A desktop window wider than tall: the teams side by side.
+    void wide() {
+        WindowFixture f;
+        f.fillTeams();
+        f.window().resize(1280, 720);
+        f.frames(2);
+        const QImage wide = f.window().grab().toImage();
+        QVERIFY(wide.save(artefactPath(QStringLiteral("screenshot-wide.png"))));
+        QCOMPARE(wide.size(), QSize(1280, 720));
+        f.click("InfoPageMainFunctionButton");
+        f.click("InfoPageGettingStartedButton");
+        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-help.png"))));
+    }
+
     void search() {
         WindowFixture f;
         f.fillTeams();
