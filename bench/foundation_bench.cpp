@@ -18,7 +18,8 @@ void BM_MonsterChange(benchmark::State& state) {
 }
 BENCHMARK(BM_MonsterChange);
 
-// One frame of the run phase once the bars are shown: eight labels and sixteen gauges.
+// One idle frame of the run phase once the bars are shown: the bars are unchanged, so no label
+// is formatted again (10^7 such frames must stay within 2 s).
 void BM_RunPhaseFrame(benchmark::State& state) {
     CalculatorSession session;
     session.start();

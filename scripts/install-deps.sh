@@ -6,10 +6,11 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev libgl1-mesa-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  famfamfam-flag-png
+  famfamfam-flag-png librsvg2-bin
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(python3 python3-aiosmtpd openssl xvfb xauth locales fonts-dejavu-core)
+  packages+=(python3 python3-aiosmtpd openssl xvfb xauth locales fonts-dejavu-core clang time
+    git desktop-file-utils appstream lintian man-db)
 fi
 
 missing=()

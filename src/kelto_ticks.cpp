@@ -1,5 +1,7 @@
 #include "kelto_ticks.h"
 
+#include <cassert>
+
 namespace kt {
 
 KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings links)
@@ -11,6 +13,9 @@ KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings
 bool KeltoTicks::invokeByName(const std::string& method) {
     auto it = handlers_.actions.find(method);
     if (it == handlers_.actions.end()) {
+        // A delayed call names its handler as text, so a misspelt name shows only here.
+        platform_.log.warning("no handler named " + method);
+        assert(!"a delayed call names no handler");
         return false;
     }
     it->second();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "model/battle.h"
 #include "model/roster.h"
 #include "model/side_settings.h"
 #include "model/slot_id.h"
@@ -15,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/log.h"
 #include "screen/handler_table.h"
+#include "screen/link_settings.h"
 #include "screen/screen_controls.h"
 
 namespace kt {
@@ -28,29 +31,29 @@ struct Platform {
     BrowserOpener* browser = nullptr;
 };
 
-// The addresses behind the three link buttons; empty means not offered.
-struct LinkSettings {
-    std::array<std::string, kLinkCount> addresses;
-};
-
-// The calculator: owns the battle state for the life of the screen. Its operations are defined
-// in the files of the subsystem they belong to (model/, simulation/, analysis/, screen/).
+// The calculator screen's facade: owns the battle for the life of the screen. Each handler reads
+// its input into the battle, calls the rules (simulation/, analysis/) and then brings the
+// controls up to date from the battle. Its operations are defined in screen/.
 class KeltoTicks : public FrameClient {
   public:
     KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings links = {});
 
-    // --- state (flat names in the comments of UnitSlot and SideSettings) ---
-    std::array<UnitSlot, kSlotCount> slots;
-    std::array<SideSettings, 2> sides;
-    bool RTA = true;
-    float TickSize = 0;
-    bool start = false;
-    bool maxCalcCompleted = false;
-    float maxInitialTicks = 0;
-    float currntMaxBar = 0;
-    int ThisTurnsUnitReferenceValue = 0;
-    int totalTurnCount = 0;
-    int debuffRemovalSafe = 0;
+    // --- the battle: every rule works on it; the screen shows it ---
+    Battle battle;
+    // The battle's members under their flat names, as the handlers, the dump and docs use them.
+    std::array<UnitSlot, kSlotCount>& slots = battle.slots;
+    std::array<SideSettings, 2>& sides = battle.sides;
+    bool& RTA = battle.RTA;
+    float& TickSize = battle.TickSize;
+    bool& start = battle.start;
+    bool& maxCalcCompleted = battle.maxCalcCompleted;
+    float& maxInitialTicks = battle.maxInitialTicks;
+    float& currntMaxBar = battle.currntMaxBar;
+    int& ThisTurnsUnitReferenceValue = battle.ThisTurnsUnitReferenceValue;
+    int& totalTurnCount = battle.totalTurnCount;
+    int& debuffRemovalSafe = battle.debuffRemovalSafe;
+
+    // --- analysis results ---
     float VariableB = 0;
     std::array<float, 3> MinrequiredCombatSpeed{};  // MinrequiredCombatSpeedP2 .. P4
     std::array<float, 3> runeSpeedRequired{};       // runeSpeedRequiredP2 .. P4
@@ -87,7 +90,7 @@ class KeltoTicks : public FrameClient {
     const SideSettings& side(Side s) const { return sides[index(s)]; }
     ScreenControls& controls() { return controls_; }
 
-    // --- run control and frame loop (simulation/run_control.cpp) ---
+    // --- run control and frame loop (screen/run_control.cpp) ---
     void screenStart();
     // The side settings' start values in their selectors and fields.
     void showSideStartValues();
@@ -100,13 +103,13 @@ class KeltoTicks : public FrameClient {
     void StartCalc();
     void RestartCalc();
 
-    // --- turns (simulation/turns.cpp) ---
+    // --- turns (screen/turn_handlers.cpp) ---
     void ManualTicks();
     void ManualTurns();
     void CheckWhosTurnItIS();
     void CalcCurrntMaxBar();
 
-    // --- buffs and debuffs (simulation/buffs.cpp) ---
+    // --- buffs and debuffs (screen/buff_handlers.cpp) ---
     void SpeedBuff(SlotId slot, bool check);
     void SpeedDebuff(SlotId slot, bool check);
     void SpeedBuffInput(Side side);    // playerSpeedBuffInput / enemyPlayerSpeedBuffInput
@@ -114,7 +117,7 @@ class KeltoTicks : public FrameClient {
     void applySpeedBuffAndDebuffs();
     void UntickAllBuffsAndDebuffsUI();
 
-    // --- surges and purges (simulation/surge_purge.cpp) ---
+    // --- surges and purges (screen/surge_purge_handlers.cpp) ---
     void ATBSurge(SlotId slot, bool check);
     void ATBPurge(SlotId slot, bool check);
     void ATBSurgeInputFunction(Side side);  // playerATBSurgeInputFunction / enemyATBSurge...
@@ -122,14 +125,14 @@ class KeltoTicks : public FrameClient {
     void surge();
     void purge();
 
-    // --- monster skills (simulation/skills.cpp) ---
+    // --- monster skills (screen/skill_handlers.cpp) ---
     void Skill(Side side, SkillMonster monster);  // PlayerTianaSkill ... EnemyBastetSkill
 
     // --- skill icons (screen/skill_icons.cpp) ---
     void ShowAndHideSkills();
     void ArrangeSpellsLocation();
 
-    // --- ranking and predictions (analysis/) ---
+    // --- ranking and predictions (screen/arrange_slots.cpp, screen/predictions.cpp) ---
     void ArrangeSlots(Side side);  // ArrangePlayerSlots / ArrangeEnemySlots
     void ArrangePlayerSlots() { ArrangeSlots(Side::Player); }
     void ArrangeEnemySlots() { ArrangeSlots(Side::Enemy); }
@@ -139,7 +142,7 @@ class KeltoTicks : public FrameClient {
     void PredictionWithRoundUP(int unit);   // PlayerBPredictionWithRoundUP .. PlayerD...
     void RuneRequiredTextOutPut(int unit);  // p2RuneRequiredTextOutPut .. p4...
 
-    // --- combat speed (model/kelto_ticks_combat_speed.cpp) ---
+    // --- combat speed (screen/combat_speed_handler.cpp) ---
     void calculateCombatSpeed();
 
     // --- unit input handlers and label refreshers (screen/input_handlers.cpp) ---
@@ -189,15 +192,34 @@ class KeltoTicks : public FrameClient {
     void offerLinks();
 
     // Runs a named handler without argument, as a delayed call does ("turnOffSearchBoxPA").
-    // Returns false when there is no such handler.
+    // Without such a handler it writes a warning and returns false; debug builds stop there,
+    // as a misspelt name is the caller's fault.
     bool invokeByName(const std::string& method);
 
     Platform& platform() { return platform_; }
 
   private:
+    // The render steps: each brings a group of controls up to date from the battle.
+    void showEffects();
+    void showTurnCounts();
+    void showPhase();
+    // The turn counts, effects and (while setting up) the switch selectors.
+    void showBattle();
+    // Everything a tick or turn changes, shown once it is over.
+    void showAfterTicks();
+
     // The common end of the unit and side input handlers: recalculate, write labels, re-rank.
     void recalculateAfterUnitInput(SlotId slot);
     void recalculateAfterSideInput(Side side);
+
+    // A run-phase frame shows the eight bars; writing one only when it changed keeps an idle
+    // frame from formatting the same exact decimals again.
+    void showBar(SlotId slot);
+    struct ShownBar {
+        std::uint32_t bits = 0xFFFF'FFFFu;  // a NaN pattern that no bar holds
+        std::string text;
+    };
+    std::array<ShownBar, kSlotCount> shownBars_{};
 
     ScreenControls& controls_;
     Platform platform_;

@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <ostream>
 
@@ -16,16 +14,14 @@ int main(int argc, char** argv) {
     return kt::scriptMain(argc, argv,
                           [](const std::optional<std::string>& file,
                              std::ostream& err) -> std::optional<kt::SessionServices> {
-                              if (file && !std::ifstream(*file)) {
-                                  err << "keltoticks-script: cannot read settings file " << *file
-                                      << '\n';
+                              std::string error;
+                              system = kt::SystemServices::open(
+                                  file, kt::MailDelivery::OnThisThread, error);
+                              if (!system) {
+                                  err << "keltoticks-script: " << error << '\n';
                                   return std::nullopt;
                               }
-                              kt::Log settingsLog;
-                              system = std::make_unique<kt::SystemServices>(file, settingsLog);
-                              kt::SessionServices services = system->sessionServices();
-                              services.startupWarnings = settingsLog.takeWarnings();
-                              return services;
+                              return system->sessionServices();
                           });
 #else
     return kt::scriptMain(argc, argv);

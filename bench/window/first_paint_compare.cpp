@@ -1,7 +1,10 @@
-// Starts two window programs in turn, many times, and compares the time from launch until each
-// reports its first paint (a line "painted" on standard output) and each one's peak memory.
+// Starts several window programs many times, in a fresh random order each round with a pause
+// between runs so that the display server settles, and compares the time from launch until
+// each reports its first paint (a line "painted" on standard output) and each one's peak
+// memory. The last program is the subject; the others are its references.
 //
-//   kt_first_paint_compare RUNS REFERENCE [REFERENCE ARG] -- PROGRAM [PROGRAM ARGS...]
+//   kt_first_paint_compare RUNS PAUSE_MS -- NAME PROGRAM [ARGS...] -- NAME PROGRAM [ARGS...] ...
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,7 +16,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -25,6 +30,13 @@ struct Run {
     double firstPaintMs = 0;
     double peakMiB = 0;
     bool ok = false;
+};
+
+struct Program {
+    std::string name;
+    std::vector<char*> argv;  // null-terminated
+    std::vector<double> ms;
+    std::vector<double> mib;
 };
 
 Run launch(const std::vector<char*>& argv) {
@@ -39,6 +51,9 @@ Run launch(const std::vector<char*>& argv) {
     }
     if (child == 0) {
         dup2(out[1], STDOUT_FILENO);
+        // Platform chatter would drown the figures; a failed start shows as no first paint.
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDERR_FILENO);
         close(out[0]);
         close(out[1]);
         execv(argv[0], argv.data());
@@ -77,53 +92,88 @@ double median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-struct Summary {
-    std::vector<double> ms;
-    std::vector<double> mib;
-};
+std::vector<Program> parsePrograms(int argc, char** argv, int from) {
+    std::vector<Program> programs;
+    for (int i = from; i < argc; ++i) {
+        if (std::string(argv[i]) == "--") {
+            programs.emplace_back();
+            continue;
+        }
+        if (programs.empty()) {
+            return {};
+        }
+        Program& p = programs.back();
+        if (p.name.empty()) {
+            p.name = argv[i];
+        } else {
+            p.argv.push_back(argv[i]);
+        }
+    }
+    for (Program& p : programs) {
+        if (p.argv.empty()) {
+            return {};
+        }
+        p.argv.push_back(nullptr);
+    }
+    return programs;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int split = 3;
-    while (split < argc && std::string(argv[split]) != "--") {
-        ++split;
-    }
-    if (argc < 3 || split + 1 >= argc) {
-        std::fprintf(stderr, "usage: %s RUNS REFERENCE [ARGS...] -- PROGRAM [ARGS...]\n", argv[0]);
+    std::vector<Program> programs =
+        argc > 3 ? parsePrograms(argc, argv, 3) : std::vector<Program>{};
+    if (programs.size() < 2) {
+        std::fprintf(stderr,
+                     "usage: %s RUNS PAUSE_MS -- NAME PROGRAM [ARGS...] -- NAME PROGRAM ...\n",
+                     argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    std::vector<char*> reference(argv + 2, argv + split);
-    reference.push_back(nullptr);
-    std::vector<char*> program(argv + split + 1, argv + argc);
-    program.push_back(nullptr);
-    const std::string referenceName = reference.size() > 2 ? "empty + label" : "empty window";
+    const auto pause = std::chrono::milliseconds(std::max(0, std::atoi(argv[2])));
 
-    // One warm-up of each, so that both start from warm file caches.
-    launch(reference);
-    launch(program);
-    Summary ref;
-    Summary app;
-    for (int i = 0; i < runs; ++i) {
-        for (auto [argvOf, summary] : {std::pair{&reference, &ref}, std::pair{&program, &app}}) {
-            const Run r = launch(*argvOf);
+    // One warm-up of each, so that all start from warm file caches.
+    for (Program& p : programs) {
+        launch(p.argv);
+        std::this_thread::sleep_for(pause);
+    }
+    std::mt19937 random(std::random_device{}());
+    std::vector<std::size_t> order(programs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    for (int round = 0; round < runs; ++round) {
+        std::shuffle(order.begin(), order.end(), random);
+        for (const std::size_t i : order) {
+            Program& p = programs[i];
+            const Run r = launch(p.argv);
             if (!r.ok) {
-                std::fprintf(stderr, "%s did not report its first paint\n", (*argvOf)[0]);
+                std::fprintf(stderr, "%s did not report its first paint\n", p.name.c_str());
                 return 1;
             }
-            summary->ms.push_back(r.firstPaintMs);
-            summary->mib.push_back(r.peakMiB);
+            p.ms.push_back(r.firstPaintMs);
+            p.mib.push_back(r.peakMiB);
+            std::this_thread::sleep_for(pause);
         }
     }
-    const double refMs = median(ref.ms);
-    const double appMs = median(app.ms);
-    const double refMiB = *std::max_element(ref.mib.begin(), ref.mib.end());
-    const double appMiB = *std::max_element(app.mib.begin(), app.mib.end());
-    std::printf("%-14s %26s %18s\n", "", "first paint (median)", "peak memory");
-    std::printf("%-14s %23.1f ms %14.1f MiB\n", referenceName.c_str(), refMs, refMiB);
-    std::printf("%-14s %23.1f ms %14.1f MiB\n", "keltoticks", appMs, appMiB);
-    std::printf("%-14s %25.2fx %17.2fx\n", "ratio", appMs / refMs, appMiB / refMiB);
-    std::printf("(%d runs each, alternating)\n", runs);
+
+    const Program& subject = programs.back();
+    const double subjectMs = median(subject.ms);
+    const double subjectMiB = median(subject.mib);
+    std::printf("%-14s %28s %14s   %s\n", "", "first paint ms: median (min-max)", "peak MiB",
+                "subject's ratio: time, memory");
+    for (const Program& p : programs) {
+        const double ms = median(p.ms);
+        const double mib = median(p.mib);
+        std::printf("%-14s %14.1f (%5.1f-%5.1f) %14.1f", p.name.c_str(), ms,
+                    *std::min_element(p.ms.begin(), p.ms.end()),
+                    *std::max_element(p.ms.begin(), p.ms.end()), mib);
+        if (&p != &subject) {
+            std::printf("   %.2fx, %.2fx", subjectMs / ms, subjectMiB / mib);
+        }
+        std::printf("\n");
+    }
+    std::printf("(%d runs each, interleaved in random order, %lld ms apart)\n", runs,
+                static_cast<long long>(pause.count()));
     return 0;
 }

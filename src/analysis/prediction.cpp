@@ -27,12 +27,15 @@ struct ParameterRow {
 
 // The first row that matches the unit and the skills of units 2 and 3 applies.
 constexpr std::array<ParameterRow, 6> kParameterRows = {{
-    {2, SkillNeed::Has, SkillNeed::Any, {1, 0, 0, CorrectionRule::Rule2a}},
-    {2, SkillNeed::None, SkillNeed::Has, {2, 1, 0, CorrectionRule::Rule2b}},
-    {2, SkillNeed::None, SkillNeed::None, {3, 1, 1, CorrectionRule::Rule2c}},
-    {3, SkillNeed::Any, SkillNeed::Has, {2, 1, 0, CorrectionRule::Rule3a}},
-    {3, SkillNeed::Any, SkillNeed::None, {3, 1, 1, CorrectionRule::Rule3b}},
-    {4, SkillNeed::Any, SkillNeed::Any, {3, 1, 1, CorrectionRule::Rule4}},
+    {2, SkillNeed::Has, SkillNeed::Any, {1, 0, 0, CorrectionRule::Unit1Reduces}},
+    {2, SkillNeed::None, SkillNeed::Has, {2, 1, 0, CorrectionRule::NetReductionOfUnits1And2}},
+    {2, SkillNeed::None, SkillNeed::None, {3, 1, 1, CorrectionRule::NetReductionOfUnits1To3}},
+    {3, SkillNeed::Any, SkillNeed::Has, {2, 1, 0, CorrectionRule::ReducersAmongUnits1And2}},
+    {3, SkillNeed::Any, SkillNeed::None, {3, 1, 1, CorrectionRule::ReducersAmongUnits1To3}},
+    {4,
+     SkillNeed::Any,
+     SkillNeed::Any,
+     {3, 1, 1, CorrectionRule::ReducersAmongUnits1To3ForLastUnit}},
 }};
 
 // Which intermediate values each unit's prediction writes to the log.
@@ -72,7 +75,7 @@ float netPurge(const LeadingUnits& u, bool withUnit3) {
     return purges - surges;
 }
 
-// Rules 3b and 4: one tick off per reducing unit among units 1-3, once reductions win.
+// Reducers among units 1-3: one tick off per reducing unit among units 1-3, once reductions win.
 float purgeCountCorrection(const LeadingUnits& u, float oneTickGain, bool logPurgeOnAll,
                            DiagnosticLines& log) {
     if (!(netPurge(u, true) > oneTickGain)) {
@@ -93,7 +96,7 @@ float purgeCountCorrection(const LeadingUnits& u, float oneTickGain, bool logPur
     return 1;
 }
 
-float applyOverrides12(const LeadingUnits& u, float c) {
+float applyMixedLeadOverrides(const LeadingUnits& u, float c) {
     if (u[0].surgeCheck == 1 && u[1].purgeCheck == 1) {
         c = 2;
     }
@@ -103,7 +106,7 @@ float applyOverrides12(const LeadingUnits& u, float c) {
     return c;
 }
 
-float applyOverride3(const LeadingUnits& u, float c) {
+float applyThreeSkilledOverride(const LeadingUnits& u, float c) {
     const float checks =
         ((((u[0].purgeCheck + u[1].purgeCheck) + u[2].purgeCheck) + u[0].surgeCheck) +
          u[1].surgeCheck) +
@@ -166,24 +169,24 @@ PredictionParameters predictionParameters(int unit, const LeadingUnits& units) {
 float tickCountCorrection(CorrectionRule rule, const LeadingUnits& u, DiagnosticLines& log) {
     const float oneTickGain = u[0].combatSpeed * kCorrectionTickSize;
     switch (rule) {
-        case CorrectionRule::Rule2a:
+        case CorrectionRule::Unit1Reduces:
             return u[0].purge > 0 ? 1 : 0;
-        case CorrectionRule::Rule2b:
+        case CorrectionRule::NetReductionOfUnits1And2:
             return netPurge(u, false) > oneTickGain ? 1 : 0;
-        case CorrectionRule::Rule2c:
+        case CorrectionRule::NetReductionOfUnits1To3:
             return netPurge(u, true) > oneTickGain ? 1 : 0;
-        case CorrectionRule::Rule3a: {
+        case CorrectionRule::ReducersAmongUnits1And2: {
             float c = 0;
             if (netPurge(u, false) > oneTickGain) {
                 c = u[0].purgeCheck + u[1].purgeCheck == 2 ? 2 : 1;
             }
-            return applyOverrides12(u, c);
+            return applyMixedLeadOverrides(u, c);
         }
-        case CorrectionRule::Rule3b:
-            return applyOverrides12(u, purgeCountCorrection(u, oneTickGain, true, log));
-        case CorrectionRule::Rule4:
-            return applyOverride3(
-                u, applyOverrides12(u, purgeCountCorrection(u, oneTickGain, false, log)));
+        case CorrectionRule::ReducersAmongUnits1To3:
+            return applyMixedLeadOverrides(u, purgeCountCorrection(u, oneTickGain, true, log));
+        case CorrectionRule::ReducersAmongUnits1To3ForLastUnit:
+            return applyThreeSkilledOverride(
+                u, applyMixedLeadOverrides(u, purgeCountCorrection(u, oneTickGain, false, log)));
     }
     return 0;
 }

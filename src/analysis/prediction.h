@@ -38,7 +38,14 @@ struct VariableBResult {
 VariableBResult calculateVariableB(const RankedUnit& unit1, float tickSize, DiagnosticLines& log);
 
 // How NumberOfSticksDifferenceCorrection is found.
-enum class CorrectionRule { Rule2a, Rule2b, Rule2c, Rule3a, Rule3b, Rule4 };
+enum class CorrectionRule {
+    Unit1Reduces,
+    NetReductionOfUnits1And2,
+    NetReductionOfUnits1To3,
+    ReducersAmongUnits1And2,
+    ReducersAmongUnits1To3,
+    ReducersAmongUnits1To3ForLastUnit
+};
 
 // The parameters chosen for one predicted unit; the margin unit is always the unit just ahead.
 struct PredictionParameters {

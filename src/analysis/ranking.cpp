@@ -51,4 +51,12 @@ std::array<std::size_t, kSlotsPerSide> rankOfSlots(const std::vector<SpeedOrgeni
     return ranks;
 }
 
+std::vector<SpeedOrgeniser> rankSide(const Battle& battle, Side side) {
+    std::array<int, kSlotCount> monsters{};
+    for (SlotId id : kAllSlots) {
+        monsters[index(id)] = battle.slot(id).monster;
+    }
+    return rankSide(battle.slots, monsters, side);
+}
+
 }  // namespace kt

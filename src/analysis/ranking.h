@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "model/battle.h"
 #include "model/slot_id.h"
 #include "model/speed_orgeniser.h"
 #include "model/unit_slot.h"
@@ -18,6 +19,9 @@ SlotId slotOfRecord(const SpeedOrgeniser& record);
 // `monsters` holds the value of each slot's monster selector, in slot order.
 std::vector<SpeedOrgeniser> rankSide(const std::array<UnitSlot, kSlotCount>& slots,
                                      const std::array<int, kSlotCount>& monsters, Side side);
+
+// The same over a battle, with each slot's own monster.
+std::vector<SpeedOrgeniser> rankSide(const Battle& battle, Side side);
 
 // Rank k (0-based) of each of the side's slots A..D in a ranking.
 std::array<std::size_t, kSlotsPerSide> rankOfSlots(const std::vector<SpeedOrgeniser>& ranking,

@@ -1,35 +1,139 @@
 #include "app/app_options.h"
 
-#include <string_view>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <array>
+
+#include "app_version.h"
 
 namespace kt {
 
+namespace {
+
+struct OptionEntry {
+    QStringList names;
+    const char* valueName;  // nullptr for a switch
+    const char* description;
+    void (*apply)(AppOptions&, const QString& value);
+};
+
+// Every option of the window; each new option is one entry here.
+const std::array<OptionEntry, 5> kOptions{{
+    {{"settings"},
+     "FILE",
+     "Reads the mail account and the link addresses from FILE, not from the default "
+     "keltoticks.ini.",
+     [](AppOptions& o, const QString& v) { o.settingsFile = v.toStdString(); }},
+    {{"verbose"},
+     nullptr,
+     "Prints the calculator's diagnostic lines too, not only its warnings.",
+     [](AppOptions& o, const QString&) { o.verbose = true; }},
+    {{"quit-after-first-paint"},
+     nullptr,
+     "Prints \"painted\" once the window has been drawn, then quits (for start-up "
+     "measurements).",
+     [](AppOptions& o, const QString&) { o.quitAfterFirstPaint = true; }},
+    {{"h", "help"},
+     nullptr,
+     "Shows this help and exits.",
+     [](AppOptions& o, const QString&) { o.help = true; }},
+    {{"version"},
+     nullptr,
+     "Shows the version and exits.",
+     [](AppOptions& o, const QString&) { o.version = true; }},
+}};
+
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+
+// Qt's own options, which QApplication takes out of the command line itself.
+constexpr std::array<QtOption, 16> kQtOptions{{
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qmljsdebugger", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+}};
+
+constexpr const char* kDescription =
+    "Speed-tuning calculator for turn-based fights decided by attack bars.";
+
+void describe(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QString::fromUtf8(kDescription));
+    // Qt's options are written with one dash and a whole word (-platform offscreen).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionEntry& entry : kOptions) {
+        parser.addOption(QCommandLineOption(entry.names, QString::fromUtf8(entry.description),
+                                            entry.valueName ? entry.valueName : QString()));
+    }
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
+                                  qt.takesValue ? "VALUE" : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+}  // namespace
+
 ParsedOptions parseAppOptions(int argc, const char* const* argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) {
+        args << QString::fromLocal8Bit(argv[i]);
+    }
+    if (args.isEmpty()) {
+        args << "keltoticks";
+    }
+    QCommandLineParser parser;
+    describe(parser);
     ParsedOptions parsed;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg(argv[i]);
-        if (arg == "--settings") {
-            if (i + 1 >= argc) {
-                parsed.error = "--settings needs a FILE";
-                return parsed;
-            }
-            parsed.options.settingsFile = argv[++i];
-        } else if (arg.starts_with("--settings=")) {
-            parsed.options.settingsFile = std::string(arg.substr(11));
-        } else if (arg == "--verbose") {
-            parsed.options.verbose = true;
-        } else if (arg == "--quit-after-first-paint") {
-            parsed.options.quitAfterFirstPaint = true;
-        } else if (arg == "--help" || arg == "-h") {
-            parsed.options.help = true;
-        } else if (arg.starts_with("--")) {
-            parsed.error = "unknown option " + std::string(arg);
-            return parsed;
-        } else if (arg == "-platform") {
-            parsed.options.platformArgument = true;
+    if (!parser.parse(args)) {
+        parsed.error = parser.errorText().toStdString();
+        return parsed;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        parsed.error =
+            "unexpected argument '" + parser.positionalArguments().first().toStdString() + "'";
+        return parsed;
+    }
+    for (const OptionEntry& entry : kOptions) {
+        const QString& name = entry.names.constLast();
+        if (parser.isSet(name)) {
+            entry.apply(parsed.options, entry.valueName ? parser.value(name) : QString());
         }
     }
+    parsed.options.platformArgument = parser.isSet("platform");
     return parsed;
+}
+
+std::string appUsageLine() {
+    return "usage: keltoticks [options] [Qt options such as -platform NAME]\n";
+}
+
+std::string appHelpText() {
+    QCommandLineParser parser;
+    describe(parser);
+    // Qt's own first line names no program before an application object exists.
+    QString text = parser.helpText();
+    text.remove(0, text.indexOf('\n') + 1);
+    return appUsageLine() + text.toStdString();
+}
+
+std::string appVersionText() {
+    return std::string("keltoticks ") + kAppVersion + "\n";
 }
 
 }  // namespace kt

@@ -10,6 +10,7 @@ struct AppOptions {
     bool help = false;
     // Print the calculator's diagnostic lines, not only its warnings.
     bool verbose = false;
+    bool version = false;
     // The command line names a platform itself (-platform NAME): Qt's own option.
     bool platformArgument = false;
     // For start-up measurements: print "painted" once the window has been painted, then quit.
@@ -21,10 +22,17 @@ struct ParsedOptions {
     std::string error;  // empty when the command line is fine
 };
 
-// Reads the window's own options; options with a single dash are Qt's and are left to it.
+// Reads the window's command line. Qt's own options (-platform NAME, -style NAME, ...) are
+// accepted and left to Qt; anything else unknown is an error.
 ParsedOptions parseAppOptions(int argc, const char* const* argv);
 
-inline constexpr const char* kAppUsage =
-    "usage: keltoticks [--settings FILE] [--verbose] [--quit-after-first-paint] [Qt options]\n";
+// One line: how to call the window.
+std::string appUsageLine();
+
+// The usage line, what the program does, and every option it takes.
+std::string appHelpText();
+
+// "keltoticks VERSION".
+std::string appVersionText();
 
 }  // namespace kt

@@ -105,6 +105,7 @@ void CalculatorWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    noteKeys(watched, event);
     // A tap anywhere outside the text field being edited ends its editing, as on a phone. The
     // tree says which field that is: after a list popped up over it, the field may no longer
     // hold the keyboard and still be in editing mode.
@@ -122,6 +123,26 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void CalculatorWindow::noteKeys(QObject* watched, const QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate && watched == this) {
+        frames_.releaseAllKeys();
+        return;
+    }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+        return;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->isAutoRepeat() || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != this) {
+        return;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        frames_.keyPressed(key->key());
+    } else {
+        frames_.keyReleased(key->key());
+    }
 }
 
 }  // namespace kt

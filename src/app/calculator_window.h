@@ -38,6 +38,8 @@ class CalculatorWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Tells the frame driver which keys are held down.
+    void noteKeys(QObject* watched, const QEvent* event);
     static SessionServices withBrowser(SessionServices services, DesktopBrowser& browser);
 
     DesktopBrowser browser_;

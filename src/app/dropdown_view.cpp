@@ -137,7 +137,7 @@ void DropdownView::sync(Aspect aspect) {
 }
 
 void DropdownView::placed() {
-    const QFont controlFont = theme::scaledFont(font(), theme::kFontControl, context_.scale());
+    const QFont controlFont = theme::textFont(font(), context_.scale());
     if (font() != controlFont) {
         setFont(controlFont);
     }

@@ -46,7 +46,7 @@ MadeView makeView(Element& element, QWidget* parent, ViewContext& context) {
         case ElementKind::Rect:
             break;
     }
-    auto* view = new ContainerView(element, parent);
+    auto* view = new ContainerView(element, parent, context);
     return {view, view};
 }
 

@@ -27,30 +27,102 @@ FrameDriver::FrameDriver(CalculatorSession& session, QObject* parent)
     : QObject(parent), session_(session) {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    session_.tree().addListener(this);
+}
+
+FrameDriver::~FrameDriver() {
+    session_.tree().removeListener(this);
 }
 
 void FrameDriver::start(double framesPerSecond) {
     const double rate = framesPerSecond > 0 ? framesPerSecond : displayRate();
     timer_.setInterval(std::max(1, static_cast<int>(std::lround(1000.0 / rate))));
-    sinceLastFrame_.start();
-    timer_.start();
+    enabled_ = true;
+    changed_ = true;
+    barsMoved_ = true;
+    wake();
 }
 
 void FrameDriver::stop() {
+    enabled_ = false;
     timer_.stop();
+}
+
+void FrameDriver::wake() {
+    if (!enabled_ || timer_.isActive()) {
+        return;
+    }
+    // The time asleep passed with nothing pending, so the first frame counts from now.
+    sinceLastFrame_.start();
+    timer_.start();
 }
 
 void FrameDriver::tick() {
     const double elapsed = static_cast<double>(sinceLastFrame_.restart()) / 1000.0;
     runFrame(std::min(elapsed, kLongestFrameSeconds));
+    if (!needsFrames()) {
+        timer_.stop();
+    }
+}
+
+std::vector<float> FrameDriver::bars() {
+    std::vector<float> values;
+    for (SlotId id : kAllSlots) {
+        values.push_back(session_.calculator().slot(id).speedbar);
+    }
+    return values;
 }
 
 void FrameDriver::runFrame(double elapsedSeconds) {
+    changed_ = false;
+    const std::vector<float> barsBefore = bars();
     session_.clock().advance(std::max(0.0, elapsedSeconds));
     session_.frame();
+    barsMoved_ = bars() != barsBefore;
     // The window shows no diagnostics; they went to the log's sink as they were written.
     session_.log().takeLines();
     session_.log().takeWarnings();
+}
+
+bool FrameDriver::needsFrames() {
+    KeltoTicks& calculator = session_.calculator();
+    // A start-up run whose bars stand still (a team without speed) waits for input.
+    const bool startupRun = calculator.start && !calculator.maxCalcCompleted && barsMoved_;
+    return changed_ || startupRun || session_.clock().pending() > 0 || !heldKeys_.empty();
+}
+
+void FrameDriver::keyPressed(int key) {
+    heldKeys_.insert(key);
+    wake();
+}
+
+void FrameDriver::keyReleased(int key) {
+    heldKeys_.erase(key);
+    changed_ = true;
+    wake();
+}
+
+void FrameDriver::releaseAllKeys() {
+    if (!heldKeys_.empty()) {
+        heldKeys_.clear();
+        changed_ = true;
+        wake();
+    }
+}
+
+void FrameDriver::elementChanged(Element&, Aspect) {
+    changed_ = true;
+    wake();
+}
+
+void FrameDriver::elementAdded(Element&) {
+    changed_ = true;
+    wake();
+}
+
+void FrameDriver::elementRemoving(Element&) {
+    changed_ = true;
+    wake();
 }
 
 }  // namespace kt

@@ -3,30 +3,64 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <set>
+#include <vector>
+
+#include "platform/element_tree.h"
 
 namespace kt {
 
 class CalculatorSession;
 
-// Runs the calculator's frames on a timer at the display's refresh rate: each frame first lets
-// the clock catch up with real time (delayed calls fall due), then runs the per-frame and late
-// updates.
-class FrameDriver : public QObject {
+// Runs the calculator's frames on a timer at the display's refresh rate, but only while
+// something needs frames: each frame first lets the clock catch up with real time (delayed
+// calls fall due), then runs the per-frame and late updates. Frames are needed while the
+// start-up run advances the bars, while a delayed call is pending, while a key is held, and
+// for one frame after anything on the screen changed (a handler ran, a frame moved something).
+// Otherwise the timer is off and the window sleeps until input arrives.
+class FrameDriver : public QObject, public ChangeListener {
   public:
     FrameDriver(CalculatorSession& session, QObject* parent = nullptr);
-    // Starts the timer at `framesPerSecond` (the display's rate when 0 or less).
+    ~FrameDriver() override;
+    FrameDriver(const FrameDriver&) = delete;
+    FrameDriver& operator=(const FrameDriver&) = delete;
+
+    // Lets the driver run frames on its own at `framesPerSecond` (the display's rate when 0 or
+    // less), starting with one now.
     void start(double framesPerSecond = 0);
+    // Runs no more frames on its own until started again (tests drive frames by hand).
     void stop();
     int intervalMs() const { return timer_.interval(); }
+    // True while the timer runs.
+    bool ticking() const { return timer_.isActive(); }
     // One frame after `elapsedSeconds` of real time.
     void runFrame(double elapsedSeconds);
 
+    // Keys as the window sees them, auto-repeat left out: frames run while one is held, and
+    // once more after its release so that the frame sees it.
+    void keyPressed(int key);
+    void keyReleased(int key);
+    // The window lost the keyboard: no key is held any more.
+    void releaseAllKeys();
+
+    // ChangeListener
+    void elementChanged(Element& element, Aspect aspect) override;
+    void elementAdded(Element& element) override;
+    void elementRemoving(Element& element) override;
+
   private:
+    void wake();
     void tick();
+    bool needsFrames();
+    std::vector<float> bars();
 
     CalculatorSession& session_;
     QTimer timer_;
     QElapsedTimer sinceLastFrame_;
+    std::set<int> heldKeys_;
+    bool enabled_ = false;
+    bool changed_ = false;
+    bool barsMoved_ = false;
 };
 
 }  // namespace kt

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,6 @@
 #include "app/display_check.h"
 
 #ifdef KT_HAVE_SYSTEM
-#include <fstream>
 #include <memory>
 
 #include "system/system_services.h"
@@ -66,11 +66,16 @@ class FirstPaintReporter : public QObject {
 int main(int argc, char** argv) {
     const kt::ParsedOptions parsed = kt::parseAppOptions(argc, argv);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "keltoticks: %s\n%s", parsed.error.c_str(), kt::kAppUsage);
+        std::fprintf(stderr, "keltoticks: %s\n%s", parsed.error.c_str(),
+                     kt::appUsageLine().c_str());
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(kt::kAppUsage, stdout);
+        std::fputs(kt::appHelpText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::fputs(kt::appVersionText().c_str(), stdout);
         return 0;
     }
     const std::string noDisplay = kt::missingDisplayMessage(
@@ -82,8 +87,13 @@ int main(int argc, char** argv) {
 
     const std::optional<std::string>& settingsFile = parsed.options.settingsFile;
 #ifdef KT_HAVE_SYSTEM
-    if (settingsFile && !std::ifstream(*settingsFile)) {
-        std::fprintf(stderr, "keltoticks: cannot read settings file %s\n", settingsFile->c_str());
+    // The deployment's mail account, flags and links, for as long as the window is open; the
+    // mail goes out in the background so that the window keeps answering.
+    std::string systemError;
+    const auto system =
+        kt::SystemServices::open(settingsFile, kt::MailDelivery::InBackground, systemError);
+    if (!system) {
+        std::fprintf(stderr, "keltoticks: %s\n", systemError.c_str());
         return 2;
     }
 #else
@@ -95,17 +105,17 @@ int main(int argc, char** argv) {
 
     previousHandler = qInstallMessageHandler(exitOnFatal);
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its launcher entry and theme icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.keltoticks.KeltoTicks"));
+    QGuiApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("io.github.keltoticks.KeltoTicks")));
     kt::applyLook(app);
     if (parsed.options.verbose) {
         kt::showAllDiagnostics();
     }
     kt::SessionServices services;
 #ifdef KT_HAVE_SYSTEM
-    // The deployment's mail account, flags and links, for as long as the window is open.
-    kt::Log settingsLog;
-    kt::SystemServices system(settingsFile, settingsLog);
-    services = system.sessionServices();
-    services.startupWarnings = settingsLog.takeWarnings();
+    services = system->sessionServices();
 #endif
     kt::CalculatorWindow window(std::move(services));
     FirstPaintReporter reporter;

@@ -1,9 +1,13 @@
 #include "app/painted_views.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
+#include "app/element_painting.h"
 #include "app/paint_helpers.h"
 #include "app/picture_cache.h"
 #include "app/theme.h"
@@ -20,32 +24,139 @@ QString qt(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// Labels, images and bars without children of their own: they show, and take no input.
+bool isPassive(const Element& element) {
+    const ElementKind kind = element.kind();
+    return (kind == ElementKind::Label || kind == ElementKind::Image ||
+            kind == ElementKind::Gauge) &&
+           element.children().empty() && element.tag() != "Blocker";
+}
+
+// Whether two siblings' rectangles share any area.
+bool overlap(const Element& a, const Element& b) {
+    const Position pa = a.position();
+    const Position pb = b.position();
+    return pa.x < pb.x + b.size().width && pb.x < pa.x + a.size().width &&
+           pa.y < pb.y + b.size().height && pb.y < pa.y + a.size().height;
+}
+
 int px(double logical, double scale) {
     return static_cast<int>(std::lround(logical * scale));
 }
 
-// A small caption over a value: the layout shared by captioned labels.
-void drawCaptioned(QPainter& p, const QRect& r, const QFont& base, double scale,
-                   const QString& caption, const QString& value, const QColor& valueColor) {
-    const QFont captionFont = theme::scaledFont(base, theme::kFontCaption, scale, true);
-    const int captionHeight = QFontMetrics(captionFont).height();
-    const int top = r.top() + px(1, scale);
-    p.setFont(captionFont);
-    p.setPen(theme::kTextDim);
-    drawElided(p, QRect(r.left(), top, r.width(), captionHeight), Qt::AlignHCenter | Qt::AlignTop,
-               caption);
-    p.setFont(theme::scaledFont(base, theme::kFontValue, scale, true));
-    p.setPen(valueColor);
-    const QRect valueRect(r.left(), top + captionHeight - px(1, scale), r.width(),
-                          r.bottom() - top - captionHeight + px(1, scale));
-    drawElided(p, valueRect, Qt::AlignCenter, value);
-}
-
 }  // namespace
 
-ContainerView::ContainerView(Element& element, QWidget* parent) : QWidget(parent) {
+ContainerView::ContainerView(Element& element, QWidget* parent, ViewContext& context)
+    : QWidget(parent), element_(&element), context_(context) {
     setObjectName(qt(element.name()));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (const auto& child : element.children()) {
+        if (paintable(*child)) {
+            painted_.push_back(child.get());
+        }
+    }
+}
+
+bool ContainerView::paintable(const Element& child) const {
+    if (!isPassive(child) || element_ == nullptr) {
+        return false;
+    }
+    // Painted beneath every child widget: only where no earlier widget lies under it.
+    for (const auto& earlier : element_->children()) {
+        if (earlier.get() == &child) {
+            return true;
+        }
+        if (!paints(*earlier) && overlap(*earlier, child)) {
+            return false;
+        }
+    }
+    return false;
+}
+
+std::vector<Element*> ContainerView::takeOverlapped() {
+    std::vector<Element*> overlapped;
+    for (Element* child : painted_) {
+        if (!paintable(*child)) {
+            overlapped.push_back(child);
+        }
+    }
+    for (Element* child : overlapped) {
+        forgetPainted(*child);
+    }
+    return overlapped;
+}
+
+void ContainerView::detach() {
+    element_ = nullptr;
+    painted_.clear();
+}
+
+bool ContainerView::paints(const Element& child) const {
+    return std::find(painted_.begin(), painted_.end(), &child) != painted_.end();
+}
+
+void ContainerView::paintedChanged(const Element& child, Aspect aspect) {
+    if (aspect == Aspect::Shown || aspect == Aspect::Position) {
+        update();
+    } else {
+        update(childRect(child));
+    }
+}
+
+void ContainerView::forgetPainted(const Element& child) {
+    update(childRect(child));
+    std::erase(painted_, &child);
+}
+
+QRect ContainerView::childRect(const Element& child) const {
+    if (element_ == nullptr) {
+        return {};
+    }
+    return context_.surfaceRect(child).translated(-context_.surfaceRect(*element_).topLeft());
+}
+
+void ContainerView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const double s = context_.scale();
+    for (const Element* child : painted_) {
+        if (!child->shown()) {
+            continue;
+        }
+        const QRect r = childRect(*child);
+        p.save();
+        switch (child->kind()) {
+            case ElementKind::Label:
+                paintLabel(p, r, static_cast<const Label&>(*child), font(), s);
+                break;
+            case ElementKind::Image:
+                paintImage(p, r, static_cast<const Image&>(*child), font(), s, context_.pictures());
+                break;
+            case ElementKind::Gauge: {
+                const auto& gauge = static_cast<const Gauge&>(*child);
+                paintGauge(p, r, gauge, gaugeFillPixels(gauge, r.width()));
+                break;
+            }
+            default:
+                break;
+        }
+        p.restore();
+    }
+}
+
+bool ContainerView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (const Element* child : painted_) {
+        if (child->visible() && !child->hint().empty() && childRect(*child).contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), qt(child->hint()), this, childRect(*child));
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 bool ContainerView::refreshHitRegion() {
@@ -59,6 +170,11 @@ bool ContainerView::refreshHitRegion() {
             region += container->hitRegion().translated(container->pos());
         } else {
             region += w->geometry();
+        }
+    }
+    for (const Element* child : painted_) {
+        if (child->shown()) {
+            region += childRect(*child);
         }
     }
     if (region == hitRegion_) {
@@ -87,35 +203,9 @@ void LabelView::sync(Aspect aspect) {
 }
 
 void LabelView::paintEvent(QPaintEvent*) {
-    if (label_ == nullptr) {
-        return;
-    }
-    QPainter p(this);
-    const double s = context_.scale();
-    const QColor color = theme::toQColor(label_->color());
-    const QString text = qt(label_->text());
-    if (!label_->caption().empty()) {
-        drawCaptioned(p, rect(), font(), s, qt(label_->caption()), text, color);
-        return;
-    }
-    p.setPen(color);
-    switch (theme::labelRole(*label_)) {
-        case theme::LabelRole::Title:
-            p.setFont(theme::scaledFont(font(), theme::kFontTitle, s, true));
-            drawElided(p, rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
-            break;
-        case theme::LabelRole::Body:
-            p.setFont(theme::scaledFont(font(), theme::kFontBody, s));
-            p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-            break;
-        case theme::LabelRole::Line:
-            p.setFont(theme::scaledFont(font(), theme::kFontBody, s));
-            drawElided(p, rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
-            break;
-        case theme::LabelRole::Value:
-            p.setFont(theme::scaledFont(font(), theme::kFontControl, s));
-            drawElided(p, rect(), Qt::AlignCenter, text);
-            break;
+    if (label_ != nullptr) {
+        QPainter p(this);
+        paintLabel(p, rect(), *label_, font(), context_.scale());
     }
 }
 
@@ -160,8 +250,8 @@ void ButtonView::paintEvent(QPaintEvent*) {
     fillRounded(p, rect(), 7 * s, fill, hasFocus() ? theme::kFocus : border);
     p.setPen(isEnabled() ? textOn(fill) : theme::kTextDim.darker(140));
     const bool menu = role == theme::ButtonRole::Menu;
-    p.setFont(theme::scaledFont(font(), menu ? theme::kFontBody : theme::kFontControl, s,
-                                role != theme::ButtonRole::Normal || menu));
+    p.setFont(role != theme::ButtonRole::Normal ? theme::strongFont(font(), s)
+                                                : theme::textFont(font(), s));
     const int pad = px(menu ? 16 : 4, s);
     drawElided(p, rect().adjusted(pad, 0, -pad, 0),
                (menu ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
@@ -203,7 +293,7 @@ void ToggleView::paintEvent(QPaintEvent*) {
                 hasFocus() ? theme::kFocus : (on ? accent.lighter(120) : theme::kFieldBorder));
 
     p.setPen(on ? textOn(fill) : theme::kText);
-    p.setFont(theme::scaledFont(font(), theme::kFontControl, s, on));
+    p.setFont(theme::textFont(font(), s));
     int left = px(6, s);
     // A round mark on the left, filled when on; a narrow chip shows its state by its fill alone.
     if (width() >= px(70, s)) {
@@ -232,32 +322,9 @@ void ImageView::sync(Aspect aspect) {
 }
 
 void ImageView::paintEvent(QPaintEvent*) {
-    if (image_ == nullptr) {
-        return;
-    }
-    QPainter p(this);
-    const double s = context_.scale();
-    const QColor color = theme::toQColor(image_->color());
-    if (image_->picture() != nullptr) {
-        const QPixmap pixmap = context_.pictures().pixmap(image_->picture()->path);
-        if (!pixmap.isNull()) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawPixmap(rect(), pixmap);
-            return;
-        }
-    }
-    // Screen-wide images are backdrops; smaller ones are tiles and badges.
-    const bool backdrop = width() >= px(500, s) && height() >= px(500, s);
-    if (backdrop) {
-        // Every pixel, edges included: nothing under a panel may show through.
-        p.fillRect(rect(), color);
-    } else {
-        fillRounded(p, rect(), 8 * s, color);
-    }
-    if (!image_->caption().empty()) {
-        p.setPen(textOn(color));
-        p.setFont(theme::scaledFont(font(), theme::kFontControl, s, true));
-        drawElided(p, rect(), Qt::AlignCenter, qt(image_->caption()));
+    if (image_ != nullptr) {
+        QPainter p(this);
+        paintImage(p, rect(), *image_, font(), context_.scale(), context_.pictures());
     }
 }
 
@@ -269,7 +336,7 @@ int GaugeView::fillPixels() const {
     if (gauge_ == nullptr) {
         return 0;
     }
-    return static_cast<int>(std::lround(static_cast<double>(gauge_->fill()) * width()));
+    return gaugeFillPixels(*gauge_, width());
 }
 
 void GaugeView::sync(Aspect aspect) {
@@ -284,23 +351,11 @@ void GaugeView::placed() {
 }
 
 void GaugeView::paintEvent(QPaintEvent*) {
-    if (gauge_ == nullptr) {
-        return;
+    if (gauge_ != nullptr) {
+        QPainter p(this);
+        paintedFill_ = fillPixels();
+        paintGauge(p, rect(), *gauge_, paintedFill_);
     }
-    QPainter p(this);
-    const double radius = height() / 2.0;
-    fillRounded(p, rect(), radius, theme::kGaugeTrack, theme::kFieldBorder);
-    paintedFill_ = fillPixels();
-    if (paintedFill_ <= 0) {
-        return;
-    }
-    const bool overflow = gauge_->name().ends_with("ATB2");
-    const bool enemy = gauge_->name().starts_with("enemy");
-    const QColor fill = overflow ? theme::kGaugeOverflow
-                        : enemy  ? theme::kDebuff.lighter(115)
-                                 : theme::kGaugeFill;
-    p.setClipRect(QRect(0, 0, paintedFill_, height()));
-    fillRounded(p, rect(), radius, fill);
 }
 
 ClickCatcher::ClickCatcher(Element& blocker, QWidget* parent, ViewContext& context)

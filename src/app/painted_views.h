@@ -3,25 +3,48 @@
 #include <QAbstractButton>
 #include <QRegion>
 #include <QWidget>
+#include <vector>
 
 #include "app/element_view.h"
 #include "platform/controls.h"
 
 namespace kt {
 
-// A group or positioned rectangle: paints nothing, and takes mouse input only where one of its
-// shown children is, so that an empty stretch of a panel never swallows clicks meant for what
-// lies under it.
+// A group or positioned rectangle. It paints its passive children itself (labels, images and
+// bars that overlap no earlier child with a widget of its own), so that those need no widget
+// each; they still take clicks as the container, and the stacking of the tree's order holds. It
+// takes mouse input only where one of its shown children is, so that an empty stretch of a panel
+// never swallows clicks meant for what lies under it.
 class ContainerView : public QWidget, public ElementView {
   public:
-    ContainerView(Element& element, QWidget* parent);
+    ContainerView(Element& element, QWidget* parent, ViewContext& context);
     void sync(Aspect) override {}
-    void detach() override {}
+    void detach() override;
+    void placed() override { update(); }
+    // Whether this container paints `child` itself.
+    bool paints(const Element& child) const;
+    // A child it paints changed in `aspect`, or is going away.
+    void paintedChanged(const Element& child, Aspect aspect);
+    void forgetPainted(const Element& child);
+    // After a child moved: the children it painted that now lie over an earlier child with a
+    // widget; it paints them no longer, and they need widgets of their own.
+    std::vector<Element*> takeOverlapped();
     // Recomputes where the container takes input, from its shown children; true if it changed.
     bool refreshHitRegion();
     const QRegion& hitRegion() const { return hitRegion_; }
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    // The hint of the painted child under the pointer.
+    bool event(QEvent* event) override;
+
   private:
+    QRect childRect(const Element& child) const;
+    bool paintable(const Element& child) const;
+
+    Element* element_;
+    ViewContext& context_;
+    std::vector<Element*> painted_;
     QRegion hitRegion_;
 };
 

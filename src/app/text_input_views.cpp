@@ -80,6 +80,9 @@ LineInputView::LineInputView(TextInput& input, QWidget* parent, ViewContext& con
     setFocusPolicy(Qt::ClickFocus);
     setPalette(fieldPalette(palette()));
     setFrame(true);
+    if (input.maxLength() != TextInput::kUnlimited) {
+        setMaxLength(static_cast<int>(input.maxLength()));
+    }
     setText(qt(input.text()));
     setToolTip(toolTipOf(input));
     // textEdited is raised by typing only, never by setText: updates from the tree cannot come
@@ -94,14 +97,12 @@ LineInputView::LineInputView(TextInput& input, QWidget* parent, ViewContext& con
 
 void LineInputView::placed() {
     const double s = context_.scale();
-    const QFont valueFont = theme::scaledFont(font(), theme::kFontValue, s, true);
+    const QFont valueFont = theme::strongFont(font(), s);
     if (font() != valueFont) {
         setFont(valueFont);
     }
     const bool captioned = input_ != nullptr && !input_->caption().empty();
-    const int captionHeight =
-        captioned ? QFontMetrics(theme::scaledFont(font(), theme::kFontCaption, s, true)).height()
-                  : 0;
+    const int captionHeight = captioned ? QFontMetrics(theme::captionFont(font(), s)).height() : 0;
     const QMargins margins(0, captionHeight / 2, 0, 0);
     if (textMargins() != margins) {
         setTextMargins(margins);
@@ -177,7 +178,7 @@ void LineInputView::paintEvent(QPaintEvent* event) {
     if (input_->caption().empty()) {
         return;
     }
-    p.setFont(theme::scaledFont(font(), theme::kFontCaption, s, true));
+    p.setFont(theme::captionFont(font(), s));
     p.setPen(theme::kTextDim);
     p.drawText(rect().adjusted(0, std::lround(2 * s), 0, 0), Qt::AlignHCenter | Qt::AlignTop,
                qt(input_->caption()));
@@ -195,13 +196,19 @@ MultiLineInputView::MultiLineInputView(TextInput& input, QWidget* parent, ViewCo
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (input_ != nullptr && !context_.syncing()) {
             input_->setText(toPlainText().toStdString());
+            // This widget has no maximum of its own: show what the input kept of a long edit.
+            if (const QString kept = qt(input_->text()); toPlainText() != kept) {
+                const QSignalBlocker quiet(this);
+                setPlainText(kept);
+                moveCursor(QTextCursor::End);
+            }
         }
     });
     placed();
 }
 
 void MultiLineInputView::placed() {
-    const QFont bodyFont = theme::scaledFont(font(), theme::kFontBody, context_.scale());
+    const QFont bodyFont = theme::textFont(font(), context_.scale());
     if (font() != bodyFont) {
         setFont(bodyFont);
     }

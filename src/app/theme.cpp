@@ -96,12 +96,28 @@ QColor toQColor(Color c) {
                             static_cast<float>(channel(c.b)), static_cast<float>(channel(c.a)));
 }
 
+namespace {
+
 QFont scaledFont(const QFont& base, double logicalPx, double scale, bool bold) {
     QFont f = base;
     // Rounded down: at any scale a text takes no more room than its box was laid out for.
     f.setPixelSize(std::max(1, static_cast<int>(std::floor(logicalPx * scale + 1e-6))));
     f.setBold(bold);
     return f;
+}
+
+}  // namespace
+
+QFont captionFont(const QFont& base, double scale) {
+    return scaledFont(base, kFontCaption, scale, true);
+}
+
+QFont textFont(const QFont& base, double scale) {
+    return scaledFont(base, kFontText, scale, false);
+}
+
+QFont strongFont(const QFont& base, double scale) {
+    return scaledFont(base, kFontStrong, scale, true);
 }
 
 }  // namespace kt::theme

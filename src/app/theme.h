@@ -33,12 +33,11 @@ inline const QColor kGaugeTrack{0x0A, 0x0D, 0x14};
 inline const QColor kGaugeFill{0x4C, 0xA8, 0xF5};
 inline const QColor kGaugeOverflow{0xF5, 0xC5, 0x3C};
 
-// Font sizes in logical pixels (scaled with the window).
-inline constexpr double kFontValue = 15;
-inline constexpr double kFontCaption = 11;
-inline constexpr double kFontControl = 13;
-inline constexpr double kFontTitle = 15;
-inline constexpr double kFontBody = 14;
+// The screen's three fonts, sizes in logical pixels (scaled with the window): every font set
+// up costs start-up time, so each text takes one of these.
+inline constexpr double kFontCaption = 11;  // bold: captions above values
+inline constexpr double kFontText = 13;     // regular: controls, values, body text
+inline constexpr double kFontStrong = 14;   // bold: titles, typed values, emphasised buttons
 // No text is drawn smaller than this, in logical pixels of the window: the screen is never
 // scaled below the size at which its smallest font reaches it.
 inline constexpr double kMinimumTextPx = 11;
@@ -55,8 +54,10 @@ QColor toggleAccent(const Element& toggle);
 QColor buttonFill(ButtonRole role);
 
 QColor toQColor(Color c);
-// `base` with its pixel size set to `logicalPx` at `scale`.
-QFont scaledFont(const QFont& base, double logicalPx, double scale, bool bold = false);
+// `base` as each of the three fonts at `scale`.
+QFont captionFont(const QFont& base, double scale);
+QFont textFont(const QFont& base, double scale);
+QFont strongFont(const QFont& base, double scale);
 
 }  // namespace theme
 }  // namespace kt

@@ -54,6 +54,11 @@ QWidget* TreeRenderer::widgetFor(const Element& element) const {
     return it == entries_.end() ? nullptr : it->second.widget;
 }
 
+ContainerView* TreeRenderer::painterOf(const Element& element) const {
+    auto it = paintedBy_.find(&element);
+    return it == paintedBy_.end() ? nullptr : it->second;
+}
+
 QWidget* TreeRenderer::surface() const {
     return widgetFor(tree_.root());
 }
@@ -65,7 +70,12 @@ void TreeRenderer::build(Element& element, QWidget* parent) {
         return;
     }
     QWidget* widget = create(element, parent);
+    auto* container = dynamic_cast<ContainerView*>(widget);
     for (const auto& child : element.children()) {
+        if (container != nullptr && container->paints(*child)) {
+            paintedBy_[child.get()] = container;
+            continue;
+        }
         build(*child, widget);
     }
 }
@@ -230,6 +240,17 @@ void TreeRenderer::buildShown(Element& element) {
 }
 
 void TreeRenderer::elementChanged(Element& element, Aspect aspect) {
+    if (auto painted = paintedBy_.find(&element); painted != paintedBy_.end()) {
+        const SyncScope scope(*this);
+        painted->second->paintedChanged(element, aspect);
+        if (aspect == Aspect::Position) {
+            unpaintOverlapped(element);
+        }
+        if (aspect == Aspect::Shown || aspect == Aspect::Position) {
+            refreshHitRegionsAbove(element);
+        }
+        return;
+    }
     auto it = entries_.find(&element);
     if (it == entries_.end()) {
         if (aspect == Aspect::Shown && element.shown()) {
@@ -249,6 +270,7 @@ void TreeRenderer::elementChanged(Element& element, Aspect aspect) {
             break;
         case Aspect::Position:
             placeSubtree(element);
+            unpaintOverlapped(element);
             refreshHitRegionsAbove(element);
             break;
         case Aspect::State:
@@ -277,6 +299,13 @@ void TreeRenderer::elementAdded(Element& element) {
 }
 
 void TreeRenderer::elementRemoving(Element& element) {
+    if (auto painted = paintedBy_.find(&element); painted != paintedBy_.end()) {
+        const SyncScope scope(*this);
+        painted->second->forgetPainted(element);
+        paintedBy_.erase(painted);
+        refreshHitRegionsAbove(element);
+        return;
+    }
     auto it = entries_.find(&element);
     if (it == entries_.end()) {
         return;
@@ -287,10 +316,24 @@ void TreeRenderer::elementRemoving(Element& element) {
     blockers_.erase(std::remove(blockers_.begin(), blockers_.end(), &element), blockers_.end());
     pending_.erase(std::remove(pending_.begin(), pending_.end(), &element), pending_.end());
     entry.view->detach();
+    std::erase_if(paintedBy_, [&](const auto& painted) { return painted.second == entry.widget; });
     entry.widget->hide();
     // The widget may be handling the very click that removes its element.
     entry.widget->deleteLater();
     refreshHitRegionsAbove(element);
+}
+
+void TreeRenderer::unpaintOverlapped(const Element& moved) {
+    ContainerView* container = containerOf(moved.parent());
+    if (container == nullptr) {
+        return;
+    }
+    for (Element* child : container->takeOverlapped()) {
+        paintedBy_.erase(child);
+        if (child->shown()) {
+            buildShown(*child);
+        }
+    }
 }
 
 void TreeRenderer::placeLater(Element& element) {

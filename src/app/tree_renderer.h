@@ -16,6 +16,7 @@ class ContainerView;
 class PictureCache;
 
 // Shows an element tree as Qt widgets: one widget per element, nested as the elements are,
+// except for passive children that their container paints itself;
 // placed from the fixed logical layout at the current scale. It listens to the tree and
 // touches only the widgets of the elements that changed. The tree stays the only state:
 // widgets read their element when they paint and send user input to the element's setters.
@@ -30,8 +31,11 @@ class TreeRenderer : public ChangeListener, public ViewContext {
     // Places the screen at `origin` in the host, `scale` window pixels per logical pixel.
     void setViewport(QPoint origin, double scale);
 
-    // The widget showing `element`, or nullptr (also for an element never shown yet).
+    // The widget showing `element`, or nullptr: for an element never shown yet, and for a
+    // passive element that its container paints.
     QWidget* widgetFor(const Element& element) const;
+    // The container that paints `element`, or nullptr when it has a widget of its own.
+    ContainerView* painterOf(const Element& element) const;
 
     // ChangeListener
     void elementChanged(Element& element, Aspect aspect) override;
@@ -70,12 +74,16 @@ class TreeRenderer : public ChangeListener, public ViewContext {
     // tree, without a notification: such elements are placed once more when control returns.
     void placeLater(Element& element);
     void placePending();
+    // A child moved: what its container can no longer paint beneath its widgets gets widgets.
+    void unpaintOverlapped(const Element& moved);
     ContainerView* containerOf(const Element* element) const;
 
     ElementTree& tree_;
     PictureCache& pictures_;
     OptionModels optionModels_;
     std::unordered_map<const Element*, Entry> entries_;
+    // Passive elements painted by their container instead of a widget of their own.
+    std::unordered_map<const Element*, ContainerView*> paintedBy_;
     std::vector<Element*> blockers_;
     std::vector<const Element*> pending_;
     QPoint origin_;

@@ -50,20 +50,11 @@ EasyContactForm::EasyContactForm(Log& log, const UnicodeText* text, ImageLoader*
                                  Mailer* mailer)
     : log_(log), text_(text), images_(images), mailer_(mailer) {}
 
-void EasyContactForm::applySettings(const FeedbackSettings& settings) {
-    ReceivingEmailAdress = settings.ReceivingEmailAdress;
+void EasyContactForm::applySettings(const FeedbackSettings& deployment) {
+    settings = deployment;
     if (settings.MailSubject) {
         MailSubject = *settings.MailSubject;
     }
-    SMTP_Server = settings.SMTP_Server;
-    SMTP_Port = settings.SMTP_Port;
-    SMTP_UseSSL = settings.SMTP_UseSSL;
-    SMTP_User = settings.SMTP_User;
-    SMTP_Password = settings.SMTP_Password;
-    SenderAddress = settings.SenderAddress;
-    CAFile = settings.CAFile;
-    ConnectTimeout = settings.ConnectTimeout;
-    Timeout = settings.Timeout;
 }
 
 void EasyContactForm::Start() {
@@ -124,6 +115,9 @@ void EasyContactForm::ResetFieldColors() {
 }
 
 void EasyContactForm::SubmitContactForm() {
+    if (sending_) {
+        return;
+    }
     ResetFieldColors();
     if (!SendMail) {
         return;
@@ -209,13 +203,14 @@ std::string EasyContactForm::accountProblem() const {
     if (mailer_ == nullptr) {
         return "no mail client";
     }
-    if (SMTP_Server.empty()) {
+    if (settings.account.server.empty()) {
         return "SMTP_Server";
     }
-    if (!isSingleMailAddress(ReceivingEmailAdress)) {
+    if (!isSingleMailAddress(settings.ReceivingEmailAdress)) {
         return "ReceivingEmailAdress";
     }
-    if (!isSingleMailAddress(SenderAddress.empty() ? SMTP_User : SenderAddress)) {
+    if (!isSingleMailAddress(settings.SenderAddress.empty() ? settings.account.user
+                                                            : settings.SenderAddress)) {
         return "SenderAddress";
     }
     return {};
@@ -240,39 +235,51 @@ void EasyContactForm::SendAsMail() {
         return;
     }
     // The password never crosses an unencrypted connection.
-    if (!SMTP_UseSSL && (!SMTP_User.empty() || !SMTP_Password.empty())) {
+    if (!settings.account.useStartTls &&
+        (!settings.account.user.empty() || !settings.account.password.empty())) {
         log_.warning("Feedback mail not sent: logging in needs SMTP_UseSSL");
         ShowErrorMessage();
         return;
     }
 
     OutgoingMail mail;
-    mail.fromAddress = SenderAddress.empty() ? SMTP_User : SenderAddress;
+    mail.fromAddress =
+        settings.SenderAddress.empty() ? settings.account.user : settings.SenderAddress;
     mail.fromDisplayName = userAddress;
     mail.replyTo = userAddress;
-    mail.to = ReceivingEmailAdress;
+    mail.to = settings.ReceivingEmailAdress;
     mail.subject = MailSubject;
     mail.body = ComposeMailBody();
     mail.date = now();
 
-    MailAccount account;
-    account.server = SMTP_Server;
-    account.port = SMTP_Port;
-    account.useStartTls = SMTP_UseSSL;
-    account.user = SMTP_User;
-    account.password = SMTP_Password;
-    account.caFile = CAFile;
-    account.connectTimeoutSeconds = ConnectTimeout;
-    account.timeoutSeconds = Timeout;
-
     const MailMessage message{mail.fromAddress, mail.to, composeMailContent(mail)};
-    const MailResult result = mailer_->send(account, message);
-    if (result.ok) {
-        ShowSentMessage();
-    } else {
-        // The mailer's error text never holds the password; it is what a deployer needs.
-        log_.warning("Feedback mail not sent: " + result.error);
-        ShowErrorMessage();
+    sending_ = true;
+    showSending(true);
+    // A mailer that sends in the background answers later; the form may be gone by then.
+    mailer_->send(settings.account, message,
+                  [this, alive = std::weak_ptr<void>(alive_)](MailResult result) {
+                      if (alive.expired()) {
+                          return;
+                      }
+                      sending_ = false;
+                      showSending(false);
+                      if (result.ok) {
+                          ShowSentMessage();
+                      } else {
+                          // The mailer's error text never holds the password; it is what a deployer
+                          // needs.
+                          log_.warning("Feedback mail not sent: " + result.error);
+                          ShowErrorMessage();
+                      }
+                  });
+}
+
+void EasyContactForm::showSending(bool sending) {
+    if (SendingNotice != nullptr) {
+        SendingNotice->setShown(sending);
+    }
+    if (SubmitButton != nullptr && sending) {
+        SubmitButton->hide();
     }
 }
 
@@ -306,7 +313,8 @@ void EasyContactForm::ResetContactForm() {
     if (CountryDropdown != nullptr) {
         CountryDropdown->setValueWithoutNotify(0);
     }
-    if (SubmitButton != nullptr) {
+    // While a message is on its way, Send stays away: it cannot go twice.
+    if (SubmitButton != nullptr && !sending_) {
         SubmitButton->show();
     }
 }

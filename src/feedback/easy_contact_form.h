@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,27 +32,21 @@ class EasyContactForm {
     bool MarkRequiredFields = true;
     Element* MessageSentScreen = nullptr;
     Element* ErrorScreen = nullptr;
+    // Shown while a message is on its way.
+    Element* SendingNotice = nullptr;
     Dropdown* CountryDropdown = nullptr;
     bool ShowCountryFlags = true;
     bool SendMail = false;
-    std::string ReceivingEmailAdress;
+    // The mail account and addresses; the subject is the form's own unless they set one.
+    FeedbackSettings settings;
     std::string MailSubject = "Message from the Kelto Ticks contact form ";
-    std::string SMTP_Server;
-    int SMTP_Port = 587;
-    bool SMTP_UseSSL = true;
-    std::string SMTP_User;
-    std::string SMTP_Password;
-    std::string SenderAddress;
-    std::string CAFile;
-    long ConnectTimeout = 10;
-    long Timeout = 30;
     // The clock that dates the mail.
     std::function<std::chrono::system_clock::time_point()> now = [] {
         return std::chrono::system_clock::now();
     };
 
     // Takes the deployment's mail account and addresses.
-    void applySettings(const FeedbackSettings& settings);
+    void applySettings(const FeedbackSettings& deployment);
 
     // The start step: builds the country selector, marks required captions, saves the caption
     // colours. Runs once; later calls do nothing.
@@ -69,6 +64,8 @@ class EasyContactForm {
     std::string ComposeMailBody() const;
 
     const std::vector<Country>& countryList() const { return CountryList; }
+    // True from Send until the mailer answered.
+    bool sending() const { return sending_; }
 
   private:
     void InitCountryList();
@@ -79,6 +76,7 @@ class EasyContactForm {
     void SendAsMail();
     void ShowSentMessage();
     void ShowErrorMessage();
+    void showSending(bool sending);
     // Why the mail cannot go out as the settings stand; empty when it can.
     std::string accountProblem() const;
 
@@ -89,6 +87,9 @@ class EasyContactForm {
     std::vector<Country> CountryList;
     std::vector<Color> TextColors;
     bool started_ = false;
+    bool sending_ = false;
+    // Lives as long as the form: a late answer of the mailer checks it.
+    std::shared_ptr<void> alive_ = std::make_shared<int>();
 };
 
 }  // namespace kt

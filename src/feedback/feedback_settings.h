@@ -3,24 +3,21 @@
 #include <optional>
 #include <string>
 
+#include "platform/mailer.h"
+
 namespace kt {
 
 // The mail account and addresses of the feedback form, supplied with the deployment (group
-// [feedback] of the settings file). Empty texts are unset.
+// [feedback] of the settings file), held once: the form reads them from here and hands the
+// account to the mailer as it is. Empty texts are unset.
 struct FeedbackSettings {
-    std::string SMTP_Server;
-    int SMTP_Port = 587;
-    bool SMTP_UseSSL = true;
-    std::string SMTP_User;
-    std::string SMTP_Password;
+    // SMTP_Server, SMTP_Port, SMTP_UseSSL, SMTP_User, SMTP_Password, CAFile (a CA bundle to
+    // trust instead of the system's), ConnectTimeout and Timeout (seconds, the whole send).
+    MailAccount account;
     std::string ReceivingEmailAdress;
     std::optional<std::string> MailSubject;  // unset keeps the form's own subject
     // The account's own address for From; SMTP_User when unset.
     std::string SenderAddress;
-    // A CA bundle to trust instead of the system's; the system's when unset.
-    std::string CAFile;
-    long ConnectTimeout = 10;  // seconds
-    long Timeout = 30;         // seconds, for the whole send
 };
 
 }  // namespace kt

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "feedback/base64.h"
+#include "platform/utf8.h"
 
 namespace kt {
 
@@ -85,11 +86,13 @@ std::string twoDigits(unsigned value) {
 
 }  // namespace
 
-std::string encodeHeaderText(std::string_view utf8) {
-    return fitsPlain(utf8) ? std::string(utf8) : encodedWords(utf8);
+std::string encodeHeaderText(std::string_view text) {
+    const std::string utf8 = wellFormedUtf8(text);
+    return fitsPlain(utf8) ? utf8 : encodedWords(utf8);
 }
 
-std::string encodeDisplayName(std::string_view utf8) {
+std::string encodeDisplayName(std::string_view text) {
+    const std::string utf8 = wellFormedUtf8(text);
     if (!fitsPlain(utf8)) {
         return encodedWords(utf8);
     }
@@ -137,7 +140,7 @@ std::string composeMailContent(const OutgoingMail& mail) {
     addHeader(out, "Content-Type", "text/plain; charset=UTF-8");
     addHeader(out, "Content-Transfer-Encoding", "base64");
     out += kCrlf;
-    const std::string encoded = base64(withCrlfLineBreaks(mail.body));
+    const std::string encoded = base64(withCrlfLineBreaks(wellFormedUtf8(mail.body)));
     for (std::size_t i = 0; i < encoded.size(); i += kBodyLineLength) {
         out += std::string_view(encoded).substr(i, kBodyLineLength);
         out += kCrlf;

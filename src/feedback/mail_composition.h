@@ -19,7 +19,9 @@ struct OutgoingMail {
 
 // The complete message for DATA: header block and body, CRLF line endings. The addresses must
 // already be single plain addresses; every free text is encoded so that none of it can end a
-// header line. The body travels as UTF-8 in base64, its line breaks made CRLF.
+// header line. The body travels as UTF-8 in base64, its line breaks made CRLF. Free texts are
+// labelled UTF-8, so each is made well-formed first: an ill-formed byte becomes U+FFFD and NUL
+// is dropped.
 std::string composeMailContent(const OutgoingMail& mail);
 
 // A header's free text: unchanged when it is printable ASCII that fits the line, otherwise

@@ -27,7 +27,7 @@ float towerFraction(float towerPercentMultiplaier);
 // buffs), every operation in single precision in the order written.
 void computeSlotCombatSpeed(UnitSlot& slot, float towerFraction, float leaderFraction);
 
-// Steps 1-4 of the combat-speed calculation over the records: tick size, bonus conversion and
+// The combat-speed calculation over the records: tick size, bonus conversion and
 // all eight slots in slot order. Returns the tick size.
 float computeCombatSpeeds(std::array<UnitSlot, kSlotCount>& slots,
                           std::array<SideSettings, 2>& sides, bool realTimeArena);

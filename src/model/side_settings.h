@@ -29,6 +29,8 @@ struct SideSettings {
     bool swiftSetTempSave = false;            // PlayerSwiftSetTempSave
     bool swiftSetTargetTempSave = false;      // PlayerSwiftSetTargetTempSave
     int toSwitch = 0;                         // playertoSwitch / enemyToSwitch
+
+    bool operator==(const SideSettings&) const = default;
 };
 
 }  // namespace kt

@@ -40,6 +40,8 @@ struct SpeedOrgeniser {
     float SBMulti;
     float CurrentATB;
     float AllPurgeSurgeSkillz;
+
+    bool operator==(const SpeedOrgeniser&) const = default;
 };
 
 }  // namespace kt

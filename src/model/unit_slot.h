@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "model/effect_switches.h"
+
 namespace kt {
 
 // The members of one slot. Flat names (playerABaseSpeed, surgeEnemyC, PATurn, ...) are
@@ -22,6 +24,10 @@ struct UnitSlot {
     bool turn = false;                       // PATurn
     std::vector<std::string> monsNamesList;  // PAMonsNamesList
     int changeToInt = 0;                     // PAChangeToInt (player slots only)
+    int monster = 0;                         // the roster index chosen in dropdownPlayerA
+    EffectSwitches switches;                 // SurgeATBPlayerA, PlayerASpeedBuffToggle, ...
+
+    bool operator==(const UnitSlot&) const = default;
 };
 
 }  // namespace kt

@@ -29,11 +29,64 @@ void Label::setColor(Color color) {
 TextInput::TextInput(std::string name, bool multiLine)
     : Element(std::move(name), ElementKind::TextInput), multiLine_(multiLine) {}
 
+namespace {
+
+// The byte length of the UTF-8 character that starts with `lead`; a stray byte stands alone.
+std::size_t characterBytes(unsigned char lead) {
+    return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
+}
+
+// A character beyond the Basic Multilingual Plane takes two UTF-16 units.
+std::size_t utf16Units(std::size_t bytes) {
+    return bytes == 4 ? 2 : 1;
+}
+
+// The bytes of `text` that fit in `room` UTF-16 units, and the units they take.
+std::pair<std::size_t, std::size_t> fittingPrefix(std::string_view text, std::size_t room) {
+    std::size_t bytes = 0;
+    std::size_t units = 0;
+    while (bytes < text.size()) {
+        const std::size_t n =
+            std::min(characterBytes(static_cast<unsigned char>(text[bytes])), text.size() - bytes);
+        if (units + utf16Units(n) > room) {
+            break;
+        }
+        units += utf16Units(n);
+        bytes += n;
+    }
+    return {bytes, units};
+}
+
+}  // namespace
+
 void TextInput::setText(std::string text) {
+    const auto [bytes, units] = fittingPrefix(text, maxLength_);
+    text.resize(bytes);
     if (text_ == text) {
         return;
     }
     text_ = std::move(text);
+    length_ = units;
+    changed();
+}
+
+void TextInput::type(std::string_view characters) {
+    const auto [bytes, units] =
+        fittingPrefix(characters, length_ < maxLength_ ? maxLength_ - length_ : 0);
+    if (bytes == 0) {
+        return;
+    }
+    text_.append(characters.substr(0, bytes));
+    length_ += units;
+    changed();
+}
+
+TextInput& TextInput::setMaxLength(std::size_t units) {
+    maxLength_ = units;
+    return *this;
+}
+
+void TextInput::changed() {
     notify(Aspect::Text);
     if (onTextChanged) {
         onTextChanged();

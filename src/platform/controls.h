@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/element.h"
@@ -40,8 +41,18 @@ class TextInput : public Element {
     bool multiLine() const { return multiLine_; }
 
     const std::string& text() const { return text_; }
-    // Fires onTextChanged synchronously, and only when the text really changes.
+    // Fires onTextChanged synchronously, and only when the text really changes. A text longer
+    // than the maximum is cut to it, as a text field cuts pasted text.
     void setText(std::string text);
+    // Types `characters` at the end, as many as fit: one keystroke. Costs the keystroke's
+    // length, not the text's, once the field is full.
+    void type(std::string_view characters);
+
+    // The most the field takes, in UTF-16 code units as a text field counts them; a character
+    // is never split. Applies to later texts only.
+    static constexpr std::size_t kUnlimited = static_cast<std::size_t>(-1);
+    std::size_t maxLength() const { return maxLength_; }
+    TextInput& setMaxLength(std::size_t units);
 
     bool editing() const { return editing_; }
     // Starts editing (a tap into the field); whichever input was editing is asked to stop.
@@ -59,8 +70,12 @@ class TextInput : public Element {
     std::function<void()> onDeselect;
 
   private:
+    void changed();
+
     bool multiLine_;
     std::string text_;
+    std::size_t length_ = 0;  // text_ in UTF-16 code units
+    std::size_t maxLength_ = kUnlimited;
     bool editing_ = false;
     bool invalid_ = false;
 };

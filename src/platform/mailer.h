@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kt {
@@ -27,11 +28,14 @@ struct MailResult {
     std::string error;  // never holds the password
 };
 
-// Sends one message synchronously, bounded in time.
+// Sends one message, bounded in time, and hands the result to `done`: at once, before send
+// returns, or later from the caller's event loop when the mailer sends in the background. A
+// mailer never calls `done` after it was destroyed.
 class Mailer {
   public:
+    using Done = std::function<void(MailResult)>;
     virtual ~Mailer() = default;
-    virtual MailResult send(const MailAccount& account, const MailMessage& message) = 0;
+    virtual void send(const MailAccount& account, const MailMessage& message, Done done) = 0;
 };
 
 }  // namespace kt

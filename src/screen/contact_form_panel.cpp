@@ -8,6 +8,9 @@ namespace kt {
 
 namespace {
 
+// What the fields take: any name or address, and a long message.
+constexpr std::size_t kNameFieldLength = 254;
+constexpr std::size_t kMessageLength = 20'000;
 constexpr float kMargin = 24;
 constexpr float kFieldWidth = kScreenSize.width - 2 * kMargin;
 constexpr float kCaptionHeight = 32;
@@ -58,21 +61,27 @@ Element& buildContactFormPanel(Element& parent) {
 
     float y = 88;
     const auto field = [&](const char* captionName, const char* caption, const char* inputName,
-                           bool multiLine, float height) {
+                           bool multiLine, float height, std::size_t maxLength) {
         place(panel.add<Label>(captionName, caption), kMargin, y, kFieldWidth, kCaptionHeight);
         y += kCaptionHeight + 4;
-        place(panel.add<TextInput>(inputName, multiLine), kMargin, y, kFieldWidth, height);
+        place(panel.add<TextInput>(inputName, multiLine), kMargin, y, kFieldWidth, height)
+            .setMaxLength(maxLength);
         y += height + 16;
     };
-    field("ContactNameCaption", "Name", "ContactNameInput", false, kInputHeight);
-    field("ContactEmailCaption", "E-Mail", "ContactEmailInput", false, kInputHeight);
+    field("ContactNameCaption", "Name", "ContactNameInput", false, kInputHeight, kNameFieldLength);
+    field("ContactEmailCaption", "E-Mail", "ContactEmailInput", false, kInputHeight,
+          kNameFieldLength);
     auto& country =
         place(panel.add<Dropdown>("ContactCountryDropdown"), kMargin, y, kFieldWidth, kInputHeight);
     country.addOptions({"Country (optional)"});
     y += kInputHeight + 16;
-    field("ContactMessageCaption", "Message", "ContactMessageInput", true, 320);
+    field("ContactMessageCaption", "Message", "ContactMessageInput", true, 320, kMessageLength);
 
     button(panel, "ContactSubmitButton", "Send", kMargin, y);
+    // Stands where Send was while a message is on its way.
+    place(panel.add<Label>("ContactSendingNotice", "Sending…"), kMargin, y, kButtonWidth,
+          kButtonHeight)
+        .hide();
     button(panel, "ContactResetButton", "Reset", kMargin + kButtonWidth + kButtonGap, y);
     button(panel, "ContactCloseButton", "Close", kMargin + 2 * (kButtonWidth + kButtonGap), y);
 
@@ -100,6 +109,7 @@ ContactFormControls findContactFormControls(const ElementTree& tree) {
     c.sentCloseButton = tree.findAs<Button>("ContactSentCloseButton");
     c.errorScreen = tree.find("ContactErrorScreen");
     c.errorCloseButton = tree.findAs<Button>("ContactErrorCloseButton");
+    c.sendingNotice = tree.find("ContactSendingNotice");
     return c;
 }
 
@@ -112,6 +122,7 @@ void setUpContactForm(EasyContactForm& form, const ContactFormControls& c) {
     form.SubmitButton = c.submitButton;
     form.MessageSentScreen = c.sentScreen;
     form.ErrorScreen = c.errorScreen;
+    form.SendingNotice = c.sendingNotice;
     form.CountryDropdown = c.countryDropdown;
     form.SendMail = true;
 

@@ -23,6 +23,7 @@ struct ContactFormControls {
     Button* sentCloseButton = nullptr;
     Element* errorScreen = nullptr;
     Button* errorCloseButton = nullptr;
+    Element* sendingNotice = nullptr;
 };
 
 // Builds the feedback form's panel (EasyContactFormReference) under `parent`, hidden.

@@ -27,8 +27,8 @@ void KeltoTicks::recalculateAfterSideInput(Side s) {
 void KeltoTicks::HandleInputData(SlotId id) {
     UnitSlot& s = slot(id);
     SlotControls& c = controls_.slot(id);
-    s.baseSpeed =
-        static_cast<float>(roster().MonsArray[static_cast<std::size_t>(c.dropdown->value())]);
+    s.monster = c.dropdown->value();
+    s.baseSpeed = static_cast<float>(roster().MonsArray[static_cast<std::size_t>(s.monster)]);
     c.baseSpeedText->setText(formatWhole(s.baseSpeed));
     recalculateAfterUnitInput(id);
 }

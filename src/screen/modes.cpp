@@ -10,7 +10,9 @@ namespace kt {
 namespace {
 
 // The enemy team becomes a copy of the player team, each rune speed `slower` points lower.
-// Every write goes through the control, so the enemy slot's own handler runs where it changes.
+// This is screen behaviour: the mirror buttons fill in the enemy fields as a user would, and
+// the fields' handlers read them into the battle. Every write goes through the control, so the
+// enemy slot's own handler runs where it changes.
 void copyPlayerTeamToEnemy(KeltoTicks& kt, std::int32_t slower) {
     ScreenControls& c = kt.controls();
     const auto players = slotsOf(Side::Player);

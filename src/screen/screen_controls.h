@@ -7,6 +7,7 @@
 #include "model/slot_id.h"
 #include "platform/controls.h"
 #include "platform/element_tree.h"
+#include "screen/link_settings.h"
 
 namespace kt {
 
@@ -69,9 +70,6 @@ enum class InfoButton {
 };
 inline constexpr std::size_t kInfoButtonCount = 11;
 inline constexpr std::size_t kInfoPageCount = 9;
-
-enum class Link { YoutubeGuide, DiscordInvite, TwitchInvite };
-inline constexpr std::size_t kLinkCount = 3;
 
 struct ScreenControls {
     std::array<SlotControls, kSlotCount> slots;

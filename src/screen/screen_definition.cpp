@@ -11,6 +11,10 @@ namespace kt {
 
 namespace {
 
+// What a text field takes: enough for any valid number, or any name.
+constexpr std::size_t kNumberFieldLength = 32;
+constexpr std::size_t kNameFieldLength = 254;
+
 // Row geometry (logical pixels): two lines of controls per unit. Line 1 holds the monster and,
 // in the set-up phase, its speeds or, in a run, its attack bar; line 2 holds the slot switching
 // in the set-up phase and the effects in a run, and at its right end the rune speed needed by
@@ -116,7 +120,8 @@ void buildRow(ScreenControls& c, Element& panel, SlotId slot) {
         ->mark(sideMarker(side, markers::PlayerBaseSpeedObjects, markers::EnemyBaseSpeedObjects))
         .setCaption("BASE");
     s.runeSpeedInput =
-        &place(row.add<TextInput>(lower + "RuneSpeedInput"), 290, kLine1, 64, kLineHeight);
+        &place(row.add<TextInput>(lower + "RuneSpeedInput"), 290, kLine1, 64, kLineHeight)
+             .setMaxLength(kNumberFieldLength);
     s.runeSpeedInput
         ->mark(sideMarker(side, markers::PlayerRuneSpeedObjects, markers::EnemyRuneSpeedObjects))
         .setCaption("RUNE");
@@ -185,7 +190,8 @@ void buildRow(ScreenControls& c, Element& panel, SlotId slot) {
 
     // The search overlay for this slot.
     s.searchBox = &place(row.add<TextInput>(searchPrefix(slot) + "SearchBoxInput"), 6, kLine1, 176,
-                         kLineHeight);
+                         kLineHeight)
+                       .setMaxLength(kNameFieldLength);
     s.searchBox->mark(markers::MonSearchInput);
     s.searchBox->setCaption("TYPE A NAME");
     s.searchResults = &place(row.add<Dropdown>(searchPrefix(slot) + "SearchResultDropdown"), 6,
@@ -235,16 +241,20 @@ void buildSide(ScreenControls& c, Element& root, Side side) {
     advanced.mark(markers::AdvancedSettingObjects);
     const std::string valuePrefix = player ? "player" : "enemy";
     s.buffDurationInput =
-        &place(advanced.add<TextInput>(lower + "SpeedBuffDurationInput"), 0, 0, 80, 36);
+        &place(advanced.add<TextInput>(lower + "SpeedBuffDurationInput"), 0, 0, 80, 36)
+             .setMaxLength(kNumberFieldLength);
     s.buffDurationInput->setCaption("BUFF TURNS");
     s.debuffDurationInput =
-        &place(advanced.add<TextInput>(lower + "SpeedDebuffDurationInput"), 84, 0, 80, 36);
+        &place(advanced.add<TextInput>(lower + "SpeedDebuffDurationInput"), 84, 0, 80, 36)
+             .setMaxLength(kNumberFieldLength);
     s.debuffDurationInput->setCaption("SLOW TURNS");
     s.surgeValueInput =
-        &place(advanced.add<TextInput>(valuePrefix + "SurgeValueInput"), 168, 0, 80, 36);
+        &place(advanced.add<TextInput>(valuePrefix + "SurgeValueInput"), 168, 0, 80, 36)
+             .setMaxLength(kNumberFieldLength);
     s.surgeValueInput->setCaption("SURGE");
     s.purgeValueInput =
-        &place(advanced.add<TextInput>(valuePrefix + "PurgeValueInput"), 252, 0, 80, 36);
+        &place(advanced.add<TextInput>(valuePrefix + "PurgeValueInput"), 252, 0, 80, 36)
+             .setMaxLength(kNumberFieldLength);
     s.purgeValueInput->setCaption("PURGE");
 
     for (SlotId slot : slotsOf(side)) {

@@ -26,12 +26,8 @@ void KeltoTicks::ShowAndHideSkills() {
 // The skill holder goes beside the rank position of the first skilled unit, player ranks
 // first, whose bar is the highest, ready or not.
 void KeltoTicks::ArrangeSpellsLocation() {
-    std::array<int, kSlotCount> monsters{};
-    for (SlotId id : kAllSlots) {
-        monsters[index(id)] = controls_.slot(id).dropdown->value();
-    }
     for (Side s : kBothSides) {
-        side(s).sortingList = rankSide(slots, monsters, s);
+        side(s).sortingList = rankSide(battle, s);
     }
     for (Side s : kBothSides) {
         const auto& ranking = side(s).sortingList;

@@ -59,6 +59,8 @@ void KeltoTicks::ArrangeSlotsManualyClicksTargetManager(Side s) {
     }
 }
 
+// Screen behaviour: a switch swaps what the two slots' inputs show, and their handlers bring
+// the battle up to date.
 void KeltoTicks::SlotManualInjectTarget(SlotId target) {
     const Side s = sideOf(target);
     SideSettings& settings = side(s);

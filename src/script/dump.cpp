@@ -173,7 +173,8 @@ void writeControl(JsonWriter& w, const Element& e) {
 }  // namespace
 
 std::string dumpState(const KeltoTicks& calculator, const ElementTree& tree,
-                      const std::vector<std::string>& log, const std::vector<std::string>& warnings,
+                      const std::vector<std::string>& log, std::size_t logDropped,
+                      const std::vector<std::string>& warnings,
                       const std::vector<std::string>& opened) {
     JsonWriter w;
     w.beginObject();
@@ -186,6 +187,7 @@ std::string dumpState(const KeltoTicks& calculator, const ElementTree& tree,
     }
     w.endObject();
     w.key("log"), w.value(log);
+    w.key("logDropped"), w.value(logDropped);
     w.key("warnings"), w.value(warnings);
     w.key("opened"), w.value(opened);
     w.endObject();

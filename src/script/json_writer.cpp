@@ -63,6 +63,11 @@ void JsonWriter::value(int number) {
     out_ += std::to_string(number);
 }
 
+void JsonWriter::value(std::size_t count) {
+    separate();
+    out_ += std::to_string(count);
+}
+
 void JsonWriter::value(float number) {
     const std::string text = formatShortest(number);
     if (text == "NaN" || text == "Infinity" || text == "-Infinity") {

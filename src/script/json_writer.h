@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ class JsonWriter {
     void value(const char* text) { value(std::string_view(text)); }
     void value(bool flag);
     void value(int number);
+    void value(std::size_t count);
     void value(float number);
     void value(const std::vector<std::string>& texts);
 

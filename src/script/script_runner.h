@@ -1,30 +1,22 @@
 #pragma once
 
-#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/browser.h"
 #include "screen/calculator_session.h"
+#include "script/script_commands.h"
 
 namespace kt {
 
 // Exit statuses of a script run.
 inline constexpr int kScriptOk = 0;
+inline constexpr int kScriptOutputFailed = 1;
 inline constexpr int kScriptMalformed = 2;
 inline constexpr int kScriptRefused = 3;
 
-// Records the addresses the screen asks to open; the script driver opens no browser.
-class RecordingBrowser : public BrowserOpener {
-  public:
-    void open(const std::string& address) override { opened_.push_back(address); }
-    std::vector<std::string> take();
-
-  private:
-    std::vector<std::string> opened_;
-};
+// A longer line is malformed, and reading stops there.
+inline constexpr std::size_t kMaxScriptLineLength = std::size_t{1} << 20;
 
 struct ScriptOptions {
     bool strict = false;
@@ -43,8 +35,9 @@ class ScriptRunner {
     CalculatorSession& session() { return *session_; }
 
   private:
-    enum class Outcome { Done, Malformed, Refused };
-    Outcome runLine(const std::string& line, std::size_t number);
+    LineOutcome runLine(std::string_view line, std::size_t number);
+    // Flushes the output: a failed write turns `status` into kScriptOutputFailed.
+    int finish(int status);
 
     ScriptOptions options_;
     std::ostream& out_;

@@ -1,5 +1,7 @@
 #include "simulation/skill_plays.h"
 
+#include "model/number_text.h"
+
 namespace kt {
 
 namespace {
@@ -7,36 +9,57 @@ namespace {
 using enum SkillSides;
 using enum SideInput;
 using enum EffectToggle;
+using enum Amount;
 
-// In SkillMonster order. The surge and partial purge amounts are the skills' magnitudes;
-// 10000 empties any bar.
+// Any bar is emptied by a purge of this much.
+constexpr float kWholeBar = 10000;
+
+// In SkillMonster order.
 const std::array<SkillPlay, kSkillMonsterCount>& skillPlays() {
     static const std::array<SkillPlay, kSkillMonsterCount> plays = {{
-        {SkillMonster::Tiana, {{Own, SurgeValue, "30"}}, {{Own, Surge}}},
-        {SkillMonster::Kabilla, {{Own, SurgeValue, "30"}}, {{Own, Surge}}},
-        {SkillMonster::Verdehile, {{Own, SurgeValue, "40"}}, {{Own, Surge}}},
-        {SkillMonster::Frigate, {{Own, SurgeValue, "50"}}, {{Own, Surge}}},
+        {SkillMonster::Tiana, {{Own, SurgeValue, SkillSurge}}, {{Own, Surge}}},
+        {SkillMonster::Kabilla, {{Own, SurgeValue, SkillSurge}}, {{Own, Surge}}},
+        {SkillMonster::Verdehile, {{Own, SurgeValue, SkillSurge}}, {{Own, Surge}}},
+        {SkillMonster::Frigate, {{Own, SurgeValue, SkillSurge}}, {{Own, Surge}}},
         {SkillMonster::Bernard,
-         {{Own, SurgeValue, "34.5"}, {Own, BuffDuration, "2"}},
+         {{Own, SurgeValue, SkillSurge}, {Own, BuffDuration, TwoTurns}},
          {{Own, Surge}, {Own, Buff}}},
         {SkillMonster::Eshir,
-         {{Own, SurgeValue, "15"}, {Own, BuffDuration, "2"}},
+         {{Own, SurgeValue, SkillSurge}, {Own, BuffDuration, TwoTurns}},
          {{Own, Surge}, {Own, Buff}}},
-        {SkillMonster::Chiwu, {{Own, PurgeValue, "15"}}, {{Other, Purge}}},
-        {SkillMonster::Triton, {{Own, PurgeValue, "25"}}, {{Other, Purge}}},
-        {SkillMonster::Ganymede, {{Own, PurgeValue, "10000"}}, {{Other, Purge}}},
+        {SkillMonster::Chiwu, {{Own, PurgeValue, SkillPurge}}, {{Other, Purge}}},
+        {SkillMonster::Triton, {{Own, PurgeValue, SkillPurge}}, {{Other, Purge}}},
+        {SkillMonster::Ganymede, {{Own, PurgeValue, WholeBar}}, {{Other, Purge}}},
         {SkillMonster::Poseidon,
-         {{Own, PurgeValue, "10000"}, {Own, DebuffDuration, "2"}},
+         {{Own, PurgeValue, WholeBar}, {Own, DebuffDuration, TwoTurns}},
          {{Other, Purge}, {Other, Debuff}}},
         {SkillMonster::Tablo,
-         {{Own, BuffDuration, "1"}, {Player, PurgeValue, "10000"}, {Enemy, PurgeValue, "10000"}},
+         {{Own, BuffDuration, OneTurn},
+          {Player, PurgeValue, WholeBar},
+          {Enemy, PurgeValue, WholeBar}},
          {{Own, Buff, true}, {Both, Purge}}},
-        {SkillMonster::Bastet, {{Own, SurgeValue, "25"}}, {{Own, Surge}}},
+        {SkillMonster::Bastet, {{Own, SurgeValue, SkillSurge}}, {{Own, Surge}}},
     }};
     return plays;
 }
 
 }  // namespace
+
+std::string writeText(const InputWrite& write, SkillMonster monster) {
+    switch (write.amount) {
+        case SkillSurge:
+            return formatShortestPlain(skillRow(monster).surge);
+        case SkillPurge:
+            return formatShortestPlain(skillRow(monster).purge);
+        case WholeBar:
+            return formatShortestPlain(kWholeBar);
+        case OneTurn:
+            return "1";
+        case TwoTurns:
+            break;
+    }
+    return "2";
+}
 
 const SkillPlay& skillPlay(SkillMonster monster) {
     return skillPlays()[static_cast<std::size_t>(monster)];

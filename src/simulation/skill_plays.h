@@ -1,27 +1,33 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+#include <string>
 #include <vector>
 
+#include "model/effect_switches.h"
 #include "model/roster.h"
 #include "model/slot_id.h"
 #include "model/unit_slot.h"
+#include "simulation/battle_effects.h"
 
 namespace kt {
 
 // Whose inputs or toggles a skill touches, seen from the side that plays it.
 enum class SkillSides { Own, Other, Player, Enemy, Both };
 
-enum class SideInput { SurgeValue, PurgeValue, BuffDuration, DebuffDuration };
-enum class EffectToggle { Surge, Purge, Buff, Debuff };
+// What a skill writes into an input: its own surge or purge amount from the roster's skill
+// rows, an amount that empties any bar, or a number of turns.
+enum class Amount { SkillSurge, SkillPurge, WholeBar, OneTurn, TwoTurns };
 
 // One text written into a side input.
 struct InputWrite {
     SkillSides sides;
     SideInput input;
-    std::string_view text;
+    Amount amount;
 };
+
+// The text a write puts into its input for the monster's skill.
+std::string writeText(const InputWrite& write, SkillMonster monster);
 
 // One toggle of each slot of the sides, switched on in slot order.
 struct ToggleSweep {

@@ -1,6 +1,5 @@
 #include "system/curl_mailer.h"
 
-#include <curl/curl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -8,12 +7,12 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "feedback/field_rules.h"
+#include "system/curl_library.h"
 
 namespace kt {
 
@@ -61,11 +60,12 @@ std::string withoutSecret(std::string text, const std::string& secret) {
     return text;
 }
 
-// The deadline of one send and the sockets it opened. Past the deadline the sockets are shut
-// down: libcurl still waits for replies after an abort (to the message's end, to QUIT), and a
-// dead socket ends those waits at once.
+// The deadline of one send, its cancel flag and the sockets it opened. Past the deadline, or
+// once cancelled, the sockets are shut down: libcurl still waits for replies after an abort (to
+// the message's end, to QUIT), and a dead socket ends those waits at once.
 struct Deadline {
     std::chrono::steady_clock::time_point at;
+    const std::atomic<bool>* cancel;
     std::vector<curl_socket_t> sockets;
 };
 
@@ -86,7 +86,8 @@ int closeSocket(void* data, curl_socket_t s) {
 
 int stopAtDeadline(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto* deadline = static_cast<Deadline*>(data);
-    if (std::chrono::steady_clock::now() < deadline->at) {
+    const bool cancelled = deadline->cancel != nullptr && deadline->cancel->load();
+    if (!cancelled && std::chrono::steady_clock::now() < deadline->at) {
         return 0;
     }
     for (const curl_socket_t s : deadline->sockets) {
@@ -99,14 +100,14 @@ MailResult failure(std::string why) {
     return {false, std::move(why)};
 }
 
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
-MailResult CurlMailer::send(const MailAccount& account, const MailMessage& message) {
+void CurlMailer::send(const MailAccount& account, const MailMessage& message, Done done) {
+    done(sendNow(account, message));
+}
+
+MailResult CurlMailer::sendNow(const MailAccount& account, const MailMessage& message,
+                               const std::atomic<bool>* cancel) const {
     if (!isPlainHost(account.server)) {
         return failure("the mail server's name is not a host name");
     }
@@ -124,62 +125,65 @@ MailResult CurlMailer::send(const MailAccount& account, const MailMessage& messa
         account.connectTimeoutSeconds > 0 ? account.connectTimeoutSeconds : kDefaultConnectTimeout;
     const long timeout = account.timeoutSeconds > 0 ? account.timeoutSeconds : kDefaultTimeout;
 
-    initialiseCurlOnce();
+    std::string loadError;
+    const CurlLibrary* lib = loadCurlLibrary(libraryName_, loadError);
+    if (lib == nullptr) {
+        return failure(loadError);
+    }
     // Everything the handle points at outlives it: its clean-up still closes sockets, may write
     // an error text and waits for the reply to QUIT.
     const std::string url = smtpUrl(account.server, account.port);
     const std::string from = "<" + message.envelopeFrom + ">";
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(
-        curl_slist_append(nullptr, ("<" + message.envelopeTo + ">").c_str()), &curl_slist_free_all);
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> recipients(
+        lib->slistAppend(nullptr, ("<" + message.envelopeTo + ">").c_str()), lib->slistFreeAll);
     Upload upload{message.content};
     char errorText[CURL_ERROR_SIZE] = {};
-    Deadline deadline{std::chrono::steady_clock::now() + std::chrono::seconds(timeout), {}};
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(),
-                                                                   &curl_easy_cleanup);
+    Deadline deadline{std::chrono::steady_clock::now() + std::chrono::seconds(timeout), cancel, {}};
+    const std::unique_ptr<CURL, void (*)(CURL*)> curl(lib->easyInit(), lib->easyCleanup);
     if (!curl || !recipients) {
         return failure("the mail client could not be created");
     }
     CURL* c = curl.get();
 
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    lib->easySetopt(c, CURLOPT_URL, url.c_str());
+    lib->easySetopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
+    lib->easySetopt(c, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(c, CURLOPT_ERRORBUFFER, errorText);
     if (account.useStartTls) {
-        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        lib->easySetopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     }
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib->easySetopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->easySetopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!account.caFile.empty()) {
-        curl_easy_setopt(c, CURLOPT_CAINFO, account.caFile.c_str());
+        lib->easySetopt(c, CURLOPT_CAINFO, account.caFile.c_str());
     }
     if (!account.user.empty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, account.user.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, account.password.c_str());
+        lib->easySetopt(c, CURLOPT_USERNAME, account.user.c_str());
+        lib->easySetopt(c, CURLOPT_PASSWORD, account.password.c_str());
     }
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, &readContent);
-    curl_easy_setopt(c, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.content.size()));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, std::min(connectTimeout, timeout));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, timeout);
+    lib->easySetopt(c, CURLOPT_MAIL_FROM, from.c_str());
+    lib->easySetopt(c, CURLOPT_MAIL_RCPT, recipients.get());
+    lib->easySetopt(c, CURLOPT_UPLOAD, 1L);
+    lib->easySetopt(c, CURLOPT_READFUNCTION, &readContent);
+    lib->easySetopt(c, CURLOPT_READDATA, &upload);
+    lib->easySetopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.content.size()));
+    lib->easySetopt(c, CURLOPT_CONNECTTIMEOUT, std::min(connectTimeout, timeout));
+    lib->easySetopt(c, CURLOPT_TIMEOUT, timeout);
     // Each wait for a reply, the one after the message's end included, is bounded on its own.
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
-    curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &openSocket);
-    curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &deadline);
-    curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, &closeSocket);
-    curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, &deadline);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &stopAtDeadline);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &deadline);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    lib->easySetopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
+    lib->easySetopt(c, CURLOPT_OPENSOCKETFUNCTION, &openSocket);
+    lib->easySetopt(c, CURLOPT_OPENSOCKETDATA, &deadline);
+    lib->easySetopt(c, CURLOPT_CLOSESOCKETFUNCTION, &closeSocket);
+    lib->easySetopt(c, CURLOPT_CLOSESOCKETDATA, &deadline);
+    lib->easySetopt(c, CURLOPT_XFERINFOFUNCTION, &stopAtDeadline);
+    lib->easySetopt(c, CURLOPT_XFERINFODATA, &deadline);
+    lib->easySetopt(c, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode result = curl_easy_perform(c);
+    const CURLcode result = lib->easyPerform(c);
     if (result == CURLE_OK) {
         return {true, ""};
     }
-    std::string why = curl_easy_strerror(result);
+    std::string why = lib->easyStrerror(result);
     if (errorText[0] != '\0') {
         why += ": ";
         why += errorText;

@@ -6,6 +6,10 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
 #include <system_error>
@@ -98,17 +102,38 @@ class SettingsFile {
     Log& log_;
 };
 
-bool othersMayRead(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto permissions = std::filesystem::status(path, error).permissions();
-    using std::filesystem::perms;
-    return !error && (permissions & (perms::group_read | perms::others_read)) != perms::none;
-}
+// The settings file, open for reading. Opened without waiting, since opening a FIFO would
+// block until a writer came, and checked on the open file, so that the file read is the file
+// checked.
+class OpenFile {
+  public:
+    explicit OpenFile(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        if (fd_ >= 0 && fstat(fd_, &status_) != 0) {
+            close();
+        }
+    }
+    ~OpenFile() { close(); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
 
-bool isReadableFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
+    bool opened() const { return fd_ >= 0; }
+    bool regular() const { return S_ISREG(status_.st_mode); }
+    bool othersMayRead() const { return (status_.st_mode & (S_IRGRP | S_IROTH)) != 0; }
+    // A name for exactly this open file, for readers that take a path.
+    std::string pathOfOpenFile() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+  private:
+    void close() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+    int fd_;
+    struct stat status_ {};
+};
 
 }  // namespace
 
@@ -119,35 +144,41 @@ std::string defaultSettingsPath() {
 
 DeploymentSettings readSettingsFile(const std::string& path, Log& log) {
     DeploymentSettings result;
-    if (!isReadableFile(path)) {
+    const OpenFile opened(path);
+    if (!opened.opened()) {
         log.warning("Settings file not found: " + path);
         return result;
     }
-    SettingsFile file(path, log);
+    if (!opened.regular()) {
+        log.warning("Settings file is not a regular file, the defaults are used: " + path);
+        return result;
+    }
+    SettingsFile file(opened.pathOfOpenFile(), log);
     if (!file.readable()) {
         log.warning("Settings file could not be read: " + path);
         return result;
     }
-    if (othersMayRead(path)) {
+    if (opened.othersMayRead()) {
         log.warning("Settings file can be read by other users: " + path);
     }
 
     FeedbackSettings& f = result.feedback;
-    file.readText("feedback/SMTP_Server", f.SMTP_Server);
-    file.readWhole("feedback/SMTP_Port", f.SMTP_Port, 1, 65535);
-    file.readFlag("feedback/SMTP_UseSSL", f.SMTP_UseSSL);
-    file.readText("feedback/SMTP_User", f.SMTP_User);
-    file.readText("feedback/SMTP_Password", f.SMTP_Password);
+    file.readText("feedback/SMTP_Server", f.account.server);
+    file.readWhole("feedback/SMTP_Port", f.account.port, 1, 65535);
+    file.readFlag("feedback/SMTP_UseSSL", f.account.useStartTls);
+    file.readText("feedback/SMTP_User", f.account.user);
+    file.readText("feedback/SMTP_Password", f.account.password);
     file.readText("feedback/ReceivingEmailAdress", f.ReceivingEmailAdress);
     f.MailSubject = file.text("feedback/MailSubject");
     file.readText("feedback/SenderAddress", f.SenderAddress);
-    file.readText("feedback/CAFile", f.CAFile);
-    if (!f.CAFile.empty() && std::filesystem::path(f.CAFile).is_relative()) {
+    file.readText("feedback/CAFile", f.account.caFile);
+    if (!f.account.caFile.empty() && std::filesystem::path(f.account.caFile).is_relative()) {
         // A CA file beside the settings file travels with it.
-        f.CAFile = (std::filesystem::path(path).parent_path() / f.CAFile).string();
+        f.account.caFile = (std::filesystem::path(path).parent_path() / f.account.caFile).string();
     }
-    file.readWhole("feedback/ConnectTimeout", f.ConnectTimeout, 1, kMaxTimeoutSeconds);
-    file.readWhole("feedback/Timeout", f.Timeout, 1, kMaxTimeoutSeconds);
+    file.readWhole("feedback/ConnectTimeout", f.account.connectTimeoutSeconds, 1,
+                   kMaxTimeoutSeconds);
+    file.readWhole("feedback/Timeout", f.account.timeoutSeconds, 1, kMaxTimeoutSeconds);
 
     static constexpr std::array<const char*, kLinkCount> kLinkKeys = {
         "links/YoutubeGuide", "links/DiscordInvite", "links/TwitchInvite"};
@@ -155,6 +186,10 @@ DeploymentSettings readSettingsFile(const std::string& path, Log& log) {
         file.readLink(kLinkKeys[i], result.links.addresses[i]);
     }
     return result;
+}
+
+bool settingsFileOpens(const std::string& path) {
+    return OpenFile(path).opened();
 }
 
 DeploymentSettings readDeploymentSettings(const std::optional<std::string>& path, Log& log) {

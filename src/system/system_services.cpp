@@ -2,17 +2,36 @@
 
 namespace kt {
 
-SystemServices::SystemServices(const std::optional<std::string>& settingsFile, Log& log)
-    : settings_(readDeploymentSettings(settingsFile, log)), flags_(systemFlagFolder()) {}
+std::unique_ptr<SystemServices> SystemServices::open(const std::optional<std::string>& settingsFile,
+                                                     MailDelivery delivery, std::string& error) {
+    if (settingsFile && !settingsFileOpens(*settingsFile)) {
+        error = "cannot read settings file " + *settingsFile;
+        return nullptr;
+    }
+    Log settingsLog;
+    auto services = std::make_unique<SystemServices>(settingsFile, settingsLog, delivery);
+    services->startupWarnings_ = settingsLog.takeWarnings();
+    return services;
+}
+
+SystemServices::SystemServices(const std::optional<std::string>& settingsFile, Log& log,
+                               MailDelivery delivery)
+    : settings_(readDeploymentSettings(settingsFile, log)),
+      background_(delivery == MailDelivery::InBackground
+                      ? std::make_unique<BackgroundMailer>(mailer_)
+                      : nullptr),
+      flags_(systemFlagFolder()) {}
 
 SessionServices SystemServices::sessionServices(BrowserOpener* browser) {
     SessionServices s;
     s.browser = browser;
     s.images = &flags_;
-    s.mailer = &mailer_;
+    s.mailer = background_ ? static_cast<Mailer*>(background_.get()) : &mailer_;
     s.text = &text_;
     s.links = settings_.links;
     s.feedback = settings_.feedback;
+    s.startupWarnings = std::move(startupWarnings_);
+    startupWarnings_.clear();
     return s;
 }
 

@@ -29,6 +29,11 @@ class AppOptionsTest : public QObject {
         QTest::newRow("unknown") << QStringList{"--frobnicate"} << QString() << false << true;
         QTest::newRow("Qt's own") << QStringList{"-platform", "offscreen"} << QString() << true
                                   << false;
+        QTest::newRow("Qt's own style")
+            << QStringList{"-style", "fusion"} << QString() << false << false;
+        QTest::newRow("stray argument") << QStringList{"a.ini"} << QString() << false << true;
+        QTest::newRow("single-dash unknown")
+            << QStringList{"-frobnicate"} << QString() << false << true;
     }
     void commandLine() {
         QFETCH(QStringList, args);
@@ -58,6 +63,38 @@ class AppOptionsTest : public QObject {
         const ParsedOptions parsed = parseAppOptions(2, verbose);
         QVERIFY(parsed.error.empty());
         QVERIFY(parsed.options.verbose);
+    }
+
+    void helpAndVersion_data() {
+        QTest::addColumn<QString>("arg");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<bool>("version");
+        QTest::newRow("--help") << "--help" << true << false;
+        QTest::newRow("-h") << "-h" << true << false;
+        QTest::newRow("--version") << "--version" << false << true;
+    }
+    void helpAndVersion() {
+        QFETCH(QString, arg);
+        QFETCH(bool, help);
+        QFETCH(bool, version);
+        const std::string a = arg.toStdString();
+        const char* argv[] = {"keltoticks", a.c_str()};
+        const ParsedOptions parsed = parseAppOptions(2, argv);
+        QVERIFY(parsed.error.empty());
+        QCOMPARE(parsed.options.help, help);
+        QCOMPARE(parsed.options.version, version);
+    }
+
+    // The help starts with the usage line and names every option, but not Qt's own.
+    void helpListsEveryOption() {
+        const QString text = QString::fromStdString(appHelpText());
+        QVERIFY(text.startsWith(QString::fromStdString(appUsageLine())));
+        for (const char* option :
+             {"--settings <FILE>", "--quit-after-first-paint", "--help", "--version"}) {
+            QVERIFY2(text.contains(option), option);
+        }
+        QVERIFY(!text.contains("--platform"));
+        QVERIFY(!text.contains("<executable_name>"));
     }
 
     void display_data() {

@@ -50,7 +50,9 @@ QStringList visibilityMismatches(WindowFixture& f) {
     QStringList wrong;
     visit(f.tree().root(), [&](Element& e) {
         QWidget* w = f.renderer().widgetFor(e);
-        const bool shown = w != nullptr && w->isVisible();
+        QWidget* painter = f.renderer().painterOf(e);
+        const bool shown =
+            painter != nullptr ? painter->isVisible() && e.shown() : w != nullptr && w->isVisible();
         if (e.tag() != "Blocker" && shown != e.visible()) {
             wrong << QString::fromStdString(e.name().empty() ? e.caption() : e.name());
         }
@@ -62,10 +64,18 @@ QImage look(QWidget* w) {
     return w->grab().toImage();
 }
 
+// A passive element that its container paints, that container being its parent's widget.
+bool paintedByItsContainer(WindowFixture& f, const Element& e) {
+    ContainerView* painter = f.renderer().painterOf(e);
+    return painter != nullptr && e.parent() != nullptr &&
+           painter == f.renderer().widgetFor(*e.parent()) && painter->paints(e);
+}
+
 }  // namespace
 
-// The window's widgets mirror the tree: one per element, of the element's kind, shown with it,
-// and updated by the tree's changes without turning them into user edits.
+// The window's widgets mirror the tree: one per element, of the element's kind (or, for the
+// leading passive children of a container, the container's painting), shown with it, and
+// updated by the tree's changes without turning them into user edits.
 class WindowBuildTest : public QObject {
     Q_OBJECT
 
@@ -75,13 +85,20 @@ class WindowBuildTest : public QObject {
         // What is visible has its widget from the start...
         visit(f.tree().root(), [&](Element& e) {
             if (e.visible()) {
-                QVERIFY2(f.renderer().widgetFor(e) != nullptr, e.name().c_str());
+                QVERIFY2(f.renderer().widgetFor(e) != nullptr || paintedByItsContainer(f, e),
+                         e.name().c_str());
             }
         });
         // ...and what starts hidden gets its widget when first shown.
         visit(f.tree().root(), [](Element& e) { e.show(); });
         int named = 0;
+        int painted = 0;
         visit(f.tree().root(), [&](Element& e) {
+            if (paintedByItsContainer(f, e)) {
+                QVERIFY2(f.renderer().widgetFor(e) == nullptr, e.name().c_str());
+                painted += e.name().empty() ? 0 : 1;
+                return;
+            }
             QWidget* w = f.renderer().widgetFor(e);
             QVERIFY2(w != nullptr, e.name().c_str());
             QVERIFY2(showsKind(e, w), e.name().c_str());
@@ -91,7 +108,39 @@ class WindowBuildTest : public QObject {
                 ++named;
             }
         });
-        QCOMPARE(named, static_cast<int>(f.tree().namedElements().size()));
+        QCOMPARE(named + painted, static_cast<int>(f.tree().namedElements().size()));
+        QVERIFY(painted > 0);
+    }
+
+    void aPaintedElementThatAControlMovesOverGetsItsOwnWidget() {
+        WindowFixture f;
+        // A painted element with a control before it among its siblings.
+        Element* painted = nullptr;
+        Element* control = nullptr;
+        visit(f.tree().root(), [&](Element& e) {
+            if (painted != nullptr || !e.visible() || !paintedByItsContainer(f, e)) {
+                return;
+            }
+            for (const auto& sibling : e.parent()->children()) {
+                if (sibling.get() == &e) {
+                    break;
+                }
+                if (sibling->visible() && f.renderer().widgetFor(*sibling) != nullptr &&
+                    sibling->kind() == ElementKind::Button) {
+                    painted = &e;
+                    control = sibling.get();
+                }
+            }
+        });
+        QVERIFY(painted != nullptr);
+        control->setPosition(painted->position());
+        f.settle();
+        QWidget* own = f.renderer().widgetFor(*painted);
+        QVERIFY(own != nullptr && own->isVisible());
+        QVERIFY(f.renderer().painterOf(*painted) == nullptr);
+        // It stays in front of the control that came before it.
+        QWidget* parent = f.renderer().widgetFor(*painted->parent());
+        QCOMPARE(parent->childAt(own->geometry().center()), own);
     }
 
     void widgetsMadeLaterKeepTheTreeOrder() {
@@ -185,10 +234,9 @@ class WindowBuildTest : public QObject {
         QCOMPARE(qobject_cast<QLineEdit*>(f.widget(*pb.runeSpeedInput))->text(),
                  QStringLiteral("77"));
 
-        QWidget* label = f.widget(*pb.combatSpeedText);
-        const QImage before = look(label);
+        const QImage before = f.look(*pb.combatSpeedText);
         pb.combatSpeedText->setText("999");
-        QVERIFY(look(label) != before);
+        QVERIFY(f.look(*pb.combatSpeedText) != before);
 
         QWidget* toggle = f.widget(*pb.swiftSetCheck);
         const QImage off = look(toggle);
@@ -196,11 +244,11 @@ class WindowBuildTest : public QObject {
         QVERIFY(look(toggle) != off);
 
         f.click(f.widget(*f.controls().startButton));
-        QWidget* gauge = f.widget(*pb.atb);
-        QVERIFY(gauge != nullptr && gauge->isVisible());
-        const QImage empty = look(gauge);
+        QVERIFY(pb.atb->visible());
+        const QImage empty = f.look(*pb.atb);
+        QVERIFY(!empty.isNull());
         pb.atb->setFill(0.5f);
-        QVERIFY(look(gauge) != empty);
+        QVERIFY(f.look(*pb.atb) != empty);
     }
 
     void aRowMovesWhenItsUnitTakesAnotherRank() {

@@ -1,7 +1,11 @@
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 
+#include "app/painted_views.h"
 #include "window_fixture.h"
 
 using kt::testing::WindowFixture;
@@ -48,13 +52,28 @@ class WindowFieldMarksTest : public QObject {
         QVERIFY(!outlined(field));
     }
 
+    // Hovering a caption shows what its value is, whether the element has a widget of its
+    // own or its container paints it.
     void valueCaptionsHaveTooltips() {
         WindowFixture f;
         for (const char* name :
              {"playerABaseSpeedText", "playerACombatSpeedText", "playerASwiftSetCheck",
               "PlayerTowerCaption", "p2SmartRuneSpeedRequiremnt"}) {
-            QWidget* widget = f.widget(name);
-            QVERIFY2(widget != nullptr && !widget->toolTip().isEmpty(), name);
+            const Element& element = *f.tree().find(name);
+            QString shown;
+            if (QWidget* own = f.renderer().widgetFor(element)) {
+                shown = own->toolTip();
+            } else {
+                QWidget* painter = f.renderer().painterOf(element);
+                QVERIFY2(painter != nullptr, name);
+                const QRect r = f.renderer().surfaceRect(element).translated(
+                    -f.renderer().surfaceRect(*element.parent()).topLeft());
+                QHelpEvent hover(QEvent::ToolTip, r.center(), painter->mapToGlobal(r.center()));
+                QCoreApplication::sendEvent(painter, &hover);
+                shown = QToolTip::text();
+            }
+            QVERIFY2(!shown.isEmpty(), name);
+            QCOMPARE(shown, QString::fromStdString(element.hint()));
         }
     }
 };

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/app_look.h"
+#include "app/painted_views.h"
 #include "app/screen_view.h"
 
 namespace kt::testing {
@@ -72,6 +73,30 @@ void WindowFixture::click(QWidget* target) {
         return;
     }
     tap(point);
+}
+
+void WindowFixture::click(std::string_view name) {
+    const Element* element = tree().find(name);
+    if (element != nullptr && renderer().widgetFor(*element) == nullptr &&
+        renderer().painterOf(*element) != nullptr) {
+        const QRect r = renderer().surfaceRect(*element);
+        tap(renderer().surface()->mapTo(window_.get(), r.center()));
+        return;
+    }
+    click(widget(name));
+}
+
+QImage WindowFixture::look(const Element& element) {
+    if (QWidget* own = renderer().widgetFor(element)) {
+        return own->grab().toImage();
+    }
+    QWidget* painter = renderer().painterOf(element);
+    if (painter == nullptr || element.parent() == nullptr) {
+        return {};
+    }
+    const QRect r = renderer().surfaceRect(element).translated(
+        -renderer().surfaceRect(*element.parent()).topLeft());
+    return painter->grab(r).toImage();
 }
 
 void WindowFixture::tap(QPoint windowPoint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -21,7 +22,8 @@ struct WindowFixture {
     ScreenControls& controls() { return window_->session().screen().controls; }
     TreeRenderer& renderer() { return window_->renderer(); }
 
-    // The widget of the element with that name (fails the test when there is none).
+    // The widget of the element with that name (fails the test when there is none; a passive
+    // element that its container paints has none).
     QWidget* widget(std::string_view name);
     template <class W>
     W* widgetAs(std::string_view name) {
@@ -35,7 +37,10 @@ struct WindowFixture {
     void settle();
     // Clicks the middle of a widget, as the user does.
     void click(QWidget* widget);
-    void click(std::string_view name) { click(widget(name)); }
+    // The element of that name: its own widget, or where its container paints it.
+    void click(std::string_view name);
+    // How an element looks on screen, from its own widget or its container's painting.
+    QImage look(const Element& element);
     // Taps the window where the user would: the widget on top at that point takes it.
     void tap(QPoint windowPoint);
 

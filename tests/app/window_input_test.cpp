@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "app/dropdown_view.h"
@@ -71,6 +72,26 @@ class WindowInputTest : public QObject {
         f.click("AppTitle");
         QVERIFY(!pb.runeSpeedInput->editing());
         QVERIFY(!field->hasFocus());
+    }
+
+    void typingPastAFieldsMaximumIsCut() {
+        WindowFixture f;
+        SlotControls& pa = f.controls().slot(SlotId::PA);
+        auto* field = qobject_cast<QLineEdit*>(f.widget(*pa.runeSpeedInput));
+        f.click(field);
+        QTest::keyClicks(field, QString(40, '7'));
+        QCOMPARE(field->text(), QString(32, '7'));
+        QCOMPARE(pa.runeSpeedInput->text(), std::string(32, '7'));
+
+        // The message field has no maximum of its own: it shows what the input kept.
+        f.session().calculator().ContactForm();
+        f.settle();
+        auto* message = qobject_cast<QPlainTextEdit*>(f.widget("ContactMessageInput"));
+        QVERIFY(message != nullptr && message->isVisible());
+        message->insertPlainText(QString(20'010, 'm'));
+        QCOMPARE(message->toPlainText(), QString(20'000, 'm'));
+        QCOMPARE(f.tree().findAs<TextInput>("ContactMessageInput")->text(),
+                 std::string(20'000, 'm'));
     }
 
     void clickingAToggleFlipsIt() {

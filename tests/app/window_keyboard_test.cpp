@@ -22,8 +22,8 @@ SessionServices withMailAccount() {
     SessionServices s;
     s.mailer = &mailer;
     s.text = &plainText;
-    s.feedback.SMTP_Server = "smtp.maker.example";
-    s.feedback.SMTP_User = "feedback@maker.example";
+    s.feedback.account.server = "smtp.maker.example";
+    s.feedback.account.user = "feedback@maker.example";
     s.feedback.ReceivingEmailAdress = "maker@maker.example";
     return s;
 }

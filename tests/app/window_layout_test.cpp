@@ -1,7 +1,9 @@
 #include <QScrollArea>
 #include <QTest>
+#include <cmath>
 #include <functional>
 
+#include "app/theme.h"
 #include "screen/screen_definition.h"
 #include "window_fixture.h"
 
@@ -210,8 +212,9 @@ class WindowLayoutTest : public QObject {
         check("help menu", "infoPageMain");
         f.click("InfoPageGettingStartedButton");
         QVERIFY(f.widget("CloseInfoPagesButton")->isVisible());
-        QWidget* text = f.widget("infoPage8Text");
-        QVERIFY(text->geometry().bottom() < f.widget("CloseInfoPagesButton")->y());
+        const QRect text = f.renderer().surfaceRect(*f.tree().find("infoPage8Text"));
+        const QRect close = f.renderer().surfaceRect(*f.tree().find("CloseInfoPagesButton"));
+        QVERIFY(text.bottom() < close.top());
         f.click("CloseInfoPagesButton");
         f.click("CloseInfoPagesButton");
         f.session().calculator().ContactForm();
@@ -240,15 +243,10 @@ class WindowLayoutTest : public QObject {
         WindowFixture f;
         f.window().resize(size);
         f.settle();
-        for (const char* name : {"playerABaseSpeedText", "playerARuneSpeedInput",
-                                 "playerASwiftSetCheck", "dropdownPlayerA", "AppTitle"}) {
-            QWidget* w = f.widget(name);
-            QVERIFY2(w->font().pixelSize() >= 11 || w->font().pixelSize() == -1, name);
-        }
-        const double scale = f.renderer().scale();
-        QVERIFY2(scale * 11 >= 11 - 1e-9, qPrintable(QString::number(scale)));
-        auto* field = f.widget("playerARuneSpeedInput");
-        QVERIFY(field->font().pixelSize() >= 11);
+        // The smallest font at this scale, and a field's own font.
+        QVERIFY2(std::floor(f.renderer().scale() * theme::kSmallestFont + 1e-6) >= 11,
+                 qPrintable(QString::number(f.renderer().scale())));
+        QVERIFY(f.widget("playerARuneSpeedInput")->font().pixelSize() >= 11);
         // Everything can be scrolled to and tapped.
         auto* scroll = f.window().findChild<QScrollArea*>();
         QVERIFY(scroll != nullptr);

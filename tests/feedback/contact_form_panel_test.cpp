@@ -23,8 +23,8 @@ class ContactPanelTest : public ::testing::Test {
         s.mailer = &mailer;
         s.images = &images;
         s.text = &text;
-        s.feedback.SMTP_Server = "smtp.maker.example";
-        s.feedback.SMTP_User = "feedback@maker.example";
+        s.feedback.account.server = "smtp.maker.example";
+        s.feedback.account.user = "feedback@maker.example";
         s.feedback.ReceivingEmailAdress = "maker@maker.example";
         return s;
     }
@@ -147,11 +147,11 @@ TEST(ContactPanelWithoutAccount, TheMenuEntryIsDisabledAndSaysFeedbackIsNotSetUp
         FeedbackSettings settings;
     };
     FeedbackSettings complete;
-    complete.SMTP_Server = "smtp.maker.example";
-    complete.SMTP_User = "feedback@maker.example";
+    complete.account.server = "smtp.maker.example";
+    complete.account.user = "feedback@maker.example";
     complete.ReceivingEmailAdress = "maker@maker.example";
     FeedbackSettings noServer = complete;
-    noServer.SMTP_Server.clear();
+    noServer.account.server.clear();
     FeedbackSettings noReceiver = complete;
     noReceiver.ReceivingEmailAdress.clear();
     for (const Case& c : {Case{"no settings", {}}, Case{"no server", noServer},

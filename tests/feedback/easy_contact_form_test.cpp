@@ -32,10 +32,10 @@ class ContactFormTest : public ::testing::Test {
         form.ErrorScreen->hide();
         form.CountryDropdown = &root.add<Dropdown>("Country");
         form.CountryDropdown->addOptions({"Choose a country"});
-        form.ReceivingEmailAdress = "maker@maker.example";
-        form.SMTP_Server = "smtp.maker.example";
-        form.SMTP_User = "feedback@maker.example";
-        form.SMTP_Password = "s3cret-Pa55";
+        form.settings.ReceivingEmailAdress = "maker@maker.example";
+        form.settings.account.server = "smtp.maker.example";
+        form.settings.account.user = "feedback@maker.example";
+        form.settings.account.password = "s3cret-Pa55";
         form.SendMail = true;
         form.now = [] { return std::chrono::system_clock::time_point{}; };
     }
@@ -204,19 +204,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   true,
                                   {"Feedback mail not sent: refused"}},
                       SendFailure{"no server",
-                                  [](auto& f, auto&) { f.SMTP_Server.clear(); },
+                                  [](auto& f, auto&) { f.settings.account.server.clear(); },
                                   false,
                                   {"Feedback mail account is not set up: SMTP_Server"}},
                       SendFailure{"no receiver",
-                                  [](auto& f, auto&) { f.ReceivingEmailAdress.clear(); },
+                                  [](auto& f, auto&) { f.settings.ReceivingEmailAdress.clear(); },
                                   false,
                                   {"Feedback mail account is not set up: ReceivingEmailAdress"}},
                       SendFailure{"user name is no address",
-                                  [](auto& f, auto&) { f.SMTP_User = "apikey"; },
+                                  [](auto& f, auto&) { f.settings.account.user = "apikey"; },
                                   false,
                                   {"Feedback mail account is not set up: SenderAddress"}},
                       SendFailure{"login over plain text",
-                                  [](auto& f, auto&) { f.SMTP_UseSSL = false; },
+                                  [](auto& f, auto&) { f.settings.account.useStartTls = false; },
                                   false,
                                   {"Feedback mail not sent: logging in needs SMTP_UseSSL"}}),
     [](const auto& info) {
@@ -227,8 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ContactFormTest, SenderAddressSettingSendsWithAPlainUserName) {
     field("E-Mail", SV::eMail, true).setText("ann@example.org");
-    form.SMTP_User = "apikey";
-    form.SenderAddress = "noreply@maker.example";
+    form.settings.account.user = "apikey";
+    form.settings.SenderAddress = "noreply@maker.example";
     form.Start();
     form.SubmitContactForm();
     ASSERT_EQ(mailer.messages.size(), 1u);

@@ -24,10 +24,10 @@ class AsciiText : public UnicodeText {
 // Records every send and answers as told.
 class RecordingMailer : public Mailer {
   public:
-    MailResult send(const MailAccount& account, const MailMessage& message) override {
+    void send(const MailAccount& account, const MailMessage& message, Done done) override {
         accounts.push_back(account);
         messages.push_back(message);
-        return {accept, accept ? "" : "refused"};
+        done({accept, accept ? "" : "refused"});
     }
     bool accept = true;
     std::vector<MailAccount> accounts;

@@ -66,6 +66,35 @@ TEST(MailContent, MakesEveryLineBreakOfTheBodyCrlf) {
     EXPECT_EQ(base64("a\r\nb\r\nc\r\nd"), "YQ0KYg0KYw0KZA==");
 }
 
+struct Utf8Case {
+    std::string typed;
+    std::string sent;
+};
+
+// What the form's fields hold may be anything typed; what is labelled UTF-8 must be UTF-8.
+TEST(MailContent, SendsIllFormedUtf8AsReplacementCharactersAndDropsNul) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    for (const Utf8Case& c : {
+             Utf8Case{std::string("a\0b", 3), "ab"},
+             Utf8Case{"\xFF", fffd},
+             Utf8Case{"x\xC3", "x" + fffd},                            // cut at the end
+             Utf8Case{"\xC0\xAF", fffd + fffd},                        // overlong
+             Utf8Case{"\xED\xA0\x80", fffd + fffd + fffd},             // a surrogate
+             Utf8Case{"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},  // beyond U+10FFFF
+             Utf8Case{"K\xC3\xB6ln \xF0\x9F\x98\x80", "K\xC3\xB6ln \xF0\x9F\x98\x80"},
+         }) {
+        OutgoingMail mail = exampleMail();
+        mail.body = c.typed;
+        mail.subject = c.typed;
+        mail.fromDisplayName = c.typed;
+        const std::string content = composeMailContent(mail);
+        EXPECT_EQ(content.substr(content.find("\r\n\r\n") + 4), base64(c.sent) + "\r\n");
+        const auto lines = headerLines(content);
+        EXPECT_EQ(lines[4], "Subject: " + encodeHeaderText(c.sent));
+        EXPECT_EQ(lines[1].find(encodeDisplayName(c.sent)), 6u) << lines[1];
+    }
+}
+
 TEST(HeaderText, EncodesNonAsciiAndControlCharactersAsUtf8Words) {
     EXPECT_EQ(encodeHeaderText("Gr\xc3\xbc\xc3\x9f"
                                "e aus K\xc3\xb6ln"),

@@ -65,10 +65,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (const char* locale = std::getenv("KT_TEST_LOCALE")) {
-        // Run under the machine's other locale when it has one: number texts must not follow it.
-        if (std::setlocale(LC_ALL, locale) != nullptr) {
-            std::locale::global(std::locale(locale));
+        // Number texts must not follow the locale; without it installed nothing would be checked.
+        if (std::setlocale(LC_ALL, locale) == nullptr) {
+            std::cerr << "the locale " << locale << " is not installed on this machine\n";
+            return 1;
         }
+        std::locale::global(std::locale(locale));
     }
     std::ifstream script(argv[1]);
     std::ifstream expect(argv[2]);

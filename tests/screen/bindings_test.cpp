@@ -126,6 +126,21 @@ TEST_P(SideBindingsTest, SideInputsReachTheirOwnSide) {
 
 INSTANTIATE_TEST_SUITE_P(BothSides, SideBindingsTest, ::testing::ValuesIn(kBothSides));
 
+class NamedHandlerTest : public ScreenTest {};
+
+#ifdef NDEBUG
+TEST_F(NamedHandlerTest, AnUnknownNameIsReportedNotIgnored) {
+    session().log().takeWarnings();
+    EXPECT_FALSE(kt().invokeByName("turnOffSearchBoxPZ"));
+    EXPECT_EQ(session().log().takeWarnings(),
+              std::vector<std::string>{"no handler named turnOffSearchBoxPZ"});
+}
+#else
+TEST_F(NamedHandlerTest, AnUnknownNameStopsADebugBuild) {
+    EXPECT_DEATH(kt().invokeByName("turnOffSearchBoxPZ"), "names no handler");
+}
+#endif
+
 }  // namespace
 }  // namespace test
 }  // namespace kt

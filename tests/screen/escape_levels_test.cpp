@@ -14,8 +14,8 @@ SessionServices withAccount(RecordingMailer& mailer) {
     SessionServices s;
     s.mailer = &mailer;
     s.text = &text;
-    s.feedback.SMTP_Server = "smtp.maker.example";
-    s.feedback.SMTP_User = "feedback@maker.example";
+    s.feedback.account.server = "smtp.maker.example";
+    s.feedback.account.user = "feedback@maker.example";
     s.feedback.ReceivingEmailAdress = "maker@maker.example";
     return s;
 }

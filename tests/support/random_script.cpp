@@ -149,4 +149,157 @@ std::string randomRunScript(std::size_t lines, unsigned seed, std::size_t dumpEv
     return script;
 }
 
+namespace {
+
+template <typename List>
+const auto& pickFrom(const List& list, std::mt19937& random) {
+    return list[random() % list.size()];
+}
+
+constexpr std::array<const char*, 14> kJunkTexts = {"",
+                                                    "0",
+                                                    "120",
+                                                    "-5",
+                                                    " 42 ",
+                                                    "12.5",
+                                                    "abc",
+                                                    "2147483647",
+                                                    "99999999999",
+                                                    "1e3",
+                                                    "0.5",
+                                                    "Chi",
+                                                    "\xc3\xa4\xf0\x9f\x98\x80",
+                                                    "\x1b[31m\x07"};
+
+}  // namespace
+
+std::string randomLiveAction(const ElementTree& tree, std::mt19937& random) {
+    std::vector<const Element*> dropdowns, inputs, toggles, buttons;
+    for (const Element* e : tree.namedElements()) {
+        if (!e->visible()) {
+            continue;
+        }
+        switch (e->kind()) {
+            case ElementKind::Dropdown: {
+                const auto* d = static_cast<const Dropdown*>(e);
+                if (d->interactive() && !d->options().empty()) {
+                    dropdowns.push_back(e);
+                }
+                break;
+            }
+            case ElementKind::TextInput:
+                inputs.push_back(e);
+                break;
+            case ElementKind::Toggle:
+                toggles.push_back(e);
+                break;
+            case ElementKind::Button:
+                if (static_cast<const Button*>(e)->interactive()) {
+                    buttons.push_back(e);
+                }
+                break;
+            default: {
+                // A holder of exactly one button is clicked through it, when that one is shown.
+                const Element* held = nullptr;
+                int count = 0;
+                for (const auto& child : e->children()) {
+                    if (child->kind() == ElementKind::Button) {
+                        held = child.get();
+                        ++count;
+                    }
+                }
+                if (count == 1 && held->visible()) {
+                    buttons.push_back(e);
+                }
+            }
+        }
+    }
+    const unsigned roll = random() % 100;
+    if (roll < 12 && !dropdowns.empty()) {
+        const auto* d = static_cast<const Dropdown*>(pickFrom(dropdowns, random));
+        return "select " + d->name() + ' ' + std::to_string(random() % d->options().size());
+    }
+    if (roll < 24 && !inputs.empty()) {
+        return "type " + pickFrom(inputs, random)->name() + ' ' + pickFrom(kJunkTexts, random);
+    }
+    if (roll < 30 && !inputs.empty()) {
+        // Now and then far more keys than any field takes.
+        const std::string keys = random() % 20 == 0 ? std::string(400, '9') : "1";
+        return "keys " + pickFrom(inputs, random)->name() + ' ' + keys +
+               pickFrom(kJunkTexts, random);
+    }
+    if (roll < 42 && !toggles.empty()) {
+        return "toggle " + pickFrom(toggles, random)->name() + (random() % 2 ? " on" : " off");
+    }
+    if (roll < 70 && !buttons.empty()) {
+        return "click " + pickFrom(buttons, random)->name();
+    }
+    if (roll < 78 && !inputs.empty()) {
+        return (random() % 2 ? "focus " : "blur ") + pickFrom(inputs, random)->name();
+    }
+    if (roll < 88) {
+        return "frame " + std::to_string(random() % 40);
+    }
+    if (roll < 93) {
+        return "space";
+    }
+    static constexpr std::array<const char*, 5> kWaits = {"0.05", "0.2", "1e-50", "0", "3"};
+    return std::string("wait ") + pickFrom(kWaits, random);
+}
+
+std::string randomMalformedLine(const ElementTree& tree, std::mt19937& random) {
+    std::vector<std::string> dropdowns, inputs, toggles, labels;
+    for (const Element* e : tree.namedElements()) {
+        switch (e->kind()) {
+            case ElementKind::Dropdown:
+                dropdowns.push_back(e->name());
+                break;
+            case ElementKind::TextInput:
+                inputs.push_back(e->name());
+                break;
+            case ElementKind::Toggle:
+                toggles.push_back(e->name());
+                break;
+            case ElementKind::Label:
+                labels.push_back(e->name());
+                break;
+            default:
+                break;
+        }
+    }
+    // Stray bytes that keep a line one line: anything but the line break and the carriage return.
+    std::string junk;
+    for (unsigned n = random() % 4; n > 0; --n) {
+        char c = static_cast<char>(random() % 256);
+        junk += c == '\n' || c == '\r' ? '\x1b' : c;
+    }
+    const auto* d = tree.findAs<Dropdown>(pickFrom(dropdowns, random));
+    switch (random() % 12) {
+        case 0:
+            return "jump" + junk;
+        case 1:
+            return "click NoSuch" + junk + "Control";
+        case 2:
+            return "select " + pickFrom(inputs, random) + " 0";
+        case 3:
+            return "select " + d->name() + ' ' + std::to_string(d->options().size() + random() % 3);
+        case 4:
+            return "select " + d->name() + " x" + junk;
+        case 5:
+            return "toggle " + pickFrom(toggles, random) + " maybe";
+        case 6:
+            return "frame " + std::string(random() % 2 ? "-1" : "10000001");
+        case 7:
+            return "wait " + std::string(random() % 2 ? "-1" : "soon") + junk;
+        case 8:
+            return "dump now";
+        case 9:
+            return "click " + pickFrom(labels, random);
+        case 10:
+            return "blur " + pickFrom(toggles, random);
+        default:
+            return "\x1b[2J" + junk;
+    }
+}
+
 }  // namespace kt

@@ -36,6 +36,7 @@ class RunFixture : public ::testing::Test {
 
     void unit(SlotId id, RosterIndex monster, float combatSpeed) {
         controls(id).dropdown->setValueWithoutNotify(monster);
+        slot(id).monster = monster;
         slot(id).baseSpeed = combatSpeed;
         slot(id).runeSpeed = 0;
     }

@@ -3,8 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "child_process.h"
 
@@ -52,17 +58,17 @@ class SettingsFileTest : public ::testing::Test {
 TEST_F(SettingsFileTest, ReadsEveryKeyOfBothGroups) {
     const DeploymentSettings s = readSettingsFile(write(kFullFile), log);
     const FeedbackSettings& f = s.feedback;
-    EXPECT_EQ(f.SMTP_Server, "smtp.maker.example");
-    EXPECT_EQ(f.SMTP_Port, 2525);
-    EXPECT_TRUE(f.SMTP_UseSSL);
-    EXPECT_EQ(f.SMTP_User, "feedback@maker.example");
-    EXPECT_EQ(f.SMTP_Password, "pa;ss#word, 1");
+    EXPECT_EQ(f.account.server, "smtp.maker.example");
+    EXPECT_EQ(f.account.port, 2525);
+    EXPECT_TRUE(f.account.useStartTls);
+    EXPECT_EQ(f.account.user, "feedback@maker.example");
+    EXPECT_EQ(f.account.password, "pa;ss#word, 1");
     EXPECT_EQ(f.ReceivingEmailAdress, "maker@maker.example");
     EXPECT_EQ(f.MailSubject, "Feedback from the app ");
     EXPECT_EQ(f.SenderAddress, "noreply@maker.example");
-    EXPECT_EQ(f.CAFile, folder.file("ca.pem")) << "beside the settings file";
-    EXPECT_EQ(f.ConnectTimeout, 5);
-    EXPECT_EQ(f.Timeout, 20);
+    EXPECT_EQ(f.account.caFile, folder.file("ca.pem")) << "beside the settings file";
+    EXPECT_EQ(f.account.connectTimeoutSeconds, 5);
+    EXPECT_EQ(f.account.timeoutSeconds, 20);
     EXPECT_THAT(s.links.addresses,
                 ElementsAre("https://video.example/guide", "https://chat.example/invite/abc",
                             "https://live.example/maker"));
@@ -72,11 +78,11 @@ TEST_F(SettingsFileTest, ReadsEveryKeyOfBothGroups) {
 TEST_F(SettingsFileTest, KeepsDefaultsForKeysNotGiven) {
     const DeploymentSettings s =
         readSettingsFile(write("[feedback]\nSMTP_Server=x.example\n"), log);
-    EXPECT_EQ(s.feedback.SMTP_Port, 587);
-    EXPECT_TRUE(s.feedback.SMTP_UseSSL);
+    EXPECT_EQ(s.feedback.account.port, 587);
+    EXPECT_TRUE(s.feedback.account.useStartTls);
     EXPECT_FALSE(s.feedback.MailSubject);
-    EXPECT_EQ(s.feedback.ConnectTimeout, 10);
-    EXPECT_EQ(s.feedback.Timeout, 30);
+    EXPECT_EQ(s.feedback.account.connectTimeoutSeconds, 10);
+    EXPECT_EQ(s.feedback.account.timeoutSeconds, 30);
     EXPECT_EQ(s.links.addresses[0], "");
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
 }
@@ -94,11 +100,11 @@ DiscordInvite = chat.example/invite
 TwitchInvite = file:///etc/passwd
 )"),
                                                   log);
-    EXPECT_EQ(s.feedback.SMTP_Port, 587);
-    EXPECT_TRUE(s.feedback.SMTP_UseSSL);
-    EXPECT_EQ(s.feedback.SMTP_Password, "");
-    EXPECT_EQ(s.feedback.ConnectTimeout, 10);
-    EXPECT_EQ(s.feedback.Timeout, 30);
+    EXPECT_EQ(s.feedback.account.port, 587);
+    EXPECT_TRUE(s.feedback.account.useStartTls);
+    EXPECT_EQ(s.feedback.account.password, "");
+    EXPECT_EQ(s.feedback.account.connectTimeoutSeconds, 10);
+    EXPECT_EQ(s.feedback.account.timeoutSeconds, 30);
     EXPECT_THAT(s.links.addresses, ElementsAre("", "", ""));
     const auto warnings = log.takeWarnings();
     EXPECT_THAT(warnings, ElementsAre("Settings value not understood: feedback/SMTP_Port",
@@ -121,15 +127,76 @@ TEST_F(SettingsFileTest, WarnsWhenOthersMayReadTheFile) {
     const DeploymentSettings s = readSettingsFile(path, log);
     EXPECT_THAT(log.takeWarnings(),
                 ElementsAre("Settings file can be read by other users: " + path));
-    EXPECT_EQ(s.feedback.SMTP_Server, "smtp.maker.example") << "still used";
+    EXPECT_EQ(s.feedback.account.server, "smtp.maker.example") << "still used";
 }
 
 TEST_F(SettingsFileTest, MissingFileGivenByNameIsWarnedAbout) {
     const std::string path = folder.file("absent.ini");
     const DeploymentSettings s = readDeploymentSettings(path, log);
     EXPECT_THAT(log.takeWarnings(), ElementsAre("Settings file not found: " + path));
-    EXPECT_EQ(s.feedback.SMTP_Server, "");
+    EXPECT_EQ(s.feedback.account.server, "");
 }
+
+// A FIFO would block a plain open until a writer came; a folder cannot be read as a file.
+struct NotAFileCase {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+class SettingsNotAFileTest : public SettingsFileTest,
+                             public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(SettingsNotAFileTest, GetsOneWarningAndTheDefaults) {
+    const std::string path = folder.file("keltoticks.ini");
+    GetParam().make(path);
+    const DeploymentSettings s = readDeploymentSettings(path, log);
+    EXPECT_THAT(log.takeWarnings(),
+                ElementsAre("Settings file is not a regular file, the defaults are used: " + path));
+    EXPECT_EQ(s.feedback.account.server, "");
+    EXPECT_TRUE(settingsFileOpens(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsNotAFileTest,
+    ::testing::Values(
+        NotAFileCase{"Fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }},
+        NotAFileCase{"Folder", [](const std::string& p) { std::filesystem::create_directory(p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Both executables go on with the defaults when their settings file is a FIFO nobody writes.
+struct ProgramCase {
+    const char* name;
+    // The program and its arguments; SCRIPT stands for a script that dumps.
+    std::vector<std::string> arguments;
+};
+
+class FifoSettingsProgramTest : public SettingsFileTest,
+                                public ::testing::WithParamInterface<ProgramCase> {};
+
+TEST_P(FifoSettingsProgramTest, StartsWithoutWaiting) {
+    const std::string fifo = folder.file("keltoticks.ini");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::string script = folder.file("dump.kts");
+    test::writeFile(script, "dump\n");
+    std::vector<std::string> argv = GetParam().arguments;
+    argv.insert(argv.begin() + 1, {"--settings", fifo});
+    std::replace(argv.begin(), argv.end(), std::string("SCRIPT"), script);
+    test::ChildProcess program(argv);
+    ASSERT_TRUE(program.running());
+    EXPECT_TRUE(program.readLine(std::chrono::seconds(10)).has_value());
+}
+
+std::vector<ProgramCase> programs() {
+    std::vector<ProgramCase> cases{{"ScriptDriver", {KT_SCRIPT_PROGRAM, "SCRIPT"}}};
+#ifdef KT_WINDOW_PROGRAM
+    cases.push_back({"Window", {KT_WINDOW_PROGRAM, "--quit-after-first-paint"}});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FifoSettingsProgramTest, ::testing::ValuesIn(programs()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The default file lives in the user's configuration folder; XDG_CONFIG_HOME points there.
 class DefaultSettingsFileTest : public SettingsFileTest {
@@ -157,14 +224,14 @@ TEST_F(DefaultSettingsFileTest, IsReadFromTheConfigurationFolder) {
     std::filesystem::create_directory(folder.file("KeltoTicks"));
     test::writeFile(defaultSettingsPath(), "[feedback]\nSMTP_Server=from.default.example\n");
     std::filesystem::permissions(defaultSettingsPath(), std::filesystem::perms::owner_read);
-    EXPECT_EQ(readDeploymentSettings(std::nullopt, log).feedback.SMTP_Server,
+    EXPECT_EQ(readDeploymentSettings(std::nullopt, log).feedback.account.server,
               "from.default.example");
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
 }
 
 TEST_F(DefaultSettingsFileTest, AbsentDefaultFileMeansDefaultsWithoutWarning) {
     const DeploymentSettings s = readDeploymentSettings(std::nullopt, log);
-    EXPECT_EQ(s.feedback.SMTP_Server, "");
+    EXPECT_EQ(s.feedback.account.server, "");
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
 }
 

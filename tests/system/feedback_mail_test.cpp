@@ -8,8 +8,12 @@
 #include <functional>
 #include <memory>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include "screen/calculator_session.h"
 #include "smtp_test_server.h"
+
+#include "system/background_mailer.h"
 #include "system/curl_mailer.h"
 #include "system/flag_image_loader.h"
 #include "system/qt_unicode_text.h"
@@ -49,21 +53,22 @@ class FeedbackMailTest : public ::testing::Test {
 
     static FeedbackSettings account() {
         FeedbackSettings s;
-        s.SMTP_Server = "localhost";
-        s.SMTP_Port = world->server.port();
-        s.SMTP_User = SmtpTestServer::kUser;
-        s.SMTP_Password = SmtpTestServer::kPassword;
+        s.account.server = "localhost";
+        s.account.port = world->server.port();
+        s.account.user = SmtpTestServer::kUser;
+        s.account.password = SmtpTestServer::kPassword;
         s.ReceivingEmailAdress = "maker@maker.example";
-        s.CAFile = world->certificates.caFile;
-        s.ConnectTimeout = 2;
-        s.Timeout = 5;
+        s.account.caFile = world->certificates.caFile;
+        s.account.connectTimeoutSeconds = 2;
+        s.account.timeoutSeconds = 5;
         return s;
     }
 
     // The panel as the user has it open, built with the deployment's services.
-    std::unique_ptr<CalculatorSession> openForm(const FeedbackSettings& settings) {
+    std::unique_ptr<CalculatorSession> openForm(const FeedbackSettings& settings,
+                                                Mailer* mailer = nullptr) {
         SessionServices services;
-        services.mailer = &mailer_;
+        services.mailer = mailer != nullptr ? mailer : &mailer_;
         services.images = &flags_;
         services.text = &text_;
         services.feedback = settings;
@@ -156,7 +161,8 @@ TEST_P(FeedbackMailFailure, EndsOnTheErrorScreenInTimeWithNothingDelivered) {
     EXPECT_EQ(control<TextInput>(*session, "ContactMessageInput").text(), "Hello");
     EXPECT_EQ(server_->messages().size(), before);
     // The time-out bounds the whole attempt; half a second covers the tick libcurl checks in.
-    EXPECT_LT(took, std::chrono::seconds(settings.Timeout) + std::chrono::milliseconds(500));
+    EXPECT_LT(took, std::chrono::seconds(settings.account.timeoutSeconds) +
+                        std::chrono::milliseconds(500));
     for (const auto& warning : session->log().takeWarnings()) {
         EXPECT_THAT(warning, Not(HasSubstr(SmtpTestServer::kPassword)));
     }
@@ -165,26 +171,26 @@ TEST_P(FeedbackMailFailure, EndsOnTheErrorScreenInTimeWithNothingDelivered) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FeedbackMailFailure,
     ::testing::Values(
-        FailureCase{"WrongPassword", [](auto& s) { s.SMTP_Password = "wrong"; }},
+        FailureCase{"WrongPassword", [](auto& s) { s.account.password = "wrong"; }},
         FailureCase{"UntrustedCertificate",
-                    [](auto& s) { s.CAFile = world->certificates.otherCaFile; }},
-        FailureCase{"HostNameNotInCertificate", [](auto& s) { s.SMTP_Server = "127.0.0.1"; }},
-        FailureCase{"ServerNotRunning", [](auto& s) { s.SMTP_Port = test::unusedPort(); }},
+                    [](auto& s) { s.account.caFile = world->certificates.otherCaFile; }},
+        FailureCase{"HostNameNotInCertificate", [](auto& s) { s.account.server = "127.0.0.1"; }},
+        FailureCase{"ServerNotRunning", [](auto& s) { s.account.port = test::unusedPort(); }},
         FailureCase{"ServerNeverAnswers",
                     [](auto& s) {
                         static test::SilentListener silent;
-                        s.SMTP_Port = silent.port();
-                        s.ConnectTimeout = 1;
-                        s.Timeout = 1;
+                        s.account.port = silent.port();
+                        s.account.connectTimeoutSeconds = 1;
+                        s.account.timeoutSeconds = 1;
                     }},
         FailureCase{"ServerStallsAfterTheMessage",
                     [](auto& s) {
                         s.ReceivingEmailAdress = "stall@maker.example";
-                        s.Timeout = 1;
+                        s.account.timeoutSeconds = 1;
                     }},
         FailureCase{"RecipientRefused",
                     [](auto& s) { s.ReceivingEmailAdress = "refused@maker.example"; }},
-        FailureCase{"LoginWithoutTls", [](auto& s) { s.SMTP_UseSSL = false; }}),
+        FailureCase{"LoginWithoutTls", [](auto& s) { s.account.useStartTls = false; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Once the message is accepted the mail is sent, even when the server then goes quiet; the
@@ -192,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FeedbackMailTest, ServerSilentAfterAcceptingStillCountsAsSent) {
     FeedbackSettings settings = account();
     settings.ReceivingEmailAdress = "quitstall@maker.example";
-    settings.Timeout = 1;
+    settings.account.timeoutSeconds = 1;
     auto session = openForm(settings);
     const std::size_t before = server_->messages().size();
     const auto started = std::chrono::steady_clock::now();
@@ -218,19 +224,103 @@ TEST_F(FeedbackMailTest, InvalidFieldsSendNothing) {
 
 TEST_F(FeedbackMailTest, RefusedLoginReportsWithoutThePassword) {
     FeedbackSettings settings = account();
-    MailAccount mail{settings.SMTP_Server,
-                     settings.SMTP_Port,
-                     true,
-                     settings.SMTP_User,
-                     std::string(SmtpTestServer::kPassword) + "x",
-                     settings.CAFile,
-                     2,
-                     5};
-    const MailResult result = mailer_.send(
+    MailAccount mail = settings.account;
+    mail.password += "x";
+    const MailResult result = mailer_.sendNow(
         mail, {SmtpTestServer::kUser, "maker@maker.example", "Subject: x\r\n\r\nx\r\n"});
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
     EXPECT_THAT(result.error, Not(HasSubstr(SmtpTestServer::kPassword)));
+}
+
+TEST_F(FeedbackMailTest, MissingMailLibraryEndsOnTheErrorScreen) {
+    CurlMailer withoutLibrary("libkt-no-such-curl.so.4");
+    auto session = openForm(account(), &withoutLibrary);
+    const std::size_t before = server_->messages().size();
+    typeAndSend(*session, "Ann", "ann@example.org", "Hello");
+
+    EXPECT_TRUE(control<Element>(*session, "ContactErrorScreen").visible());
+    EXPECT_FALSE(control<Element>(*session, "ContactSendingNotice").shown());
+    EXPECT_EQ(control<TextInput>(*session, "ContactMessageInput").text(), "Hello");
+    EXPECT_EQ(server_->messages().size(), before);
+    const auto warnings = session->log().takeWarnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("libkt-no-such-curl.so.4 could not be loaded"));
+}
+
+// The background mailer answers through an event loop.
+class FeedbackMailInBackground : public FeedbackMailTest {
+  protected:
+    void SetUp() override {
+        FeedbackMailTest::SetUp();
+        if (QCoreApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "kt_system_tests";
+            static char* argv[] = {name, nullptr};
+            static QCoreApplication app(argc, argv);
+        }
+    }
+    // Lets the event loop run until `done` holds or `ms` have passed.
+    static bool waitFor(const std::function<bool()>& done, int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return done();
+    }
+};
+
+TEST_F(FeedbackMailInBackground, TheFormShowsItIsSendingAndSendsOnce) {
+    BackgroundMailer background(mailer_);
+    auto session = openForm(account(), &background);
+    const std::size_t before = server_->messages().size();
+    typeAndSend(*session, "Ann", "ann@example.org", "Hello");
+    // Still on its way when Send returns: the answer comes through the event loop.
+    EXPECT_TRUE(session->contactForm().sending());
+
+    EXPECT_TRUE(control<Element>(*session, "ContactSendingNotice").visible());
+    EXPECT_FALSE(control<Element>(*session, "ContactSubmitButton").shown());
+    // Neither a second press nor a reset brings a second send.
+    control<Button>(*session, "ContactSubmitButton").click();
+    control<Button>(*session, "ContactResetButton").click();
+    EXPECT_FALSE(control<Element>(*session, "ContactSubmitButton").shown());
+
+    ASSERT_TRUE(waitFor([&] { return !session->contactForm().sending(); }, 10000));
+    EXPECT_TRUE(control<Element>(*session, "ContactSentScreen").visible());
+    EXPECT_FALSE(control<Element>(*session, "ContactSendingNotice").shown());
+    EXPECT_EQ(server_->messages().size(), before + 1);
+}
+
+TEST_F(FeedbackMailInBackground, AFailureComesBackToTheErrorScreen) {
+    BackgroundMailer background(mailer_);
+    FeedbackSettings settings = account();
+    settings.ReceivingEmailAdress = "refused@maker.example";
+    auto session = openForm(settings, &background);
+    typeAndSend(*session, "Ann", "ann@example.org", "Hello");
+    ASSERT_TRUE(waitFor([&] { return !session->contactForm().sending(); }, 10000));
+    EXPECT_TRUE(control<Element>(*session, "ContactErrorScreen").visible());
+    EXPECT_EQ(session->log().takeWarnings().size(), 1u);
+}
+
+TEST_F(FeedbackMailInBackground, ClosingDuringASendEndsItPromptly) {
+    auto background = std::make_unique<BackgroundMailer>(mailer_);
+    FeedbackSettings settings = account();
+    settings.ReceivingEmailAdress = "stall@maker.example";
+    settings.account.timeoutSeconds = 600;
+    auto session = openForm(settings, background.get());
+    typeAndSend(*session, "Ann", "ann@example.org", "Hello");
+    ASSERT_TRUE(background->sending());
+
+    // The window closes: the session goes first, then the services.
+    session.reset();
+    QElapsedTimer closing;
+    closing.start();
+    background.reset();
+    // Cancelled, not waited out: far sooner than the send's own time-out.
+    EXPECT_LT(closing.elapsed(), 20000);
+    // The dropped answer reaches nothing.
+    QCoreApplication::processEvents();
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "kelto_ticks.h"
-#include "model/combat_speed.h"
+#include "simulation/battle_effects.h"
 
 namespace kt {
 
 void KeltoTicks::calculateCombatSpeed() {
-    TickSize = computeCombatSpeeds(slots, sides, RTA);
-    applySpeedBuffAndDebuffs();
+    updateCombatSpeeds(battle);
+    showEffects();
     if (!start) {
         ArrangeSlotsManualyClicks(Side::Player, false);
         ArrangeSlotsManualyClicks(Side::Enemy, false);

@@ -1,0 +1,31 @@
+#include "analysis/side_predictions.h"
+
+#include "analysis/prediction.h"
+#include "analysis/rune_requirement.h"
+
+namespace kt {
+
+SidePredictions predictPlayerSide(const Battle& battle) {
+    SidePredictions result;
+    const auto& ranking = battle.side(Side::Player).sortingList;
+    const LeadingUnits units = leadingUnits(ranking);
+    result.VariableB = calculateVariableB(units[0], battle.TickSize, result.lines).VariableB;
+    for (std::size_t at = 0; at < 3; ++at) {
+        const int unit = static_cast<int>(at) + 2;
+        result.MinrequiredCombatSpeed[at] =
+            predictUnit(unit, units, battle.TickSize, result.VariableB, result.lines)
+                .MinrequiredCombatSpeed;
+    }
+    for (std::size_t at = 0; at < 3 && at + 1 < ranking.size(); ++at) {
+        const SpeedOrgeniser& record = ranking[at + 1];
+        const auto monster = static_cast<std::size_t>(record.monsterID);
+        const RuneVariant variant = runeVariantFor(static_cast<float>(roster().MonsArray[monster]));
+        const RuneRequirementInput input = runeRequirementInput(
+            record, result.MinrequiredCombatSpeed[at], battle.slots, battle.side(Side::Player));
+        result.runeSpeedRequired[at] =
+            convertToRuneSpeed(variant, input, result.lines).runeSpeedRequired;
+    }
+    return result;
+}
+
+}  // namespace kt

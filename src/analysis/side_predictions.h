@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+#include "analysis/diagnostic_line.h"
+#include "model/battle.h"
+
+namespace kt {
+
+// What the player side's ranking predicts: unit 1's own reduction (VariableB), and for units
+// 2, 3 and 4 (at positions 0, 1 and 2) the lowest combat speed that keeps the rank and the rune
+// speed that gives it, with every diagnostic line in the order it is written.
+struct SidePredictions {
+    float VariableB = 0;
+    std::array<float, 3> MinrequiredCombatSpeed{};
+    std::array<float, 3> runeSpeedRequired{};
+    DiagnosticLines lines;
+};
+
+// From the player side's sortingList as the battle holds it (ranked first).
+SidePredictions predictPlayerSide(const Battle& battle);
+
+}  // namespace kt

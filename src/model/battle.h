@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "model/roster.h"
+#include "model/side_settings.h"
+#include "model/slot_id.h"
+#include "model/unit_slot.h"
+
+namespace kt {
+
+// One fight as a plain value: the eight slots (with their monsters and effect switches), the
+// two sides, the mode and the run phase. It knows no controls, so a copy can be played forward
+// off-screen with the rules in simulation/ and analysis/; the screen shows whatever it holds.
+// Member names follow the flat names of the dump (RTA, TickSize, currntMaxBar, ...).
+// After changing a unit or side input, call updateCombatSpeeds before playing: combat speeds
+// and the tick size are derived members.
+struct Battle {
+    std::array<UnitSlot, kSlotCount> slots;
+    std::array<SideSettings, 2> sides;
+    bool RTA = true;  // real-time-arena mode; arena mode otherwise
+    float TickSize = 0;
+
+    // Run phase.
+    bool start = false;
+    bool maxCalcCompleted = false;
+    float maxInitialTicks = 0;
+    float currntMaxBar = 0;
+    int ThisTurnsUnitReferenceValue = 0;  // the acting unit's monster, kNoActingUnit when none
+    int totalTurnCount = 0;
+    // Set while a tick switches the buff and debuff toggles off, which must keep their counts.
+    int debuffRemovalSafe = 0;
+
+    UnitSlot& slot(SlotId id) { return slots[index(id)]; }
+    const UnitSlot& slot(SlotId id) const { return slots[index(id)]; }
+    SideSettings& side(Side s) { return sides[index(s)]; }
+    const SideSettings& side(Side s) const { return sides[index(s)]; }
+
+    bool operator==(const Battle&) const = default;
+};
+
+}  // namespace kt

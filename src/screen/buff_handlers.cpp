@@ -1,0 +1,87 @@
+#include <string>
+
+#include "kelto_ticks.h"
+#include "simulation/battle_effects.h"
+#include "simulation/effect_rules.h"
+
+namespace kt {
+
+namespace {
+
+Toggle& toggleOf(SlotControls& controls, EffectToggle toggle) {
+    switch (toggle) {
+        case EffectToggle::Surge:
+            return *controls.surgeToggle;
+        case EffectToggle::Purge:
+            return *controls.purgeToggle;
+        case EffectToggle::Buff:
+            return *controls.buffToggle;
+        case EffectToggle::Debuff:
+            break;
+    }
+    return *controls.debuffToggle;
+}
+
+constexpr std::array kEffectToggles = {EffectToggle::Surge, EffectToggle::Purge, EffectToggle::Buff,
+                                       EffectToggle::Debuff};
+
+}  // namespace
+
+// A side buffs its own units during the turn of one of them. Switched off by the user, the
+// buff ends; a tick switches it off and keeps the count.
+void KeltoTicks::SpeedBuff(SlotId id, bool check) {
+    if (!switchEffect(battle, id, EffectToggle::Buff, check)) {
+        controls_.slot(id).buffToggle->setOn(false);
+    }
+}
+
+// A side debuffs the other side's units during the turn of one of its own.
+void KeltoTicks::SpeedDebuff(SlotId id, bool check) {
+    if (!switchEffect(battle, id, EffectToggle::Debuff, check)) {
+        controls_.slot(id).debuffToggle->setOn(false);
+    }
+}
+
+void KeltoTicks::SpeedBuffInput(Side s) {
+    readSideInput(battle, s, SideInput::BuffDuration, controls_.side(s).buffDurationInput->text());
+}
+
+void KeltoTicks::SpeedDebuffInput(Side s) {
+    readSideInput(battle, s, SideInput::DebuffDuration,
+                  controls_.side(s).debuffDurationInput->text());
+}
+
+void KeltoTicks::applySpeedBuffAndDebuffs() {
+    applySpeedEffects(battle);
+    showEffects();
+}
+
+// The marks, counts and effect toggles of every unit, as the battle holds them. A toggle set
+// here finds its switch already in that state, so its handler changes nothing.
+void KeltoTicks::showEffects() {
+    for (SlotId id : kAllSlots) {
+        const UnitSlot& unit = slot(id);
+        SlotControls& c = controls_.slot(id);
+        const SpeedUnderEffects effect =
+            speedUnderEffects(unit.combatSpeedOriginal, unit.speedBuffCount, unit.speedDebuffCount);
+        c.buffMark->setShown(effect.buffMark);
+        c.debuffMark->setShown(effect.debuffMark);
+        c.buffText->setText(std::to_string(unit.speedBuffCount));
+        c.debuffText->setText(std::to_string(unit.speedDebuffCount));
+    }
+    for (SlotId id : kAllSlots) {
+        for (EffectToggle toggle : kEffectToggles) {
+            toggleOf(controls_.slot(id), toggle).setOn(slot(id).switches[toggle]);
+        }
+    }
+}
+
+void KeltoTicks::UntickAllBuffsAndDebuffsUI() {
+    for (EffectToggle toggle : {EffectToggle::Buff, EffectToggle::Debuff}) {
+        for (SlotId id : kAllSlots) {
+            toggleOf(controls_.slot(id), toggle).setOn(false);
+        }
+    }
+}
+
+}  // namespace kt

@@ -1,0 +1,50 @@
+#include <string>
+
+#include "kelto_ticks.h"
+#include "simulation/bars.h"
+#include "simulation/battle_turns.h"
+
+namespace kt {
+
+void KeltoTicks::ManualTicks() {
+    playTick(battle);
+    ArrangeSpellsLocation();
+    showAfterTicks();
+}
+
+void KeltoTicks::ManualTurns() {
+    // The skill holder follows the bars of every tick, not only the last.
+    playTurn(battle, [this](Battle&) { ArrangeSpellsLocation(); });
+    showAfterTicks();
+}
+
+void KeltoTicks::CheckWhosTurnItIS() {
+    whoseTurn(battle);
+}
+
+void KeltoTicks::CalcCurrntMaxBar() {
+    currntMaxBar = highestBar(slots);
+}
+
+void KeltoTicks::showTurnCounts() {
+    controls_.totalTurnCount->setText(std::to_string(totalTurnCount));
+    for (Side s : kBothSides) {
+        controls_.side(s).turnCountLabel->setText(std::to_string(side(s).turnCount));
+    }
+}
+
+void KeltoTicks::showBattle() {
+    showTurnCounts();
+    showEffects();
+    if (!start) {
+        ArrangeSlotsManualyClicks(Side::Player, false);
+        ArrangeSlotsManualyClicks(Side::Enemy, false);
+    }
+}
+
+void KeltoTicks::showAfterTicks() {
+    showBattle();
+    ShowAndHideSkills();
+}
+
+}  // namespace kt

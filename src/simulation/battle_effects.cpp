@@ -1,0 +1,179 @@
+#include "simulation/battle_effects.h"
+
+#include "model/combat_speed.h"
+#include "model/number_text.h"
+#include "simulation/bars.h"
+#include "simulation/effect_rules.h"
+#include "simulation/turn_order.h"
+
+namespace kt {
+
+namespace {
+
+void readDecimal(std::string_view text, float& value) {
+    if (text.empty()) {
+        return;
+    }
+    if (const auto parsed = parseDecimal(text)) {
+        value = *parsed;
+    }
+}
+
+void readWhole(std::string_view text, int& value) {
+    if (text.empty()) {
+        return;
+    }
+    if (const auto parsed = parseInt32(text)) {
+        value = *parsed;
+    }
+}
+
+// Whether the unit whose turn it is belongs to `side`, looking at the bars afresh.
+bool sideIsActing(Battle& b, Side side) {
+    b.currntMaxBar = highestBar(b.slots);
+    return isReady(b.currntMaxBar) && sideHasBarAt(b.slots, side, b.currntMaxBar);
+}
+
+bool tabloActs(const Battle& b) {
+    return b.ThisTurnsUnitReferenceValue == skillRow(SkillMonster::Tablo).index;
+}
+
+// A buff or debuff switched off by the user ends its count; a tick switching it off keeps it.
+void endCount(const Battle& b, int& count) {
+    if (b.debuffRemovalSafe == 0) {
+        count = 0;
+    }
+}
+
+bool switchOn(Battle& b, SlotId id, EffectToggle toggle) {
+    UnitSlot& unit = b.slot(id);
+    const Side own = sideOf(id);
+    switch (toggle) {
+        case EffectToggle::Surge:
+            b.currntMaxBar = highestBar(b.slots);
+            if (!isReady(b.currntMaxBar)) {
+                return false;
+            }
+            unit.surge = true;
+            return true;
+        case EffectToggle::Purge:
+            b.currntMaxBar = highestBar(b.slots);
+            if (!tabloActs(b) && !sideIsActing(b, otherSide(own))) {
+                return false;
+            }
+            unit.purge = true;
+            return true;
+        case EffectToggle::Buff:
+            if (!sideIsActing(b, own)) {
+                endCount(b, unit.speedBuffCount);
+                return false;
+            }
+            unit.speedBuffCount = b.side(own).speedBuffDuration;
+            b.side(own).activateOnFirstSpeedBuff = true;
+            return true;
+        case EffectToggle::Debuff:
+            break;
+    }
+    if (!sideIsActing(b, otherSide(own))) {
+        endCount(b, unit.speedDebuffCount);
+        return false;
+    }
+    unit.speedDebuffCount = b.side(own).speedDebuffDuration;
+    return true;
+}
+
+void switchOff(Battle& b, SlotId id, EffectToggle toggle) {
+    UnitSlot& unit = b.slot(id);
+    switch (toggle) {
+        case EffectToggle::Surge:
+            b.currntMaxBar = highestBar(b.slots);
+            if (isReady(b.currntMaxBar)) {
+                unit.surge = false;
+            }
+            return;
+        case EffectToggle::Purge:
+            b.currntMaxBar = highestBar(b.slots);
+            if (tabloActs(b) || sideIsActing(b, otherSide(sideOf(id)))) {
+                unit.purge = false;
+            }
+            return;
+        case EffectToggle::Buff:
+            endCount(b, unit.speedBuffCount);
+            return;
+        case EffectToggle::Debuff:
+            endCount(b, unit.speedDebuffCount);
+            return;
+    }
+}
+
+}  // namespace
+
+void readSideInput(Battle& b, Side s, SideInput input, std::string_view text) {
+    SideSettings& side = b.side(s);
+    switch (input) {
+        case SideInput::SurgeValue:
+            return readDecimal(text, side.surgeValue);
+        case SideInput::PurgeValue:
+            return readDecimal(text, side.purgeValue);
+        case SideInput::BuffDuration:
+            return readWhole(text, side.speedBuffDuration);
+        case SideInput::DebuffDuration:
+            return readWhole(text, side.speedDebuffDuration);
+    }
+}
+
+void updateCombatSpeeds(Battle& b) {
+    b.TickSize = computeCombatSpeeds(b.slots, b.sides, b.RTA);
+    applySpeedEffects(b);
+}
+
+void applySpeedEffects(Battle& b) {
+    for (UnitSlot& unit : b.slots) {
+        unit.combatSpeed =
+            speedUnderEffects(unit.combatSpeedOriginal, unit.speedBuffCount, unit.speedDebuffCount)
+                .combatSpeed;
+    }
+}
+
+bool switchEffect(Battle& b, SlotId id, EffectToggle toggle, bool on) {
+    bool& state = b.slot(id).switches[toggle];
+    if (state == on) {
+        return true;
+    }
+    if (!on) {
+        state = false;
+        switchOff(b, id, toggle);
+        return true;
+    }
+    if (!switchOn(b, id, toggle)) {
+        return false;
+    }
+    state = true;
+    return true;
+}
+
+void applySurges(Battle& b) {
+    for (SlotId id : kAllSlots) {
+        UnitSlot& unit = b.slot(id);
+        if (!unit.surge) {
+            continue;
+        }
+        unit.surge = false;
+        unit.speedbar = unit.speedbar + b.side(sideOf(id)).surgeValue;
+        switchEffect(b, id, EffectToggle::Surge, false);
+    }
+}
+
+void applyPurges(Battle& b) {
+    for (SlotId id : kAllSlots) {
+        UnitSlot& unit = b.slot(id);
+        if (!unit.purge) {
+            continue;
+        }
+        unit.speedbar = purgedBar(unit.speedbar, b.side(otherSide(sideOf(id))).purgeValue);
+        unit.purge = false;
+        switchEffect(b, id, EffectToggle::Purge, false);
+    }
+}
+
+}  // namespace kt

@@ -1,0 +1,150 @@
+#include "simulation/battle_turns.h"
+
+#include <algorithm>
+
+#include "simulation/bars.h"
+#include "simulation/battle_effects.h"
+#include "simulation/turn_order.h"
+
+namespace kt {
+
+namespace {
+
+constexpr std::array kEffectToggles = {EffectToggle::Surge, EffectToggle::Purge, EffectToggle::Buff,
+                                       EffectToggle::Debuff};
+
+std::array<float, kSlotCount> barsOf(const Battle& b) {
+    std::array<float, kSlotCount> bars{};
+    std::transform(b.slots.begin(), b.slots.end(), bars.begin(),
+                   [](const UnitSlot& s) { return s.speedbar; });
+    return bars;
+}
+
+}  // namespace
+
+std::optional<SlotId> whoseTurn(Battle& b) {
+    b.currntMaxBar = highestBar(b.slots);
+    const auto acting = actingSlot(b.slots, b.currntMaxBar);
+    for (Side s : kBothSides) {
+        b.side(s).turn = acting && sideOf(*acting) == s;
+    }
+    for (SlotId id : kAllSlots) {
+        b.slot(id).turn = acting == id;
+    }
+    b.ThisTurnsUnitReferenceValue = acting ? b.slot(*acting).monster : kNoActingUnit;
+    return acting;
+}
+
+TickOutcome playTick(Battle& b) {
+    TickOutcome outcome;
+    b.currntMaxBar = highestBar(b.slots);
+    b.debuffRemovalSafe = 1;
+    outcome.ended = actingSlot(b.slots, b.currntMaxBar);
+    if (outcome.ended) {
+        UnitSlot& unit = b.slot(*outcome.ended);
+        SideSettings& own = b.side(sideOf(*outcome.ended));
+        ++b.totalTurnCount;
+        unit.speedbar = 0;
+        ++own.turnCount;
+        countDownEffects(unit, own);
+    }
+    applySurges(b);
+    applyPurges(b);
+    updateCombatSpeeds(b);
+    advanceBars(b.slots, b.TickSize);
+    for (EffectToggle toggle : {EffectToggle::Buff, EffectToggle::Debuff}) {
+        for (SlotId id : kAllSlots) {
+            switchEffect(b, id, toggle, false);
+        }
+    }
+    b.debuffRemovalSafe = 0;
+    outcome.acting = whoseTurn(b);
+    return outcome;
+}
+
+TurnOutcome playTurn(Battle& b, const TickObserver& afterEachTick) {
+    TurnOutcome outcome;
+    auto tick = [&] {
+        playTick(b);
+        ++outcome.ticks;
+        if (afterEachTick) {
+            afterEachTick(b);
+        }
+    };
+    b.currntMaxBar = highestBar(b.slots);
+    if (isReady(b.currntMaxBar)) {
+        tick();
+    }
+    b.currntMaxBar = highestBar(b.slots);
+    for (int ticks = 0; !isReady(b.currntMaxBar); ++ticks) {
+        if (!anyPositiveSpeed(b.slots) || ticks == kMaxTicksPerTurn) {
+            outcome.stalled = true;
+            return outcome;
+        }
+        const auto barsBefore = barsOf(b);
+        tick();
+        if (barsOf(b) == barsBefore && !isReady(b.currntMaxBar) && anyPositiveSpeed(b.slots) &&
+            ticks + 1 < kMaxTicksPerTurn) {
+            // The bars stood still (a bar pushed so far below zero that a tick's gain is lost
+            // in rounding). A tick that changes nothing at all changes nothing ever after, so
+            // the turn can end here with what the bound would give.
+            const Battle before = b;
+            tick();
+            ++ticks;
+            if (b == before) {
+                outcome.stalled = true;
+                return outcome;
+            }
+        }
+        b.currntMaxBar = highestBar(b.slots);
+    }
+    outcome.acting = actingSlot(b.slots, b.currntMaxBar);
+    return outcome;
+}
+
+void startRun(Battle& b) {
+    b.start = true;
+}
+
+void restartRun(Battle& b) {
+    for (UnitSlot& unit : b.slots) {
+        unit.speedbar = 0;
+        unit.speedBuffCount = 0;
+        unit.speedDebuffCount = 0;
+    }
+    for (SlotId id : kAllSlots) {
+        for (EffectToggle toggle : kEffectToggles) {
+            switchEffect(b, id, toggle, false);
+        }
+    }
+    // A pending effect must not leak into the next run.
+    for (UnitSlot& unit : b.slots) {
+        unit.surge = false;
+        unit.purge = false;
+    }
+    b.maxCalcCompleted = false;
+    b.start = false;
+    b.totalTurnCount = 0;
+    for (SideSettings& side : b.sides) {
+        side.turnCount = 0;
+    }
+    updateCombatSpeeds(b);
+}
+
+bool playStartUpFrame(Battle& b) {
+    if (!b.maxCalcCompleted) {
+        b.maxInitialTicks = highestBar(b.slots);
+    }
+    if (!b.start) {
+        return false;
+    }
+    if (b.maxInitialTicks < 100 && !b.maxCalcCompleted) {
+        advanceBars(b.slots, b.TickSize);
+        whoseTurn(b);
+        return true;
+    }
+    b.maxCalcCompleted = true;
+    return false;
+}
+
+}  // namespace kt

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+
+#include "simulation/battle_effects.h"
+#include "simulation/battle_turns.h"
+
+namespace kt {
+namespace {
+
+using enum SlotId;
+using enum EffectToggle;
+
+// Player A ready at 100 (or nobody ready), every other bar at 50.
+Battle battleWithReady(bool playerReady) {
+    Battle b;
+    for (UnitSlot& s : b.slots) {
+        s.baseSpeed = 100;
+        s.speedbar = 50;
+    }
+    b.slot(PA).speedbar = playerReady ? 100 : 99;
+    b.start = true;
+    updateCombatSpeeds(b);
+    whoseTurn(b);
+    return b;
+}
+
+struct SwitchCase {
+    const char* name;
+    EffectToggle toggle;
+    SlotId target;
+    bool playerReady;
+    bool accepted;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SwitchEffectTest : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchEffectTest, AcceptsOnlyWhileTheRightSideActs) {
+    const SwitchCase& c = GetParam();
+    Battle b = battleWithReady(c.playerReady);
+    b.slot(c.target).speedBuffCount = 3;
+    b.slot(c.target).speedDebuffCount = 3;
+    EXPECT_EQ(switchEffect(b, c.target, c.toggle, true), c.accepted);
+    const UnitSlot& unit = b.slot(c.target);
+    EXPECT_EQ(unit.switches[c.toggle], c.accepted);
+    switch (c.toggle) {
+        case Surge:
+            EXPECT_EQ(unit.surge, c.accepted);
+            break;
+        case Purge:
+            EXPECT_EQ(unit.purge, c.accepted);
+            break;
+        case Buff:
+            // Taken at the side's duration; refused, the count the user set ends.
+            EXPECT_EQ(unit.speedBuffCount, c.accepted ? 2 : 0);
+            EXPECT_EQ(b.side(sideOf(c.target)).activateOnFirstSpeedBuff, c.accepted);
+            break;
+        case Debuff:
+            EXPECT_EQ(unit.speedDebuffCount, c.accepted ? 2 : 0);
+            break;
+    }
+    // Asked again for the state it is in, a switch changes nothing.
+    const Battle settled = b;
+    EXPECT_TRUE(switchEffect(b, c.target, c.toggle, c.accepted));
+    EXPECT_EQ(b, settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwitchEffectTest,
+    ::testing::Values(SwitchCase{"surge any unit while one is ready", Surge, EPC, true, true},
+                      SwitchCase{"no surge while none is ready", Surge, PB, false, false},
+                      SwitchCase{"buff own side", Buff, PB, true, true},
+                      SwitchCase{"no buff for the other side", Buff, EPB, true, false},
+                      SwitchCase{"no buff while none is ready", Buff, PB, false, false},
+                      SwitchCase{"debuff the other side", Debuff, EPB, true, true},
+                      SwitchCase{"no debuff of own side", Debuff, PB, true, false},
+                      SwitchCase{"purge the other side", Purge, EPD, true, true},
+                      SwitchCase{"no purge of own side", Purge, PC, true, false}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name) {
+            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        }
+        return name;
+    });
+
+TEST(SwitchEffect, WhileATabloActsAnyUnitCanBePurged) {
+    Battle b = battleWithReady(true);
+    b.slot(PA).monster = skillRow(SkillMonster::Tablo).index;
+    whoseTurn(b);
+    EXPECT_TRUE(switchEffect(b, PC, Purge, true));
+    EXPECT_TRUE(b.slot(PC).purge);
+}
+
+TEST(ApplyEffects, ASurgeHasNoUpperLimitAndAPurgeStopsAtZero) {
+    Battle b = battleWithReady(true);
+    b.side(Side::Player).surgeValue = 80;
+    b.side(Side::Player).purgeValue = 70;
+    ASSERT_TRUE(switchEffect(b, PB, Surge, true));
+    ASSERT_TRUE(switchEffect(b, EPB, Purge, true));
+    applySurges(b);
+    applyPurges(b);
+    EXPECT_EQ(b.slot(PB).speedbar, 130);
+    EXPECT_EQ(b.slot(EPB).speedbar, 0);
+    EXPECT_FALSE(b.slot(PB).surge || b.slot(EPB).purge);
+    EXPECT_FALSE(b.slot(PB).switches.surge || b.slot(EPB).switches.purge);
+}
+
+}  // namespace
+}  // namespace kt

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+
+#include "analysis/ranking.h"
+#include "simulation/battle_skills.h"
+#include "support/run_fixture.h"
+
+namespace kt::testing {
+namespace {
+
+using enum SlotId;
+
+// How the press finds the battle: the monster acting, another monster acting, or the monster
+// acting with switches the user set beforehand (a buff taken at duration 5, a purge).
+enum class Situation { ItsTurn, AnotherMonstersTurn, SwitchesAlreadyOn };
+
+struct PlayCase {
+    Side own;
+    SkillMonster monster;
+    Situation situation;
+};
+
+void PrintTo(const PlayCase& c, std::ostream* os) {
+    constexpr std::array<const char*, 3> kSituations = {"its turn", "another's turn",
+                                                        "switches on"};
+    *os << (c.own == Side::Player ? "player " : "enemy ") << skillRow(c.monster).name << ", "
+        << kSituations[static_cast<std::size_t>(c.situation)];
+}
+
+SkillMonster anotherMonster(SkillMonster m) {
+    return m == SkillMonster::Tiana ? SkillMonster::Kabilla : SkillMonster::Tiana;
+}
+
+class SkillPlayTest : public RunFixture, public ::testing::WithParamInterface<PlayCase> {};
+
+// The rule on a copy of the battle makes exactly the member changes of the screen's press.
+TEST_P(SkillPlayTest, MakesTheScreensMemberChanges) {
+    const PlayCase& c = GetParam();
+    const Side other = otherSide(c.own);
+    for (SlotId id : kAllSlots) {
+        unit(id, kPlain, 100);
+    }
+    const SkillMonster acting =
+        c.situation == Situation::AnotherMonstersTurn ? anotherMonster(c.monster) : c.monster;
+    unit(slotOf(c.own, 0), skillRow(acting).index, 100);
+    constexpr std::array<float, kSlotsPerSide> kOwnBars = {100, 99, 40, 10};
+    constexpr std::array<float, kSlotsPerSide> kOtherBars = {10, 40, 70, 95};
+    for (std::size_t k = 0; k < kSlotsPerSide; ++k) {
+        slot(slotOf(c.own, k)).speedbar = kOwnBars[k];
+        slot(slotOf(other, k)).speedbar = kOtherBars[k];
+    }
+    run({});
+    if (c.situation == Situation::SwitchesAlreadyOn) {
+        controls(c.own).buffDurationInput->setText("5");
+        controls(slotOf(c.own, 1)).buffToggle->setOn(true);
+        controls(slotOf(other, 2)).purgeToggle->setOn(true);
+        ASSERT_EQ(slot(slotOf(c.own, 1)).speedBuffCount, 5);
+    }
+
+    Battle played = kt().battle;
+    const SkillOutcome outcome = playSkill(played, c.own, c.monster);
+    for (Side s : kBothSides) {
+        played.side(s).sortingList = rankSide(played, s);
+    }
+    kt().Skill(c.own, c.monster);
+
+    EXPECT_EQ(outcome.played, c.situation != Situation::AnotherMonstersTurn);
+    EXPECT_TRUE(kt().battle == played);
+    for (const SkillOutcome::Write& write : outcome.writes) {
+        const SideControls& inputs = controls(write.side);
+        const TextInput* input =
+            std::array{inputs.surgeValueInput, inputs.purgeValueInput, inputs.buffDurationInput,
+                       inputs.debuffDurationInput}[static_cast<std::size_t>(write.input)];
+        EXPECT_EQ(input->text(), write.text) << input->name();
+    }
+    for (SlotId id : kAllSlots) {
+        EXPECT_EQ(controls(id).surgeToggle->on(), played.slot(id).switches.surge) << shortTag(id);
+        EXPECT_EQ(controls(id).purgeToggle->on(), played.slot(id).switches.purge) << shortTag(id);
+        EXPECT_EQ(controls(id).buffToggle->on(), played.slot(id).switches.buff) << shortTag(id);
+    }
+}
+
+std::vector<PlayCase> everyPlay() {
+    std::vector<PlayCase> cases;
+    for (Side own : kBothSides) {
+        for (const SkillRow& row : kSkillRows) {
+            for (Situation s : {Situation::ItsTurn, Situation::AnotherMonstersTurn,
+                                Situation::SwitchesAlreadyOn}) {
+                cases.push_back({own, row.monster, s});
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySkill, SkillPlayTest, ::testing::ValuesIn(everyPlay()));
+
+}  // namespace
+}  // namespace kt::testing
