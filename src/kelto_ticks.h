@@ -92,10 +92,6 @@ class KeltoTicks : public FrameClient {
 
     // --- run control and frame loop (screen/run_control.cpp) ---
     void screenStart();
-    // The side settings' start values in their selectors and fields.
-    void showSideStartValues();
-    // Recalculates and re-ranks after a mode switch.
-    void applyModeChange();
     void update() override;
     void lateUpdate() override;
     void AdvanceAllBars();
@@ -170,8 +166,6 @@ class KeltoTicks : public FrameClient {
     void MonSearchClear(SlotId slot);
     void searchButton(SlotId slot);
     void turnOffSearchBox(SlotId slot);
-    // Closes every search box with its result list and the backdrop (Start).
-    void closeAllSearches();
     void closeIdleSearchBoxes();  // the late-frame check
 
     // --- modes and settings panels (screen/modes.cpp) ---
@@ -207,6 +201,12 @@ class KeltoTicks : public FrameClient {
     void showBattle();
     // Everything a tick or turn changes, shown once it is over.
     void showAfterTicks();
+    // The side settings' start values in their selectors and fields (screen start).
+    void showSideStartValues();
+    // Recalculates, shows both sides' speeds and re-ranks after a mode switch.
+    void applyModeChange();
+    // Closes every search box with its result list and the backdrop (Start).
+    void closeAllSearches();
 
     // The common end of the unit and side input handlers: recalculate, write labels, re-rank.
     void recalculateAfterUnitInput(SlotId slot);
