@@ -89,6 +89,7 @@ void expectSoundDump(const std::string& line) {
     EXPECT_LE(dump["log"].size(), Log::kMaxKeptLines);
     const auto text = dump["controls"]["playerARuneSpeedInput"]["text"].get<std::string>();
     EXPECT_LE(text.size(), 32u * 4) << "a number field holds at most 32 characters";
+    expectSpeedLabelsMatchTheModel(dump, 0);
 }
 
 // Actions picked from what the screen shows at each step: none is refused, the run ends with
