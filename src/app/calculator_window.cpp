@@ -77,7 +77,8 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CalculatorWindow::focusNextPrevChild(bool next) {
-    QWidget* target = nextInChain(focusChain(*view_), QApplication::focusWidget(), next);
+    QWidget* target =
+        nextInChain(focusChain(*renderer_->surface()), QApplication::focusWidget(), next);
     if (target == nullptr) {
         return false;
     }

@@ -37,11 +37,22 @@ bool reachable(QWidget& surface, QWidget* widget) {
     return hit == widget || widget->isAncestorOf(hit);
 }
 
+// The panel a control belongs to: its ancestor right under the screen. Panels are read in order
+// first, so that a wide screen gives one team's rows before the other's.
+QPoint panelOf(QWidget& surface, QWidget* widget) {
+    QWidget* panel = widget;
+    while (panel->parentWidget() != nullptr && panel->parentWidget() != &surface) {
+        panel = panel->parentWidget();
+    }
+    return panel->mapTo(&surface, QPoint(0, 0));
+}
+
 }  // namespace
 
 std::vector<QWidget*> focusChain(QWidget& surface) {
     struct Entry {
         Rank rank;
+        QPoint panel;
         QPoint at;
         QWidget* widget;
     };
@@ -49,12 +60,17 @@ std::vector<QWidget*> focusChain(QWidget& surface) {
     for (QWidget* widget : surface.findChildren<QWidget*>()) {
         const Rank rank = rankOf(widget);
         if (rank != Rank::None && reachable(surface, widget)) {
-            entries.push_back({rank, widget->mapTo(&surface, QPoint(0, 0)), widget});
+            entries.push_back(
+                {rank, panelOf(surface, widget), widget->mapTo(&surface, QPoint(0, 0)), widget});
         }
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.rank != b.rank) {
             return a.rank < b.rank;
+        }
+        if (a.panel != b.panel) {
+            return a.panel.y() != b.panel.y() ? a.panel.y() < b.panel.y()
+                                              : a.panel.x() < b.panel.x();
         }
         if (a.at.y() != b.at.y()) {
             return a.at.y() < b.at.y();

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 
 #include "../feedback/feedback_fakes.h"
 #include "app/dropdown_view.h"
@@ -56,7 +57,7 @@ class WindowKeyboardTest : public QObject {
   private Q_SLOTS:
     void tabVisitsFieldsInScreenOrderThenButtons() {
         WindowFixture f;
-        const std::vector<QWidget*> chain = focusChain(f.window());
+        const std::vector<QWidget*> chain = focusChain(*f.renderer().surface());
         QVERIFY(chain.size() > 40);
         std::vector<QWidget*> visited;
         for (std::size_t i = 0; i < chain.size(); ++i) {
@@ -87,6 +88,21 @@ class WindowKeyboardTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), chain[chain.size() - 2]);
     }
 
+    // Side by side, Tab still takes your team's rows before the enemy's.
+    void aWideWindowTabsThroughOneTeamThenTheOther() {
+        WindowFixture f;
+        f.window().resize(1280, 720);
+        f.settle();
+        const std::vector<QWidget*> chain = focusChain(*f.renderer().surface());
+        const auto at = [&](const char* name) {
+            return std::find(chain.begin(), chain.end(), f.widget(name)) - chain.begin();
+        };
+        QVERIFY(at("playerDRuneSpeedInput") < static_cast<long>(chain.size()));
+        QVERIFY(at("playerARuneSpeedInput") < at("playerDRuneSpeedInput"));
+        QVERIFY(at("playerDRuneSpeedInput") < at("dropdownEnemyPlayerA"));
+        QVERIFY(at("dropdownEnemyPlayerA") < at("enemyPlayerDRuneSpeedInput"));
+    }
+
     void tabInTheFeedbackFormMovesFromFieldToField() {
         WindowFixture f(withMailAccount());
         f.click("InfoPageMainFunctionButton");
@@ -109,7 +125,7 @@ class WindowKeyboardTest : public QObject {
                  std::string("ann@example.org"));
         QCOMPARE(tree.findAs<TextInput>("ContactMessageInput")->text(), std::string("Hi"));
         // Nothing under the form is in the chain.
-        for (QWidget* w : focusChain(f.window())) {
+        for (QWidget* w : focusChain(*f.renderer().surface())) {
             QVERIFY2(w->objectName().startsWith(QStringLiteral("Contact")),
                      qPrintable(w->objectName()));
         }
