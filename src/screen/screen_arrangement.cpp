@@ -47,6 +47,7 @@ std::vector<Move> wideMoves(const Screen& screen) {
         {"ContactMessageCaption", kRightColumn, 88, 492, 32},
         {"ContactMessageInput", kRightColumn, 124, 492, 340},
         same("ContactSubmitButton", kRightColumn, 480),
+        same("ContactSendingNotice", kRightColumn, 480),
         same("ContactResetButton", kRightColumn + 168, 480),
         same("ContactCloseButton", kRightColumn + 336, 480),
         same("ContactSentScreen", (kWideSize.width - 492) / 2, 138),

@@ -43,6 +43,10 @@ class WindowScreenshotTest : public QObject {
         f.click("InfoPageMainFunctionButton");
         f.click("InfoPageGettingStartedButton");
         QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-help.png"))));
+        f.session().calculator().ContactForm();
+        f.settle();
+        QVERIFY(
+            f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-feedback.png"))));
     }
 
     void search() {

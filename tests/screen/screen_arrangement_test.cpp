@@ -43,5 +43,24 @@ TEST_F(ScreenArrangementTest, PanelsMoveAndComeBackWithTheSkillHolder) {
     EXPECT_EQ(session().tree().root().size(), kScreenSize);
 }
 
+// Nothing lies outside the screen in either arrangement, shown or not: whatever shows later
+// shows on the screen.
+TEST_F(ScreenArrangementTest, EveryElementLiesOnTheScreenInBothShapes) {
+    for (ScreenShape shape : {ScreenShape::Wide, ScreenShape::Portrait}) {
+        session().arrangement().arrange(shape);
+        const Size screen = screenSize(shape);
+        for (const Element* e : session().tree().namedElements()) {
+            float x = 0;
+            float y = 0;
+            for (const Element* a = e; a != nullptr; a = a->parent()) {
+                x += a->position().x;
+                y += a->position().y;
+            }
+            EXPECT_LE(x + e->size().width, screen.width) << e->name();
+            EXPECT_LE(y + e->size().height, screen.height) << e->name();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kt::test
