@@ -1,7 +1,9 @@
 #include "app/painted_views.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -141,6 +143,22 @@ void ContainerView::paintEvent(QPaintEvent*) {
     }
 }
 
+bool ContainerView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (const Element* child : painted_) {
+        if (child->visible() && !child->hint().empty() && childRect(*child).contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), qt(child->hint()), this, childRect(*child));
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
+
 bool ContainerView::refreshHitRegion() {
     QRegion region;
     for (QObject* child : children()) {
@@ -201,6 +219,14 @@ ButtonView::ButtonView(Button& button, QWidget* parent, ViewContext& context)
             button_->click();
         }
     });
+    sync(Aspect::Interactive);
+}
+
+void ButtonView::sync(Aspect aspect) {
+    if (aspect == Aspect::Interactive && button_ != nullptr) {
+        setEnabled(button_->interactive());
+        update();
+    }
 }
 
 void ButtonView::paintEvent(QPaintEvent*) {
@@ -211,7 +237,9 @@ void ButtonView::paintEvent(QPaintEvent*) {
     const double s = context_.scale();
     const theme::ButtonRole role = theme::buttonRole(*button_);
     QColor fill = theme::buttonFill(role);
-    if (isDown()) {
+    if (!isEnabled()) {
+        fill.setAlphaF(0.4f);
+    } else if (isDown()) {
         fill = fill.darker(130);
     } else if (underMouse()) {
         fill = fill.lighter(115);
@@ -219,8 +247,8 @@ void ButtonView::paintEvent(QPaintEvent*) {
     const QColor border = role == theme::ButtonRole::Normal || role == theme::ButtonRole::Menu
                               ? theme::kButtonBorder
                               : fill.lighter(125);
-    fillRounded(p, rect(), 7 * s, fill, border);
-    p.setPen(textOn(fill));
+    fillRounded(p, rect(), 7 * s, fill, hasFocus() ? theme::kFocus : border);
+    p.setPen(isEnabled() ? textOn(fill) : theme::kTextDim.darker(140));
     const bool menu = role == theme::ButtonRole::Menu;
     p.setFont(role != theme::ButtonRole::Normal ? theme::strongFont(font(), s)
                                                 : theme::textFont(font(), s));
@@ -261,7 +289,8 @@ void ToggleView::paintEvent(QPaintEvent*) {
     if (isDown()) {
         fill = fill.darker(125);
     }
-    fillRounded(p, rect(), height() / 2.0, fill, on ? accent.lighter(120) : theme::kFieldBorder);
+    fillRounded(p, rect(), height() / 2.0, fill,
+                hasFocus() ? theme::kFocus : (on ? accent.lighter(120) : theme::kFieldBorder));
 
     p.setPen(on ? textOn(fill) : theme::kText);
     p.setFont(theme::textFont(font(), s));
