@@ -160,6 +160,8 @@ class KeltoTicks : public FrameClient {
     void SpeedLeadCheck(Side side, bool check);  // PlayeSpeedLeadCheck / EnemyPlayeSpeedLeadCheck
     void LeaderSkillInputToggle(Side side);      // PlayerLeaderSkillInputToggle ...
     void TowerSpeedInputToggle(Side side);       // PlayerTowerSpeedInputToggle ...
+    // Every base and combat speed label := its model value, on both sides.
+    void showCountedSpeeds();
     void CombatTextRefresh(Side side);     // PlayerCombatTextRefresh / EnemyPlayerCombatTextRefresh
     void BaseSpeedTextRefresh(Side side);  // PlayerBaseSpeedTextRefresh ...
     void ATBTextRefresh(Side side);        // PlayerATBTextRefresh ...
@@ -188,7 +190,7 @@ class KeltoTicks : public FrameClient {
 
     // --- info pages and links (screen/info_pages.cpp) ---
     void InfoPageMainFunction();
-    void WhichInfoPages(int page);  // InfoPageTick (0) ... InfoPagePvEMode (7)
+    void WhichInfoPages(int page);  // InfoPageTick (0) ... InfoPageGettingStarted (8)
     void CloseInfoPages();
     void OpenLink(Link link);  // YoutubeGuide / DiscordInvite / TwitchInvite
     void ContactForm();
@@ -215,6 +217,12 @@ class KeltoTicks : public FrameClient {
     void showBattle();
     // Everything a tick or turn changes, shown once it is over.
     void showAfterTicks();
+    // The side settings' start values in their selectors and fields (screen start).
+    void showSideStartValues();
+    // Recalculates, shows both sides' speeds and re-ranks after a mode switch.
+    void applyModeChange();
+    // Closes every search box with its result list and the backdrop (Start).
+    void closeAllSearches();
 
     // The common end of the unit and side input handlers: recalculate, write labels, re-rank.
     void recalculateAfterUnitInput(SlotId slot);

@@ -18,7 +18,7 @@ struct OptionEntry {
 };
 
 // Every option of the window; each new option is one entry here.
-const std::array<OptionEntry, 6> kOptions{{
+const std::array<OptionEntry, 7> kOptions{{
     {{"settings"},
      "FILE",
      "Reads the mail account and the link addresses from FILE, not from the default "
@@ -30,8 +30,12 @@ const std::array<OptionEntry, 6> kOptions{{
      [](AppOptions& o, const QString& v) { o.dataDir = v.toStdString(); }},
     {{"fresh"},
      nullptr,
-     "Starts with empty teams, not with the set-up kept at the last exit.",
+     "Starts from the start set-up, not with the teams kept at the last exit.",
      [](AppOptions& o, const QString&) { o.fresh = true; }},
+    {{"verbose"},
+     nullptr,
+     "Prints the calculator's diagnostic lines too, not only its warnings.",
+     [](AppOptions& o, const QString&) { o.verbose = true; }},
     {{"quit-after-first-paint"},
      nullptr,
      "Prints \"painted\" once the window has been drawn, then quits (for start-up "

@@ -9,9 +9,11 @@ struct AppOptions {
     std::optional<std::string> settingsFile;
     // The folder of the saved line-ups, instead of the user's data folder.
     std::optional<std::string> dataDir;
-    // Starts with empty teams instead of the set-up kept at the last exit.
+    // Starts from the start set-up instead of the one kept at the last exit.
     bool fresh = false;
     bool help = false;
+    // Print the calculator's diagnostic lines, not only its warnings.
+    bool verbose = false;
     bool version = false;
     // The command line names a platform itself (-platform NAME): Qt's own option.
     bool platformArgument = false;

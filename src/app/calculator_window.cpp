@@ -4,12 +4,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cstdio>
 
+#include "app/diagnostics_log.h"
+#include "app/focus_chain.h"
 #include "app/screen_view.h"
 #include "app/tree_renderer.h"
+#include "screen/escape_levels.h"
 #include "screen/lineup_entry.h"
 
 namespace kt {
@@ -19,10 +22,6 @@ namespace {
 bool isTextField(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) != nullptr ||
            qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
-}
-
-void printLogLine(bool warning, const std::string& line) {
-    std::fprintf(stderr, "%s%s\n", warning ? "warning: " : "", line.c_str());
 }
 
 }  // namespace
@@ -39,12 +38,12 @@ CalculatorWindow::CalculatorWindow(SessionServices services, WindowLineUps lineU
       view_(new ScreenView(kScreenSize, this)),
       frames_(host_.session(), this) {
     setWindowTitle(QStringLiteral("Kelto Ticks"));
-    // Diagnostics go to standard error; the settings' warnings were logged before there was a
-    // place to print them.
+    // Diagnostics go to their logging category; the settings' warnings were logged before there
+    // was a place to send them.
     for (const std::string& warning : session().log().takeWarnings()) {
-        printLogLine(true, warning);
+        writeDiagnostic(true, warning);
     }
-    host_.setLogSink(printLogLine);
+    host_.setLogSink(writeDiagnostic);
     restoreLastSetUp();
     renderer_ = std::make_unique<TreeRenderer>(session().tree(), *view_, pictures_);
     // The panel's Load button sits on the screen being replaced: replace it once the click
@@ -57,9 +56,14 @@ CalculatorWindow::CalculatorWindow(SessionServices services, WindowLineUps lineU
     };
     host_.onReplaced = [this] { showNewScreen(); };
 
+    // The screen fills the window; below the size at which its text stays readable it scrolls.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(view_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    layout->addWidget(scroll_);
     view_->setRenderer(renderer_.get());
     setMinimumSize(static_cast<int>(kScreenSize.width / 2),
                    static_cast<int>(kScreenSize.height / 2));
@@ -75,7 +79,7 @@ CalculatorWindow::~CalculatorWindow() {
     if (lineUps_.store != nullptr && lineUps_.keepSetUpAtExit) {
         const StoreResult kept = lineUps_.store->saveLast(lineUpOf(session().calculator()));
         if (!kept.ok) {
-            printLogLine(true, "the set-up was not kept for the next launch: " + kept.message);
+            writeDiagnostic(true, "the set-up was not kept for the next launch: " + kept.message);
         }
     }
     renderer_.reset();
@@ -103,9 +107,42 @@ void CalculatorWindow::restoreLastSetUp() {
 }
 
 void CalculatorWindow::showNewScreen() {
+    // A new screen starts in the phone's shape, whatever the window's shape is.
+    fitShape();
     renderer_ = std::make_unique<TreeRenderer>(session().tree(), *view_, pictures_);
     view_->setRenderer(renderer_.get());
     frames_.setSession(session());
+}
+
+void CalculatorWindow::fitShape() {
+    if (session().arrangement().arrange(shapeFor(width(), height()))) {
+        view_->setLogicalSize(screenSize(session().arrangement().shape()));
+    }
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        closeInnermost(session().screen());
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool CalculatorWindow::focusNextPrevChild(bool next) {
+    QWidget* target =
+        nextInChain(focusChain(*renderer_->surface()), QApplication::focusWidget(), next);
+    if (target == nullptr) {
+        return false;
+    }
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    scroll_->ensureWidgetVisible(target);
+    return true;
+}
+
+void CalculatorWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitShape();
 }
 
 void CalculatorWindow::keyReleaseEvent(QKeyEvent* event) {
@@ -121,13 +158,20 @@ void CalculatorWindow::keyReleaseEvent(QKeyEvent* event) {
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     noteKeys(watched, event);
-    // A tap anywhere outside the text field being edited ends its editing, as on a phone.
+    // A tap anywhere outside the text field being edited ends its editing, as on a phone. The
+    // tree says which field that is: after a list popped up over it, the field may no longer
+    // hold the keyboard and still be in editing mode.
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
         auto* target = static_cast<QWidget*>(watched);
-        QWidget* focus = QApplication::focusWidget();
-        if (isTextField(focus) && target->window() == this && target != focus &&
-            !focus->isAncestorOf(target)) {
-            focus->clearFocus();
+        TextInput* editing = session().tree().focused();
+        QWidget* field = editing != nullptr ? renderer_->widgetFor(*editing) : nullptr;
+        if (field != nullptr && target->window() == this && target != field &&
+            !field->isAncestorOf(target)) {
+            if (field->hasFocus()) {
+                field->clearFocus();
+            } else {
+                editing->requestEndEditing();
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

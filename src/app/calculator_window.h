@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QScrollArea>
 #include <QWidget>
 #include <memory>
 
@@ -43,7 +44,12 @@ class CalculatorWindow : public QWidget {
     FrameDriver& frames() { return frames_; }
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab: the next reachable control in screen order.
+    bool focusNextPrevChild(bool next) override;
+    // A window wider than tall shows the teams side by side.
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -53,12 +59,15 @@ class CalculatorWindow : public QWidget {
     void restoreLastSetUp();
     // Shows the screen that replaced the previous one.
     void showNewScreen();
+    // Gives the screen the window's shape: side by side when the window is wider than tall.
+    void fitShape();
 
     DesktopBrowser browser_;
     PictureCache pictures_;
     WindowLineUps lineUps_;
     SessionHost host_;
     ScreenView* view_;
+    QScrollArea* scroll_ = nullptr;
     std::unique_ptr<TreeRenderer> renderer_;
     FrameDriver frames_;
 };

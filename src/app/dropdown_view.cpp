@@ -192,7 +192,7 @@ void DropdownView::paintEvent(QPaintEvent*) {
     if (enabled && underMouse()) {
         fill = fill.lighter(115);
     }
-    paint::fillRounded(p, rect(), 7 * s, fill, theme::kButtonBorder);
+    paint::fillRounded(p, rect(), 7 * s, fill, hasFocus() ? theme::kFocus : theme::kButtonBorder);
     const int pad = static_cast<int>(std::lround(8 * s));
     const int arrow = enabled ? height() / 2 : 0;
     QRect text = rect().adjusted(pad, 0, -pad - arrow, 0);

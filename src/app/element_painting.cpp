@@ -91,7 +91,12 @@ void paintImage(QPainter& p, const QRect& r, const Image& image, const QFont& ba
     }
     // Screen-wide images are backdrops; smaller ones are tiles and badges.
     const bool backdrop = r.width() >= px(500, s) && r.height() >= px(500, s);
-    fillRounded(p, r, backdrop ? 0 : 8 * s, color);
+    if (backdrop) {
+        // Every pixel, edges included: nothing under a panel may show through.
+        p.fillRect(r, color);
+    } else {
+        fillRounded(p, r, 8 * s, color);
+    }
     if (!image.caption().empty()) {
         p.setPen(textOn(color));
         p.setFont(theme::strongFont(base, s));

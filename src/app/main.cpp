@@ -7,6 +7,7 @@
 #include "app/app_look.h"
 #include "app/app_options.h"
 #include "app/calculator_window.h"
+#include "app/diagnostics_log.h"
 #include "app/display_check.h"
 
 #ifdef KT_HAVE_SYSTEM
@@ -111,6 +112,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("io.github.keltoticks.KeltoTicks")));
     kt::applyLook(app);
+    if (parsed.options.verbose) {
+        kt::showAllDiagnostics();
+    }
     kt::SessionServices services;
 #ifdef KT_HAVE_SYSTEM
     services = system->sessionServices();

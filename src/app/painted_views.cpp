@@ -143,6 +143,22 @@ void ContainerView::paintEvent(QPaintEvent*) {
     }
 }
 
+bool ContainerView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (const Element* child : painted_) {
+        if (child->visible() && !child->hint().empty() && childRect(*child).contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), qt(child->hint()), this, childRect(*child));
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
+
 bool ContainerView::refreshHitRegion() {
     QRegion region;
     for (QObject* child : children()) {
@@ -203,6 +219,14 @@ ButtonView::ButtonView(Button& button, QWidget* parent, ViewContext& context)
             button_->click();
         }
     });
+    sync(Aspect::Interactive);
+}
+
+void ButtonView::sync(Aspect aspect) {
+    if (aspect == Aspect::Interactive && button_ != nullptr) {
+        setEnabled(button_->interactive());
+        update();
+    }
 }
 
 bool ButtonView::event(QEvent* event) {
@@ -228,7 +252,9 @@ void ButtonView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const double s = context_.scale();
     QColor fill = theme::buttonFill(role);
-    if (isDown()) {
+    if (!isEnabled()) {
+        fill.setAlphaF(0.4f);
+    } else if (isDown()) {
         fill = fill.darker(130);
     } else if (underMouse()) {
         fill = fill.lighter(115);
@@ -236,8 +262,8 @@ void ButtonView::paintEvent(QPaintEvent*) {
     const QColor border = role == theme::ButtonRole::Normal || role == theme::ButtonRole::Menu
                               ? theme::kButtonBorder
                               : fill.lighter(125);
-    fillRounded(p, rect(), 7 * s, fill, border);
-    p.setPen(textOn(fill));
+    fillRounded(p, rect(), 7 * s, fill, hasFocus() ? theme::kFocus : border);
+    p.setPen(isEnabled() ? textOn(fill) : theme::kTextDim.darker(140));
     const bool menu = role == theme::ButtonRole::Menu;
     p.setFont(role != theme::ButtonRole::Normal ? theme::strongFont(font(), s)
                                                 : theme::textFont(font(), s));
@@ -278,7 +304,8 @@ void ToggleView::paintEvent(QPaintEvent*) {
     if (isDown()) {
         fill = fill.darker(125);
     }
-    fillRounded(p, rect(), height() / 2.0, fill, on ? accent.lighter(120) : theme::kFieldBorder);
+    fillRounded(p, rect(), height() / 2.0, fill,
+                hasFocus() ? theme::kFocus : (on ? accent.lighter(120) : theme::kFieldBorder));
 
     p.setPen(on ? textOn(fill) : theme::kText);
     p.setFont(theme::textFont(font(), s));

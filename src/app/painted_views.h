@@ -35,6 +35,8 @@ class ContainerView : public QWidget, public ElementView {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The hint of the painted child under the pointer.
+    bool event(QEvent* event) override;
 
   private:
     QRect childRect(const Element& child) const;
@@ -63,7 +65,7 @@ class LabelView : public QWidget, public ElementView {
 class ButtonView : public QAbstractButton, public ElementView {
   public:
     ButtonView(Button& button, QWidget* parent, ViewContext& context);
-    void sync(Aspect) override {}
+    void sync(Aspect aspect) override;
     void detach() override { button_ = nullptr; }
 
   protected:

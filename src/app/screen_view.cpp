@@ -13,6 +13,14 @@ namespace kt {
 ScreenView::ScreenView(Size logicalSize, QWidget* parent)
     : QWidget(parent), logicalSize_(logicalSize) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setLogicalSize(logicalSize);
+}
+
+void ScreenView::setLogicalSize(Size logicalSize) {
+    logicalSize_ = logicalSize;
+    setMinimumSize(static_cast<int>(std::ceil(logicalSize.width * theme::kMinimumScale)),
+                   static_cast<int>(std::ceil(logicalSize.height * theme::kMinimumScale)));
+    fit();
 }
 
 void ScreenView::setRenderer(TreeRenderer* renderer) {
@@ -30,8 +38,9 @@ void ScreenView::fit() {
     if (logicalSize_.width <= 0 || logicalSize_.height <= 0) {
         return;
     }
-    scale_ = std::max(0.05, std::min(width() / static_cast<double>(logicalSize_.width),
-                                     height() / static_cast<double>(logicalSize_.height)));
+    scale_ = std::max(theme::kMinimumScale,
+                      std::min(width() / static_cast<double>(logicalSize_.width),
+                               height() / static_cast<double>(logicalSize_.height)));
     if (renderer_ != nullptr) {
         renderer_->setViewport(screenRect().topLeft(), scale_);
     }

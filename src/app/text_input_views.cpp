@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 #include "app/theme.h"
@@ -31,6 +32,13 @@ QPalette fieldPalette(QPalette palette) {
     palette.setColor(QPalette::PlaceholderText, theme::kTextDim);
     palette.setColor(QPalette::Highlight, theme::kAccent);
     return palette;
+}
+
+// A field whose text is not used says so on hover; any other element shows its hint.
+QString toolTipOf(const TextInput& input) {
+    return input.invalid()
+               ? QStringLiteral("Not a number this field takes: the last valid value still counts.")
+               : qt(input.hint());
 }
 
 // The widget's keyboard focus follows the element's editing mode.
@@ -76,6 +84,7 @@ LineInputView::LineInputView(TextInput& input, QWidget* parent, ViewContext& con
         setMaxLength(static_cast<int>(input.maxLength()));
     }
     setText(qt(input.text()));
+    setToolTip(toolTipOf(input));
     // textEdited is raised by typing only, never by setText: updates from the tree cannot come
     // back as edits.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -116,6 +125,9 @@ void LineInputView::sync(Aspect aspect) {
         }
     } else if (aspect == Aspect::Editing) {
         followEditing(*this, *input_);
+    } else if (aspect == Aspect::State) {
+        setToolTip(toolTipOf(*input_));
+        update();
     }
 }
 
@@ -135,10 +147,16 @@ void LineInputView::hideEvent(QHideEvent* event) {
 }
 
 void LineInputView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-        event->key() == Qt::Key_Escape) {
+    // Enter ends the editing; Escape ends it and goes on to the window, which closes what is
+    // open around the field.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         clearFocus();
         event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        clearFocus();
+        event->ignore();
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -146,11 +164,20 @@ void LineInputView::keyPressEvent(QKeyEvent* event) {
 
 void LineInputView::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (input_ == nullptr || input_->caption().empty()) {
+    if (input_ == nullptr) {
         return;
     }
     QPainter p(this);
     const double s = context_.scale();
+    if (input_->invalid()) {
+        const int w = std::max(2, static_cast<int>(std::lround(2 * s)));
+        p.setPen(QPen(theme::kInvalid, w));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2));
+    }
+    if (input_->caption().empty()) {
+        return;
+    }
     p.setFont(theme::captionFont(font(), s));
     p.setPen(theme::kTextDim);
     p.drawText(rect().adjusted(0, std::lround(2 * s), 0, 0), Qt::AlignHCenter | Qt::AlignTop,
@@ -164,6 +191,8 @@ MultiLineInputView::MultiLineInputView(TextInput& input, QWidget* parent, ViewCo
     setPalette(fieldPalette(palette()));
     setPlainText(qt(input.text()));
     setPlaceholderText(qt(input.caption()));
+    // Tab moves on to the next control rather than typing a tab.
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (input_ != nullptr && !context_.syncing()) {
             input_->setText(toPlainText().toStdString());
@@ -208,6 +237,15 @@ void MultiLineInputView::focusInEvent(QFocusEvent* event) {
 void MultiLineInputView::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
     focusLost(input_, context_, event);
+}
+
+void MultiLineInputView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        clearFocus();
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void MultiLineInputView::hideEvent(QHideEvent* event) {

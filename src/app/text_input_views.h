@@ -40,6 +40,7 @@ class MultiLineInputView : public QPlainTextEdit, public ElementView {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     TextInput* input_;

@@ -18,6 +18,8 @@ inline const QColor kTextDim{0x9A, 0xA5, 0xB8};
 inline const QColor kField{0x0B, 0x0F, 0x17};
 inline const QColor kFieldBorder{0x3A, 0x46, 0x5C};
 inline const QColor kFocus{0x5C, 0xB8, 0xFF};
+// The outline of a field whose text is not used.
+inline const QColor kInvalid{0xFF, 0x5A, 0x4F};
 inline const QColor kButton{0x2B, 0x35, 0x48};
 inline const QColor kButtonBorder{0x44, 0x52, 0x6B};
 inline const QColor kPrimary{0x2F, 0x9E, 0x6E};
@@ -33,9 +35,14 @@ inline const QColor kGaugeOverflow{0xF5, 0xC5, 0x3C};
 
 // The screen's three fonts, sizes in logical pixels (scaled with the window): every font set
 // up costs start-up time, so each text takes one of these.
-inline constexpr double kFontCaption = 10;  // bold: captions above values
+inline constexpr double kFontCaption = 11;  // bold: captions above values
 inline constexpr double kFontText = 13;     // regular: controls, values, body text
 inline constexpr double kFontStrong = 14;   // bold: titles, typed values, emphasised buttons
+// No text is drawn smaller than this, in logical pixels of the window: the screen is never
+// scaled below the size at which its smallest font reaches it.
+inline constexpr double kMinimumTextPx = 11;
+inline constexpr double kSmallestFont = kFontCaption;
+inline constexpr double kMinimumScale = kMinimumTextPx / kSmallestFont;
 
 // Note: small print that wraps; Small: the turn-order strip's chip texts.
 enum class LabelRole { Value, Title, Body, Line, Note, Small };

@@ -83,6 +83,9 @@ void TreeRenderer::build(Element& element, QWidget* parent) {
 QWidget* TreeRenderer::create(Element& element, QWidget* parent) {
     const MadeView made = makeView(element, parent, *this);
     entries_[&element] = {made.widget, made.view};
+    if (made.widget->toolTip().isEmpty() && !element.hint().empty()) {
+        made.widget->setToolTip(QString::fromStdString(element.hint()));
+    }
     if (isBlocker(element)) {
         blockers_.push_back(&element);
     }

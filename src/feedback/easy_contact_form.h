@@ -57,6 +57,9 @@ class EasyContactForm {
     void ResetContactForm();
     void MarkFormItemAsInvalid(const FormItem& f);
 
+    // Whether the settings name a mail account that a message can go out through.
+    bool canSend() const { return accountProblem().empty(); }
+
     // The mail's text as the fields hold it now, lines ended by '\n'.
     std::string ComposeMailBody() const;
 

@@ -47,11 +47,12 @@ CheckedLineUp checkedForScreen(const LineUp& lineUp) {
     const LineUp start;
     for (SlotId id : kAllSlots) {
         SlotSetUp& slot = checked.lineUp.slot(id);
-        if (slot.monster && (*slot.monster < 0 || *slot.monster >= static_cast<int>(kRosterSize))) {
+        if (slot.monster < 0 || slot.monster >= static_cast<int>(kRosterSize)) {
+            const std::string first(kRosterEntries.front().name);
             checked.warnings.push_back(slotField(id, "monster") + ": " +
-                                       std::to_string(*slot.monster) +
-                                       " is not in the roster; the slot keeps no monster");
-            slot.monster.reset();
+                                       std::to_string(slot.monster) +
+                                       " is not in the roster; the slot keeps " + first);
+            slot.monster = start.slot(id).monster;
         }
         if (!slot.runeSpeed.empty() && !parseInt32(slot.runeSpeed)) {
             checked.warnings.push_back(slotField(id, "runeSpeed") + ": \"" + slot.runeSpeed +

@@ -13,9 +13,8 @@ namespace kt {
 
 // What the user enters for one slot. The defaults are the screen's start state.
 struct SlotSetUp {
-    // None while the slot's monster was never chosen: the selector then shows the first
-    // monster, but the slot counts no base speed.
-    std::optional<RosterIndex> monster;
+    // The selector's monster; a fresh screen shows, and counts, the roster's first one.
+    RosterIndex monster = 0;
     std::string runeSpeed;  // the rune speed field's text, as typed
     bool swiftSet = false;
 

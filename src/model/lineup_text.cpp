@@ -137,11 +137,13 @@ std::string readSlot(std::string_view text, SlotSetUp& slot) {
     if (parts.size() < 2 || parts.size() > 3 || (parts.size() == 3 && parts[2] != kSwiftMark)) {
         return "\"" + std::string(text) + "\" is not name/rune or name/rune/s";
     }
+    // An empty name leaves the slot at the screen's start: the roster's first monster.
     if (!parts[0].empty()) {
-        slot.monster = findMonsterByName(parts[0]);
-        if (!slot.monster) {
+        const auto monster = findMonsterByName(parts[0]);
+        if (!monster) {
             return "no monster is named \"" + std::string(parts[0]) + "\"";
         }
+        slot.monster = *monster;
     }
     if (!parts[1].empty()) {
         const auto rune = strictWhole(parts[1]);
@@ -156,8 +158,8 @@ std::string readSlot(std::string_view text, SlotSetUp& slot) {
 
 std::string writeSlot(const SlotSetUp& slot) {
     std::string text;
-    if (slot.monster && *slot.monster >= 0 && *slot.monster < static_cast<int>(kRosterSize)) {
-        text = kRosterEntries[static_cast<std::size_t>(*slot.monster)].name;
+    if (slot.monster >= 0 && slot.monster < static_cast<int>(kRosterSize)) {
+        text = kRosterEntries[static_cast<std::size_t>(slot.monster)].name;
     }
     text += kSlotSeparator;
     if (const auto rune = parseInt32(slot.runeSpeed)) {

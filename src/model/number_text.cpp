@@ -78,6 +78,14 @@ std::optional<std::int32_t> parseInt32(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+bool numberTextIsUsed(std::string_view text, NumberKind kind) {
+    if (text.empty()) {
+        return true;
+    }
+    return kind == NumberKind::Whole ? parseInt32(text).has_value()
+                                     : parseDecimal(text).has_value();
+}
+
 std::optional<float> parseDecimal(std::string_view text) {
     text = trimBlanks(text);
     if (!text.empty() && text.front() == '+') {

@@ -14,6 +14,11 @@ std::optional<std::int32_t> parseInt32(std::string_view text);
 // A decimal number with a point (blanks around, a sign and an exponent allowed); finite only.
 std::optional<float> parseDecimal(std::string_view text);
 
+enum class NumberKind { Whole, Decimal };
+// Whether a field's text is used: an empty text (it counts as 0 or keeps the value, as the field
+// says) or a number of the field's kind. Any other text leaves the last valid value in force.
+bool numberTextIsUsed(std::string_view text, NumberKind kind);
+
 // A whole-number speed or count as a plain integer ("101"); negative zero shows as "0".
 std::string formatWhole(float value);
 // An attack bar with two decimals ("45.00"), halves rounded away from zero.

@@ -93,6 +93,14 @@ void TextInput::changed() {
     }
 }
 
+void TextInput::setInvalid(bool invalid) {
+    if (invalid_ == invalid) {
+        return;
+    }
+    invalid_ = invalid;
+    notify(Aspect::State);
+}
+
 void TextInput::startEditing() {
     if (tree() != nullptr) {
         tree()->focus(this);
@@ -228,9 +236,17 @@ void Toggle::setOn(bool on) {
 Button::Button(std::string name) : Element(std::move(name), ElementKind::Button) {}
 
 void Button::click() {
-    if (onClick) {
+    if (interactive_ && onClick) {
         onClick();
     }
+}
+
+void Button::setInteractive(bool interactive) {
+    if (interactive_ == interactive) {
+        return;
+    }
+    interactive_ = interactive;
+    notify(Aspect::Interactive);
 }
 
 Image::Image(std::string name) : Element(std::move(name), ElementKind::Image) {}

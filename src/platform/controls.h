@@ -60,6 +60,10 @@ class TextInput : public Element {
     // Asks the input to stop editing (a tap elsewhere); ignored while skipDeactivation is set.
     void requestEndEditing();
 
+    // The text is not used: the last valid value still counts. Front ends mark the field.
+    bool invalid() const { return invalid_; }
+    void setInvalid(bool invalid);
+
     bool skipDeactivation = false;
     std::function<void()> onTextChanged;
     // Editing has ended: the input lost the selection.
@@ -73,6 +77,7 @@ class TextInput : public Element {
     std::size_t length_ = 0;  // text_ in UTF-16 code units
     std::size_t maxLength_ = kUnlimited;
     bool editing_ = false;
+    bool invalid_ = false;
 };
 
 struct Picture {
@@ -150,8 +155,14 @@ class Toggle : public Element {
 class Button : public Element {
   public:
     explicit Button(std::string name);
+    // A press: runs onClick, unless the button is not interactive.
     void click();
+    bool interactive() const { return interactive_; }
+    void setInteractive(bool interactive);
     std::function<void()> onClick;
+
+  private:
+    bool interactive_ = true;
 };
 
 class Image : public Element {

@@ -81,6 +81,9 @@ class Element {
     // Caption for front ends (button texts, toggle captions); never read by the calculator.
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) { caption_ = std::move(caption); }
+    // What the element's value is, for front ends to show on hover; never read by the calculator.
+    const std::string& hint() const { return hint_; }
+    void setHint(std::string hint) { hint_ = std::move(hint); }
 
     Element* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
@@ -112,6 +115,7 @@ class Element {
     Position position_;
     Size size_;
     std::string caption_;
+    std::string hint_;
     Element* parent_ = nullptr;
     ElementTree* tree_ = nullptr;
     std::vector<std::unique_ptr<Element>> children_;

@@ -16,6 +16,8 @@
 #include "platform/log.h"
 #include "platform/mailer.h"
 #include "screen/contact_form_panel.h"
+#include "screen/number_field_marks.h"
+#include "screen/screen_arrangement.h"
 #include "screen/screen_definition.h"
 
 namespace kt {
@@ -50,6 +52,7 @@ class CalculatorSession {
     Keyboard& keyboard() { return keyboard_; }
     Log& log() { return log_; }
     EasyContactForm& contactForm() { return contactForm_; }
+    ScreenArrangement& arrangement() { return arrangement_; }
 
   private:
     SessionServices services_;
@@ -61,6 +64,8 @@ class CalculatorSession {
     KeltoTicks calculator_;
     EasyContactForm contactForm_;
     ContactFormStarter contactFormStarter_;
+    NumberFieldMarks numberFieldMarks_;
+    ScreenArrangement arrangement_;
     bool started_ = false;
 };
 

@@ -18,7 +18,7 @@ constexpr float kInputHeight = 48;
 constexpr float kButtonWidth = 156;
 constexpr float kButtonHeight = 56;
 constexpr float kButtonGap = (kFieldWidth - 3 * kButtonWidth) / 2;
-constexpr Color kPanelColor{0.08f, 0.1f, 0.16f, 0.98f};
+constexpr Color kPanelColor{0.08f, 0.1f, 0.16f, 1};
 constexpr Color kResultColor{0.14f, 0.17f, 0.26f, 1};
 
 template <class T>
@@ -130,7 +130,11 @@ void setUpContactForm(EasyContactForm& form, const ContactFormControls& c) {
     c.resetButton->onClick = [&form] { form.ResetContactForm(); };
     c.closeButton->onClick = [panel = c.panel] { panel->hide(); };
     c.sentCloseButton->onClick = [screen = c.sentScreen] { screen->hide(); };
-    c.errorCloseButton->onClick = [screen = c.errorScreen] { screen->hide(); };
+    // After a failed send the user is back at the form as typed, ready to try again.
+    c.errorCloseButton->onClick = [screen = c.errorScreen, submit = c.submitButton] {
+        screen->hide();
+        submit->show();
+    };
 }
 
 ContactFormStarter::ContactFormStarter(ElementTree& tree, Element& panel, EasyContactForm& form)

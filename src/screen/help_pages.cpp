@@ -11,7 +11,7 @@ struct HelpPage {
     const char* text;
 };
 
-constexpr std::array<HelpPage, 8> kPages = {{
+constexpr std::array<HelpPage, 9> kPages = {{
     {"Ticks",
      "A fight moves in small steps called ticks. In every tick each unit's attack bar grows by a "
      "share of its combat speed. When a bar reaches 100 the unit takes its turn and its bar "
@@ -20,8 +20,17 @@ constexpr std::array<HelpPage, 8> kPages = {{
      "speed per tick, so a unit at 200 speed gains 3 points a tick. In arena mode it grows by "
      "7 %, so the same unit gains 14 points a tick. Bigger ticks mean fewer steps to a turn, and "
      "two units a few points apart are more likely to land in the same tick.\n\n"
-     "Choose the mode with the button at the top before you press Start. A new mode counts from "
-     "the next change you make, the next tick you add or the next restart.\n\n"
+     "Choose the mode with the button at the top before you press Start; it counts at once. "
+     "During a run the mode buttons are hidden and the mark at the top names the mode in "
+     "force.\n\n"
+     "During a run each row shows its attack bar twice. The first gauge fills up to 100. A bar "
+     "can pass 100, when a unit gains more in its last tick than it needed or is boosted while "
+     "it waits for its turn: the second, yellow gauge shows the part above 100 and is full at "
+     "200. The number beside the gauges is the bar itself.\n\n"
+     "Two units of one team with exactly the same combat speed move in slot order: A before B, "
+     "B before C. In the set-up such units show Swap. Tick Swap on one of them and press Swap "
+     "here on the other: the two slots exchange their monsters, rune speeds and swift sets, so "
+     "you choose which of them moves first.\n\n"
      "The Turn order strip under the buttons shows who moves next: one chip per turn in the "
      "team's colour, with the monster, its slot letter and a star where it plays its skill. Tap "
      "a chip to see its bar at that tick, who came next and by how much. Pick how many turns it "
@@ -35,8 +44,13 @@ constexpr std::array<HelpPage, 8> kPages = {{
      "wear the set. The calculator takes the rounded bonus back out and counts the exact quarter, "
      "the way a fight does. For base speeds whose quarter is already whole (80, 84, 88 and so on "
      "up to 140) nothing is rounded and the typed value is used as it is.\n\n"
-     "This is why two units with the same rune speed on screen can end up one point apart, and "
-     "why the suggested rune speeds for a swift unit may look one higher than you expect."},
+     "This is why ticking Swift often leaves the combat speed as it was: the typed rune speed "
+     "already holds the bonus, so Swift only swaps the rounded quarter for the exact one. That "
+     "moves the speed by less than one point, and the combat speed, rounded up to a whole "
+     "number, changes only when this crosses a whole number. For the base speeds with a whole "
+     "quarter it changes nothing at all.\n\n"
+     "It is also why two units with the same rune speed on screen can end up one point apart, "
+     "and why the suggested rune speeds for a swift unit may look one higher than you expect."},
     {"How accurate is this?",
      "Combat speeds here are worked out the way a fight works them out: base speed plus rune "
      "speed plus the tower and leader bonuses taken from the base speed, then rounded up to a "
@@ -48,12 +62,19 @@ constexpr std::array<HelpPage, 8> kPages = {{
      "rune speed read from a screen "
      "that rounds for display, or a bonus set to the wrong percentage, shifts everything after "
      "it.\n\n"
+     "Leader and Tower are each team's two bonuses. Tick Leader when the team's leader skill "
+     "raises speed and pick its percentage. Tower is the speed bonus of the team's buildings, "
+     "0 to 15 %; it starts at 15 %, the full bonus. Both are taken from the base speed alone, "
+     "never from the rune speed.\n\n"
      "If a line-up only works by one point, give it a point or two more to be safe."},
     {"Speed prediction",
      "The calculator ranks your team by combat speed: unit 1 is the fastest, unit 4 the "
      "slowest. It then works out how fast units 2, 3 and 4 must be so that, after unit 1 has "
      "moved, they move one right after the other before any enemy that is not faster than "
      "unit 1.\n\n"
+     "RUNE NEEDED assumes an enemy exactly as fast as your unit 1. It does not look at the "
+     "enemy team you entered: to see how your team fares against that one, press Start and step "
+     "through the run.\n\n"
      "It counts the ticks such an enemy needs, takes into account the attack-bar boosts, "
      "attack-bar cuts and speed buffs that your first units' skills bring, and finds the lowest "
      "speed that still gets each unit there in time.\n\n"
@@ -117,6 +138,21 @@ constexpr std::array<HelpPage, 8> kPages = {{
      "to tune your own team.\n\n"
      "Step through a run turn by turn to see who moves when once the opponents' boosts, cuts "
      "and slows land, and remember that their effects can miss or be resisted too."},
+    {"Getting started",
+     "1. Pick your four monsters in your team: choose a name from a row's list, or press "
+     "Find and type part of a name.\n\n"
+     "2. Type each unit's rune speed exactly as your rune screen shows it, and tick Swift for "
+     "the units that wear a swift set.\n\n"
+     "3. Set the team's bonuses: tick Leader and pick its percentage when your leader skill "
+     "raises speed, and pick your Tower bonus (it starts at 15 %).\n\n"
+     "4. Read the results. SPEED is each unit's combat speed, and the rows sort themselves "
+     "fastest first. RUNE NEEDED beside units 2, 3 and 4 is the rune speed each needs to move "
+     "right after unit 1.\n\n"
+     "5. To watch a fight, enter the enemy team, or copy yours with a Mirror button, "
+     "choose the mode at the top and press Start. Step with +1 tick and +1 turn, and mark "
+     "boosts, cuts, buffs and slows under Effects. Restart takes you back to the set-up.\n\n"
+     "Hold the pointer over a caption to see what its value is. Tab moves to the next field, "
+     "Escape closes what is open."},
 }};
 
 }  // namespace

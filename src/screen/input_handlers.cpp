@@ -83,6 +83,13 @@ void KeltoTicks::CombatTextRefresh(Side s) {
     }
 }
 
+void KeltoTicks::showCountedSpeeds() {
+    for (Side s : kBothSides) {
+        BaseSpeedTextRefresh(s);
+        CombatTextRefresh(s);
+    }
+}
+
 void KeltoTicks::BaseSpeedTextRefresh(Side s) {
     for (SlotId id : slotsOf(s)) {
         controls_.slot(id).baseSpeedText->setText(formatWhole(slot(id).baseSpeed));

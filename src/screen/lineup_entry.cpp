@@ -40,10 +40,7 @@ LineUp lineUpOf(KeltoTicks& calculator) {
     for (SlotId id : kAllSlots) {
         const SlotControls& row = c.slot(id);
         SlotSetUp& slot = lineUp.slot(id);
-        // Every monster has a base speed above 0, so 0 means none was ever chosen.
-        if (calculator.slot(id).baseSpeed != 0) {
-            slot.monster = row.dropdown->value();
-        }
+        slot.monster = row.dropdown->value();
         slot.runeSpeed = row.runeSpeedInput->text();
         slot.swiftSet = row.swiftSetCheck->on();
     }
@@ -71,9 +68,7 @@ std::vector<std::string> enterLineUp(KeltoTicks& calculator, const LineUp& given
     for (SlotId id : kAllSlots) {
         SlotControls& row = c.slot(id);
         const SlotSetUp& slot = lineUp.slot(id);
-        if (slot.monster) {
-            pick(*row.dropdown, *slot.monster);
-        }
+        pick(*row.dropdown, slot.monster);
         row.runeSpeedInput->setText(slot.runeSpeed);
         row.swiftSetCheck->setOn(slot.swiftSet);
     }
@@ -82,9 +77,8 @@ std::vector<std::string> enterLineUp(KeltoTicks& calculator, const LineUp& given
         const SideSetUp& side = lineUp.side(s);
         controls.leaderDropdown->setValue(leaderOption(side.leaderPercent));
         controls.leaderToggle->setOn(side.leaderSkill);
-        // The model starts at 15 % while the selector shows 0 %, so no option may be skipped.
         pick(*controls.towerDropdown, side.towerPercent);
-        // An empty field stands for its start value, as on a fresh screen.
+        // A field holding its start value is left as the fresh screen shows it.
         const SideSetUp start;
         const auto type = [](TextInput& field, auto value, auto startValue, std::string text) {
             if (value != startValue) {

@@ -17,7 +17,7 @@ LineUp lineUpOf(KeltoTicks& calculator);
 // enemy's settings (leader percentage, leader switch, tower, durations, surge and purge values),
 // and last the mode. Every control is set through its own change event, so its handler runs;
 // a selector that already shows the wanted option runs its handler as if picked again, and a
-// duration or value field is left empty when the line-up holds its start value. Values
+// duration or value field is left as it shows when the line-up holds its start value. Values
 // no control offers fall back as `checkedForScreen` says; the returned warnings name them.
 std::vector<std::string> enterLineUp(KeltoTicks& calculator, const LineUp& lineUp);
 

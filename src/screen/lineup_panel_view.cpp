@@ -16,6 +16,8 @@ constexpr float kButtonGap = (kWidth - 3 * kButtonWidth) / 2;
 constexpr Color kPanelColor{0.08f, 0.1f, 0.16f, 0.98f};
 constexpr Color kConfirmColor{0.14f, 0.17f, 0.26f, 1};
 constexpr Color kShadeColor{0, 0, 0, 0.55f};
+constexpr float kConfirmHeight = 240;
+constexpr float kCloseHeight = 56;
 
 template <class T>
 T& place(T& e, float x, float y, float w, float h) {
@@ -40,7 +42,7 @@ Label& caption(Element& parent, std::string name, std::string text, float y) {
 // Covers the whole panel, so that nothing else is pressed until the question is answered.
 void buildConfirm(Element& panel, LineUpPanelControls& c) {
     constexpr float kTop = 320;
-    constexpr float kHeight = 240;
+    constexpr float kHeight = kConfirmHeight;
     auto& cover =
         place(panel.add<Rect>("LineUpConfirm"), 0, 0, kScreenSize.width, kScreenSize.height);
     cover.hide();
@@ -90,10 +92,25 @@ LineUpPanelControls buildLineUpPanel(ElementTree& tree) {
     c.pasteButton = &button(panel, "LineUpPasteButton", "Paste", 1, 476);
 
     c.message = &place(panel.add<Label>("LineUpMessage"), kMargin, 552, kWidth, 300);
-    c.closeButton = &place(panel.add<Button>("LineUpCloseButton"), kMargin, 880, kWidth, 56);
+    c.closeButton =
+        &place(panel.add<Button>("LineUpCloseButton"), kMargin, 880, kWidth, kCloseHeight);
     c.closeButton->setCaption("Close");
     buildConfirm(panel, c);
     return c;
+}
+
+void arrangeLineUpPanel(ScreenArrangement& arrangement) {
+    const Size wide = screenSize(ScreenShape::Wide);
+    constexpr float kRightColumn = kScreenSize.width + kMargin;
+    for (const char* full :
+         {"LineUpPanel", "LineUpPanelBackground", "LineUpConfirm", "LineUpConfirmShade"}) {
+        arrangement.adopt(full, {0, 0}, wide);
+    }
+    arrangement.adopt("LineUpMessage", {kRightColumn, 88}, {kWidth, 300});
+    arrangement.adopt("LineUpCloseButton", {kRightColumn, 476}, {kWidth, kCloseHeight});
+    arrangement.adopt("LineUpConfirmBox",
+                      {(wide.width - kWidth) / 2, (wide.height - kConfirmHeight) / 2},
+                      {kWidth, kConfirmHeight});
 }
 
 }  // namespace kt

@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/element_tree.h"
+#include "screen/screen_arrangement.h"
 
 namespace kt {
 
@@ -27,5 +28,9 @@ struct LineUpPanelControls {
 
 // Adds the panel over the whole screen, hidden, and its button to the screen's top bar.
 LineUpPanelControls buildLineUpPanel(ElementTree& tree);
+
+// Gives the panel its wide arrangement: the controls in the left column as in portrait, the
+// message and Close in the right one, the question in the middle.
+void arrangeLineUpPanel(ScreenArrangement& arrangement);
 
 }  // namespace kt

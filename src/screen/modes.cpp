@@ -84,6 +84,7 @@ void KeltoTicks::RTASwitchToArena() {
     controls_.arenaImage->show();
     controls_.rtaImage->hide();
     RTA = false;
+    applyModeChange();
 }
 
 void KeltoTicks::ArenaSwitchToRTA() {
@@ -92,6 +93,16 @@ void KeltoTicks::ArenaSwitchToRTA() {
     controls_.rtaImage->show();
     controls_.arenaImage->hide();
     RTA = true;
+    applyModeChange();
+}
+
+// A new mode counts at once, so that a run never mixes two tick sizes.
+void KeltoTicks::applyModeChange() {
+    calculateCombatSpeed();
+    CombatTextRefresh(Side::Player);
+    CombatTextRefresh(Side::Enemy);
+    ArrangePlayerSlots();
+    ArrangeEnemySlots();
 }
 
 }  // namespace kt

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "kelto_ticks.h"
 #include "screen/name_search.h"
 
@@ -10,6 +12,10 @@ constexpr double kSearchBoxCloseDelay = 0.2;
 }  // namespace
 
 void KeltoTicks::MonSearch(SlotId id) {
+    // The line-up is fixed during a run.
+    if (start) {
+        return;
+    }
     SlotControls& c = controls_.slot(id);
     std::vector<std::string>& matches = slot(id).monsNamesList;
     TextInput& box = *c.searchBox;
@@ -47,6 +53,9 @@ void KeltoTicks::MonSearch(SlotId id) {
 }
 
 void KeltoTicks::MonSearchInject(SlotId id) {
+    if (start) {
+        return;
+    }
     const std::vector<std::string>& matches = slot(id).monsNamesList;
     SlotControls& c = controls_.slot(id);
     const int picked = c.searchResults->value();
@@ -72,6 +81,7 @@ void KeltoTicks::searchButton(SlotId id) {
     if (box.visible()) {
         box.setText("");
         box.hide();
+        c.searchResults->hide();
         controls_.searchInputBackGround->hide();
         return;
     }
@@ -82,7 +92,8 @@ void KeltoTicks::searchButton(SlotId id) {
 }
 
 void KeltoTicks::turnOffSearchBox(SlotId id) {
-    TextInput& box = *controls_.slot(id).searchBox;
+    SlotControls& c = controls_.slot(id);
+    TextInput& box = *c.searchBox;
     if (!box.visible() || box.editing()) {
         return;
     }
@@ -90,6 +101,26 @@ void KeltoTicks::turnOffSearchBox(SlotId id) {
     for (Element* e : RemoveOnCombatScriptArray) {
         e->hide();
     }
+    // The list and the band go with the box: left open they would cover the slot's letter and
+    // Swap, and the band would say a search is open when none is.
+    c.searchResults->hide();
+    const bool anotherOpen = std::any_of(kAllSlots.begin(), kAllSlots.end(), [this](SlotId other) {
+        return controls_.slot(other).searchBox->visible();
+    });
+    if (!anotherOpen) {
+        controls_.searchInputBackGround->hide();
+    }
+}
+
+void KeltoTicks::closeAllSearches() {
+    for (SlotControls& c : controls_.slots) {
+        if (c.searchResults->listOpen()) {
+            c.searchResults->dismissList();
+        }
+        c.searchResults->hide();
+        c.searchBox->hide();
+    }
+    controls_.searchInputBackGround->hide();
 }
 
 void KeltoTicks::closeIdleSearchBoxes() {

@@ -75,6 +75,13 @@ void KeltoTicks::screenStart() {
         collect(tree, markers::UntickAllAdvancedToggles, Collected::AsDefined);
     switchOff(UntickAllAdvanceTogglesSciptsArray);
     MonSearchInputScriptArray = collect(tree, markers::MonSearchInput, Collected::Hidden);
+    showSideStartValues();
+    // The monster each selector shows counts from the first frame.
+    for (SlotId id : kAllSlots) {
+        UnitSlot& s = slot(id);
+        s.monster = controls_.slot(id).dropdown->value();
+        s.baseSpeed = static_cast<float>(roster().MonsArray[static_cast<std::size_t>(s.monster)]);
+    }
     calculateCombatSpeed();
     for (Side side : kBothSides) {
         CombatTextRefresh(side);
@@ -84,6 +91,25 @@ void KeltoTicks::screenStart() {
     }
     for (Side side : kBothSides) {
         ATBTextRefresh(side);
+    }
+    ArrangePlayerSlots();
+    ArrangeEnemySlots();
+}
+
+void KeltoTicks::showSideStartValues() {
+    for (Side s : kBothSides) {
+        const SideSettings& settings = side(s);
+        SideControls& c = controls_.side(s);
+        const auto& towers = MonsterRoster::speedTowerArray;
+        const auto tower = std::find(towers.begin(), towers.end(),
+                                     static_cast<int>(settings.towerPercentMultiplaier));
+        if (tower != towers.end()) {
+            c.towerDropdown->setValueWithoutNotify(static_cast<int>(tower - towers.begin()));
+        }
+        c.buffDurationInput->setText(std::to_string(settings.speedBuffDuration));
+        c.debuffDurationInput->setText(std::to_string(settings.speedDebuffDuration));
+        c.surgeValueInput->setText(formatShortestPlain(settings.surgeValue));
+        c.purgeValueInput->setText(formatShortestPlain(settings.purgeValue));
     }
 }
 
@@ -139,6 +165,7 @@ void KeltoTicks::StartCalc() {
         return;
     }
     startRun(battle);
+    closeAllSearches();
     showPhase();
 }
 

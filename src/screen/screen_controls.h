@@ -66,10 +66,11 @@ enum class InfoButton {
     CopyStatsMode,
     AdvanceMode,
     PvEMode,
+    GettingStarted,
     Close
 };
-inline constexpr std::size_t kInfoButtonCount = 10;
-inline constexpr std::size_t kInfoPageCount = 8;
+inline constexpr std::size_t kInfoButtonCount = 11;
+inline constexpr std::size_t kInfoPageCount = 9;
 
 // The tune-range lines at the player side's rank places, and the switch of opponent they mark.
 struct TuneControls {
@@ -116,6 +117,8 @@ struct ScreenControls {
     std::array<Button*, kInfoButtonCount> infoButtons{};
     std::array<Button*, kLinkCount> linkButtons{};
     Button* contactFormButton = nullptr;
+    // Shown in place of a working feedback entry where no mail account is set up.
+    Label* contactFormUnavailable = nullptr;
     Element* easyContactForm = nullptr;  // EasyContactFormReference
 
     TimelineStripControls timeline;  // the turn-order strip under the run buttons

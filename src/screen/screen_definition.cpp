@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/roster.h"
+#include "screen/caption_hints.h"
 #include "screen/contact_form_panel.h"
 #include "screen/help_pages.h"
 
@@ -26,12 +27,12 @@ constexpr float kLine2 = 45;
 constexpr float kLineHeight = 36;
 // x of the skill button spot and of the rune-speed result, within a row.
 constexpr float kSkillSpotX = 342;
-constexpr float kSkillSpotWidth = 96;
-constexpr float kRuneNeededX = 442;
-constexpr float kRuneNeededWidth = 84;
-// The tune-range line, between the slot switching and the skill spot.
+constexpr float kSkillSpotWidth = 88;
+constexpr float kRuneNeededX = 432;
+constexpr float kRuneNeededWidth = 94;
+// The tune-range line, between the slot switching and the rune-speed result.
 constexpr float kTuneLineX = 232;
-constexpr float kTuneLineWidth = 206;
+constexpr float kTuneLineWidth = 198;
 constexpr float kSideHeaderHeight = 44;
 constexpr float kSidePanelHeight = kSideHeaderHeight + 4 * (kRowHeight + kRowGap);
 constexpr float kTopBarHeight = 48;
@@ -323,20 +324,21 @@ void buildSkills(ScreenControls& c, Element& root) {
 void buildTopBar(ScreenControls& c, Element& root) {
     auto& bar = place(root.add<Group>("TopBar"), 0, 0, kScreenSize.width, kTopBarHeight);
     place(bar.add<Label>("AppTitle", "Kelto Ticks"), 12, 8, 150, 32);
-    // The mode mark names the mode in force; the button next to it switches to the other one.
-    auto& modes = place(bar.add<Rect>("HideTickSizeButtons"), 168, 8, 178, 32);
-    c.hideTickSizeButtons = &modes;
-    c.rtaImage = &place(modes.add<Image>("RTAImage"), 0, 3, 58, 26);
+    // The mode mark names the mode in force, also during a run; the button next to it switches
+    // to the other mode in the set-up.
+    c.rtaImage = &place(bar.add<Image>("RTAImage"), 168, 11, 58, 26);
     c.rtaImage->setColor({0.23f, 0.53f, 0.84f, 1});
     c.rtaImage->setCaption("RTA");
-    c.arenaImage = &place(modes.add<Image>("ArenaImage"), 0, 3, 58, 26);
+    c.arenaImage = &place(bar.add<Image>("ArenaImage"), 168, 11, 58, 26);
     c.arenaImage->setColor({0.94f, 0.6f, 0.17f, 1});
     c.arenaImage->setCaption("Arena");
     c.arenaImage->hide();
+    auto& modes = place(bar.add<Rect>("HideTickSizeButtons"), 230, 8, 116, 32);
+    c.hideTickSizeButtons = &modes;
     c.hideRTAAndActivateArenaButton = &captioned(
-        place(modes.add<Button>("HideRTAAndActivateArenaButton"), 62, 0, 116, 32), "Use Arena");
+        place(modes.add<Button>("HideRTAAndActivateArenaButton"), 0, 0, 116, 32), "Use Arena");
     c.hideArenaAndActivateRTAButton = &captioned(
-        place(modes.add<Button>("HideArenaAndActivateRTAButton"), 62, 0, 116, 32), "Use RTA");
+        place(modes.add<Button>("HideArenaAndActivateRTAButton"), 0, 0, 116, 32), "Use RTA");
     c.hideArenaAndActivateRTAButton->hide();
     c.hideAdvancedButton =
         &captioned(place(bar.add<Button>("HideAdvancedButton"), 352, 8, 102, 32), "Effects");
@@ -409,10 +411,14 @@ void buildInfoPages(ScreenControls& c, Element& root) {
         "InfoPageAccResiButton",
         "InfoPageCopyStatsModeButton",
         "InfoPageAdvanceModeButton",
-        "InfoPagePvEModeButton"};
+        "InfoPagePvEModeButton",
+        "InfoPageGettingStartedButton"};
+    // The getting-started page comes last in page order but first in the menu.
+    constexpr std::size_t kFirstListed = kInfoPageCount - 1;
     for (std::size_t i = 0; i < kInfoPageCount; ++i) {
+        const std::size_t row = i == kFirstListed ? 0 : i + 1;
         auto& b =
-            place(menu.add<Button>(kButtons[i]), 24, 80 + static_cast<float>(i) * 56, 492, 48);
+            place(menu.add<Button>(kButtons[i]), 24, 76 + static_cast<float>(row) * 50, 492, 44);
         b.setCaption(helpPageTitle(static_cast<int>(i)));
         c.infoButtons[i + 1] = &b;
     }
@@ -421,13 +427,18 @@ void buildInfoPages(ScreenControls& c, Element& root) {
     static constexpr std::array<const char*, kLinkCount> kLinkCaptions = {
         "Video guide", "Chat group", "Live stream"};
     for (std::size_t i = 0; i < kLinkCount; ++i) {
-        auto& b = place(menu.add<Button>(kLinkButtons[i]), 24 + static_cast<float>(i) * 167, 548,
+        auto& b = place(menu.add<Button>(kLinkButtons[i]), 24 + static_cast<float>(i) * 167, 540,
                         158, 48);
         b.setCaption(kLinkCaptions[i]);
         c.linkButtons[i] = &b;
     }
     c.contactFormButton =
-        &captioned(place(menu.add<Button>("ContactFormButton"), 24, 608, 492, 48), "Send feedback");
+        &captioned(place(menu.add<Button>("ContactFormButton"), 24, 600, 492, 48), "Send feedback");
+    c.contactFormUnavailable =
+        &place(menu.add<Label>("ContactFormUnavailableText",
+                               "Feedback is not set up in this installation."),
+               24, 652, 492, 32);
+    c.contactFormUnavailable->hide();
 
     auto& pages = place(menu.add<Rect>("infoPagesHoldeReference"), 0, 0, kScreenSize.width,
                         kScreenSize.height);
@@ -476,6 +487,7 @@ std::unique_ptr<Screen> buildScreen() {
     c.timeline = buildTimelineStrip(*screen->tree.find("ControlBar"), root);
     buildInfoPages(c, root);
     c.easyContactForm = &buildContactFormPanel(root);
+    giveCaptionsTheirHints(root);
     return screen;
 }
 

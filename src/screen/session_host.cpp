@@ -22,6 +22,7 @@ void SessionHost::attachPanel() {
         return;
     }
     panelControls_ = buildLineUpPanel(session_->tree());
+    arrangeLineUpPanel(session_->arrangement());
     panel_ = std::make_unique<LineUpPanel>(*panelControls_, session_->calculator(), *store_,
                                            clipboard_, *this);
 }

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "analysis/tune_marks.h"
 #include "analysis/tune_ranges.h"
 #include "kelto_ticks.h"
@@ -39,16 +37,6 @@ void KeltoTicks::refreshTuneRanges() {
 
 void KeltoTicks::showTuneRanges() {
     TuneControls& lines = controls_.tune;
-    // A team still being put together has no opening to tune: until every slot has a monster
-    // the lines say nothing.
-    const auto picked = [this](SlotId id) { return slot(id).baseSpeed > 0; };
-    const auto team = slotsOf(Side::Player);
-    if (!std::all_of(team.begin(), team.end(), picked)) {
-        for (Label* line : {lines.unitOne, lines.ranked[0], lines.ranked[1], lines.ranked[2]}) {
-            line->setText({});
-        }
-        return;
-    }
     const UnitOneTune& unit1 = tune.unit1;
     showLine(*lines.unitOne, unitOneLine(unit1, slot(unit1.slot).runeSpeed), unit1.movesFirst);
     for (const UnitTune& unit : tune.units) {

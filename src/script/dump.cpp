@@ -132,6 +132,7 @@ void writeControl(JsonWriter& w, const Element& e) {
             const auto& t = static_cast<const TextInput&>(e);
             w.key("text"), w.value(std::string_view(t.text()));
             w.key("editing"), w.value(t.editing());
+            w.key("invalid"), w.value(t.invalid());
             break;
         }
         case ElementKind::Dropdown: {
@@ -162,8 +163,10 @@ void writeControl(JsonWriter& w, const Element& e) {
             w.value(e.position().x), w.value(e.position().y);
             w.endArray();
             break;
-        case ElementKind::Group:
         case ElementKind::Button:
+            w.key("interactive"), w.value(static_cast<const Button&>(e).interactive());
+            break;
+        case ElementKind::Group:
             break;
     }
     w.endObject();

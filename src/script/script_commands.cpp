@@ -83,6 +83,9 @@ std::optional<LineOutcome> findTarget(const LineContext& line, std::string_view 
     if (auto* d = dynamic_cast<Dropdown*>(e); d != nullptr && !d->interactive()) {
         return line.refused(name, "not interactive");
     }
+    if (auto* b = dynamic_cast<Button*>(touched); b != nullptr && !b->interactive()) {
+        return line.refused(name, "not interactive");
+    }
     found = e;
     return std::nullopt;
 }

@@ -27,7 +27,7 @@ struct ScriptOptions {
 class ScriptRunner {
   public:
     // `services` may carry a mailer, images and links; its browser is replaced by a recorder.
-    // The screen starts with empty teams; without a store, `save` and `load` are refused.
+    // The screen starts from the start set-up; without a store, `save` and `load` are refused.
     ScriptRunner(ScriptOptions options, std::ostream& out, std::ostream& err,
                  SessionServices services = {}, LineUpStore* lineUps = nullptr);
     ~ScriptRunner();

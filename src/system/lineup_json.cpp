@@ -66,9 +66,9 @@ class Reader {
         }
     }
 
-    // null, like a missing member, means no monster.
-    void readMonster(const LineUpJson& object, std::string_view path,
-                     std::optional<RosterIndex>& target) {
+    // A null, which files written before every slot counted a monster hold for a slot never
+    // chosen, reads as the screen's start: the roster's first monster.
+    void readMonster(const LineUpJson& object, std::string_view path, RosterIndex& target) {
         const LineUpJson* member = find(object, "monster");
         if (!member || member->is_null()) {
             return;
@@ -206,7 +206,7 @@ void writeLineUpJson(const LineUp& lineUp, LineUpJson& object) {
     for (SlotId id : kAllSlots) {
         const SlotSetUp& slot = lineUp.slot(id);
         LineUpJson& member = objectMember(slots, shortTag(id));
-        member["monster"] = slot.monster ? LineUpJson(*slot.monster) : LineUpJson(nullptr);
+        member["monster"] = slot.monster;
         member["runeSpeed"] = slot.runeSpeed;
         member["swiftSet"] = slot.swiftSet;
     }

@@ -126,7 +126,11 @@ TEST_F(PredictionsOnScreen, EnemyEditsLeaveThePredictionsAlone) {
 }
 
 TEST_F(PredictionsOnScreen, SpaceKeyRecomputesWithUnitOneAtZero) {
-    // Nothing chosen yet: every combat speed is 0, so every division by unit 1's speed is void.
+    // Rune speeds that cancel the roster's first monster (99 + 14.85): every combat speed is 0,
+    // so every division by unit 1's speed is void.
+    for (SlotId id : slotsOf(Side::Player)) {
+        s.screen().controls.slot(id).runeSpeedInput->setText("-114");
+    }
     s.keyboard().releaseSpace();
     s.frame();
     EXPECT_TRUE(std::isnan(calc().MinrequiredCombatSpeed[0]));

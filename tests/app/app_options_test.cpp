@@ -91,6 +91,15 @@ class AppOptionsTest : public QObject {
         }
     }
 
+    void verboseIsOffUnlessAsked() {
+        const char* plain[] = {"keltoticks", "--settings", "a.ini"};
+        QVERIFY(!parseAppOptions(3, plain).options.verbose);
+        const char* verbose[] = {"keltoticks", "--verbose"};
+        const ParsedOptions parsed = parseAppOptions(2, verbose);
+        QVERIFY(parsed.error.empty());
+        QVERIFY(parsed.options.verbose);
+    }
+
     void helpAndVersion_data() {
         QTest::addColumn<QString>("arg");
         QTest::addColumn<bool>("help");

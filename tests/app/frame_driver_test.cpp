@@ -44,6 +44,10 @@ class FrameDriverTest : public QObject {
 
     void aStartUpRunWhoseBarsStandStillSleeps() {
         WindowFixture f;
+        for (SlotId id : kAllSlots) {
+            // -114 cancels the roster's first monster (99 and the 15 % tower): speed 0.
+            f.controls().slot(id).runeSpeedInput->setText("-114");
+        }
         f.window().frames().start();
         f.click(f.widget(*f.controls().startButton));
         QTRY_VERIFY_WITH_TIMEOUT(!f.window().frames().ticking(), 2000);

@@ -1,6 +1,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../feedback/feedback_fakes.h"
 #include "system/qt_unicode_text.h"
 #include "window_fixture.h"
 
@@ -9,6 +10,19 @@ using kt::testing::WindowFixture;
 using namespace kt;
 
 namespace {
+
+kt::test::RecordingMailer mailer;
+kt::test::AsciiText asciiText;
+
+SessionServices withMailAccount() {
+    SessionServices s;
+    s.mailer = &mailer;
+    s.text = &asciiText;
+    s.feedback.account.server = "smtp.maker.example";
+    s.feedback.account.user = "feedback@maker.example";
+    s.feedback.ReceivingEmailAdress = "maker@maker.example";
+    return s;
+}
 
 // Answers a while after it was asked, from the event loop, as the background mailer does.
 class SlowMailer : public QObject, public Mailer {
@@ -32,11 +46,71 @@ SessionServices mailServices(SlowMailer& mailer, const QtUnicodeText& text) {
 
 }  // namespace
 
-// The feedback form in the window while a message is on its way.
+// The feedback form in the window: opaque over the help menu, a failed send leads back to
+// the form as typed, and the window keeps answering while a message is on its way.
 class WindowFeedbackTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void nothingOfTheMenuShowsThroughTheForm() {
+        WindowFixture overMenu(withMailAccount());
+        overMenu.click("InfoPageMainFunctionButton");
+        overMenu.click("ContactFormButton");
+        const QImage layered = overMenu.window().grab().toImage();
+        QVERIFY(layered.save(artefactPath(QStringLiteral("screenshot-feedback.png"))));
+
+        WindowFixture alone(withMailAccount());
+        alone.session().calculator().ContactForm();
+        alone.settle();
+        const QImage single = alone.window().grab().toImage();
+        QCOMPARE(layered.size(), single.size());
+        QRect differs;
+        for (int y = 0; y < single.height(); ++y) {
+            for (int x = 0; x < single.width(); ++x) {
+                if (layered.pixel(x, y) != single.pixel(x, y)) {
+                    differs |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                   .arg(differs.x())
+                                                   .arg(differs.y())
+                                                   .arg(differs.width())
+                                                   .arg(differs.height())));
+    }
+
+    void closingTheErrorScreenShowsSendAgain() {
+        mailer.accept = false;
+        WindowFixture f(withMailAccount());
+        f.click("InfoPageMainFunctionButton");
+        f.click("ContactFormButton");
+        f.click("ContactNameInput");
+        QTest::keyClicks(f.widget("ContactNameInput"), "Ann");
+        f.click("ContactEmailInput");
+        QTest::keyClicks(f.widget("ContactEmailInput"), "ann@example.org");
+        f.click("ContactMessageInput");
+        QTest::keyClicks(f.widget("ContactMessageInput"), "Hello");
+        f.click("ContactSubmitButton");
+        QVERIFY(f.widget("ContactErrorScreen")->isVisible());
+        QVERIFY(!f.widget("ContactSubmitButton")->isVisible());
+        f.click("ContactErrorCloseButton");
+        QVERIFY(f.widget("ContactSubmitButton")->isVisible());
+        QCOMPARE(f.tree().findAs<TextInput>("ContactMessageInput")->text(), std::string("Hello"));
+        mailer.accept = true;
+        f.click("ContactSubmitButton");
+        QVERIFY(f.widget("ContactSentScreen")->isVisible());
+        QCOMPARE(mailer.messages.size(), std::size_t{2});
+    }
+
+    void withoutAnAccountTheMenuEntryIsDisabled() {
+        WindowFixture f;
+        f.click("InfoPageMainFunctionButton");
+        QVERIFY(!f.widget("ContactFormButton")->isEnabled());
+        QVERIFY(f.tree().find("ContactFormUnavailableText")->visible());
+        QVERIFY(!f.look(*f.tree().find("ContactFormUnavailableText")).isNull());
+        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-help.png"))));
+    }
+
     void theWindowKeepsAnsweringWhileTheMessageIsOnItsWay() {
         auto mailer = std::make_unique<SlowMailer>();
         const QtUnicodeText text;

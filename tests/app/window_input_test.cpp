@@ -84,8 +84,7 @@ class WindowInputTest : public QObject {
         QCOMPARE(pa.runeSpeedInput->text(), std::string(32, '7'));
 
         // The message field has no maximum of its own: it shows what the input kept.
-        f.tree().findAs<Button>("InfoPageMainFunctionButton")->click();
-        f.tree().findAs<Button>("ContactFormButton")->click();
+        f.session().calculator().ContactForm();
         f.settle();
         auto* message = qobject_cast<QPlainTextEdit*>(f.widget("ContactMessageInput"));
         QVERIFY(message != nullptr && message->isVisible());
@@ -223,7 +222,7 @@ class WindowInputTest : public QObject {
         f.settle();
         QVERIFY(!tower.listOpen());
         QVERIFY(f.tree().findByTag("Blocker").empty());
-        QCOMPARE(tower.value(), 0);
+        QCOMPARE(tower.value(), 15);  // the start value, unchanged
     }
 
     void aCatcherLeftBehindCatchesNothing() {

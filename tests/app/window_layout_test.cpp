@@ -1,7 +1,11 @@
+#include <QScrollArea>
 #include <QTest>
+#include <cmath>
 #include <functional>
 
+#include "app/theme.h"
 #include "screen/screen_definition.h"
+#include "support/memory_lineups.h"
 #include "window_fixture.h"
 
 using kt::testing::WindowFixture;
@@ -14,8 +18,9 @@ bool isBackground(const Element& e) {
     if (e.kind() != ElementKind::Image) {
         return false;
     }
+    const Size screen = e.tree()->root().size();
     return e.hasMarker(markers::DataStripImage) ||
-           (e.size().width >= kScreenSize.width && e.size().height >= kScreenSize.height);
+           (e.size().width >= screen.width && e.size().height >= screen.height);
 }
 
 bool isControl(const Element& e) {
@@ -45,12 +50,13 @@ void collect(WindowFixture& f, const Element& e, std::vector<Placed>& out) {
     }
 }
 
-// Pairs of visible controls that overlap, and controls that leave the screen.
-QStringList layoutFaults(WindowFixture& f) {
+// Pairs of visible controls under `from` that overlap, and controls that leave the screen.
+QStringList layoutFaults(WindowFixture& f, const Element* from = nullptr) {
     std::vector<Placed> placed;
-    collect(f, f.tree().root(), placed);
+    collect(f, from != nullptr ? *from : f.tree().root(), placed);
     QStringList faults;
-    const QRect screen = f.window().rect();
+    const QRect screen = f.renderer().surface()->rect().translated(
+        f.renderer().surface()->mapTo(&f.window(), QPoint(0, 0)));
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (!screen.contains(placed[i].rect)) {
             faults << placed[i].name + QStringLiteral(" leaves the screen");
@@ -168,14 +174,93 @@ class WindowLayoutTest : public QObject {
         QCOMPARE(start->size(), small * 2);
         QCOMPARE(layoutFaults(f), QStringList());
 
-        // A landscape window keeps the portrait screen whole, centred.
+        // A landscape window shows the wide screen (1080 x 556), whole and centred.
         f.window().resize(1280, 720);
         f.settle();
         QWidget* surface = f.renderer().surface();
-        QCOMPARE(surface->height(), 720);
-        QCOMPARE(surface->width(), 405);
-        QCOMPARE(surface->x(), (1280 - 405) / 2);
+        QCOMPARE(surface->width(), 1280);
+        QCOMPARE(surface->height(), 659);
         QCOMPARE(layoutFaults(f), QStringList());
+    }
+
+    // Wider than tall: the teams side by side, nothing overlapping, every control reachable, in
+    // the set-up, in a run, in the help menu and pages and in the feedback form.
+    void wideWindowsShowTheTeamsSideBySide() {
+        // With somewhere to keep line-ups, so the top bar's Teams button is laid out too.
+        kt::test::MemoryLineUpStore lineUps;
+        WindowFixture f({}, {&lineUps});
+        f.fillTeams();
+        f.window().resize(1280, 720);
+        f.settle();
+        QWidget* player = f.widget("PlayerSide");
+        QWidget* enemy = f.widget("EnemySide");
+        QCOMPARE(player->y(), enemy->y());
+        QVERIFY(enemy->x() >= player->x() + player->width());
+        // Each panel on its own: what lies under an opaque panel is covered by design.
+        const auto check = [&](const char* what, const char* panel) {
+            const Element* from = panel != nullptr ? f.tree().find(panel) : nullptr;
+            QVERIFY2(layoutFaults(f, from).isEmpty(),
+                     qPrintable(QString::fromUtf8(what) + ": " +
+                                layoutFaults(f, from).mid(0, 6).join(QStringLiteral("; "))));
+            const Element& top = from != nullptr ? *from : f.tree().root();
+            QVERIFY2(unreachable(f, top).isEmpty(),
+                     qPrintable(QString::fromUtf8(what) + ": " +
+                                unreachable(f, top).join(QStringLiteral(", "))));
+        };
+        check("set-up", nullptr);
+        f.startRunToFirstTurn();
+        f.click(f.widget(*f.controls().hideAdvancedButton));
+        check("run", nullptr);
+        f.click("InfoPageMainFunctionButton");
+        check("help menu", "infoPageMain");
+        f.click("InfoPageGettingStartedButton");
+        QVERIFY(f.widget("CloseInfoPagesButton")->isVisible());
+        const QRect text = f.renderer().surfaceRect(*f.tree().find("infoPage8Text"));
+        const QRect close = f.renderer().surfaceRect(*f.tree().find("CloseInfoPagesButton"));
+        QVERIFY(text.bottom() < close.top());
+        f.click("CloseInfoPagesButton");
+        f.click("CloseInfoPagesButton");
+        f.session().calculator().ContactForm();
+        f.settle();
+        check("feedback form", "EasyContactFormReference");
+
+        // Back to a tall window: the phone's arrangement again.
+        f.window().resize(540, 960);
+        f.settle();
+        QCOMPARE(f.widget("EnemySide")->x(), f.widget("PlayerSide")->x());
+    }
+
+    // At every size the window allows, no text is drawn below 11 logical pixels; a window too
+    // small for the screen at that size scrolls, and every control can still be reached.
+    void textStaysReadableAtEverySize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("smallest") << QSize(1, 1);
+        QTest::newRow("1200 x 500") << QSize(1200, 500);
+        QTest::newRow("400 x 600") << QSize(400, 600);
+        QTest::newRow("phone") << QSize(540, 960);
+        QTest::newRow("1280 x 720") << QSize(1280, 720);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    }
+    void textStaysReadableAtEverySize() {
+        QFETCH(QSize, size);
+        WindowFixture f;
+        f.window().resize(size);
+        f.settle();
+        // The smallest font at this scale, and a field's own font.
+        QVERIFY2(std::floor(f.renderer().scale() * theme::kSmallestFont + 1e-6) >= 11,
+                 qPrintable(QString::number(f.renderer().scale())));
+        QVERIFY(f.widget("playerARuneSpeedInput")->font().pixelSize() >= 11);
+        // Everything can be scrolled to and tapped.
+        auto* scroll = f.window().findChild<QScrollArea*>();
+        QVERIFY(scroll != nullptr);
+        for (const char* name : {"dropdownEnemyPlayerD", "enemyPlayerDRuneSpeedInput",
+                                 "InfoPageMainFunctionButton", "EnemyAutoBuildType2Button"}) {
+            QWidget* w = f.widget(name);
+            scroll->ensureWidgetVisible(w);
+            f.settle();
+            QWidget* hit = f.window().childAt(w->mapTo(&f.window(), w->rect().center()));
+            QVERIFY2(hit == w || w->isAncestorOf(hit), name);
+        }
     }
 };
 

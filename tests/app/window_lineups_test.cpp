@@ -40,14 +40,27 @@ class WindowLineUpsTest : public QObject {
         QCOMPARE(clipboard.content, lineUpToText(lineUpOf(f.session().calculator())));
     }
 
+    // In either shape of the window: the new screen takes the window's shape, as the old one had.
+    void loadingShowsTheNewScreen_data() {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("portrait") << QSize(540, 960) << static_cast<int>(ScreenShape::Portrait);
+        QTest::newRow("wide") << QSize(1280, 720) << static_cast<int>(ScreenShape::Wide);
+    }
     void loadingShowsTheNewScreen() {
+        QFETCH(QSize, windowSize);
+        QFETCH(int, shape);
         test::MemoryLineUpStore store;
         store.save("sample", test::sampleLineUp());
         WindowFixture f({}, {&store, nullptr, false, false});
+        f.window().resize(windowSize);
         f.click("LineUpsButton");
+        QVERIFY(f.widget("LineUpLoadButton")->isVisible());
+        QVERIFY(f.widget("LineUpCloseButton")->isVisible());
         f.click("LineUpLoadButton");
         f.settle();
 
+        QCOMPARE(static_cast<int>(f.session().arrangement().shape()), shape);
         QCOMPARE(lineUpOf(f.session().calculator()), test::sampleLineUp());
         // The widgets show the new screen, and it takes taps.
         QVERIFY(!f.tree().find("LineUpPanel")->shown());
@@ -73,7 +86,7 @@ class WindowLineUpsTest : public QObject {
         QCOMPARE(second.widgetAs<QLineEdit>("playerARuneSpeedInput")->text(),
                  QStringLiteral("120"));
 
-        // Started fresh, the window shows empty teams but still keeps its set-up at exit.
+        // Started fresh, the window shows the start set-up but still keeps its set-up at exit.
         {
             WindowFixture fresh({}, {&store, nullptr, true, false});
             QCOMPARE(lineUpOf(fresh.session().calculator()), LineUp{});

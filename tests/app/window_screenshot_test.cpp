@@ -34,7 +34,30 @@ class WindowScreenshotTest : public QObject {
         QVERIFY(run != setup);
     }
 
-    void searchAndHelp() {
+    // A desktop window wider than tall: the teams side by side.
+    void wide() {
+        kt::test::MemoryLineUpStore lineUps;
+        WindowFixture f({}, {&lineUps});
+        f.fillTeams();
+        f.window().resize(1280, 720);
+        f.frames(2);
+        const QImage wide = f.window().grab().toImage();
+        QVERIFY(wide.save(artefactPath(QStringLiteral("screenshot-wide.png"))));
+        QCOMPARE(wide.size(), QSize(1280, 720));
+        f.click("LineUpsButton");
+        QVERIFY(
+            f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-lineups.png"))));
+        f.click("LineUpCloseButton");
+        f.click("InfoPageMainFunctionButton");
+        f.click("InfoPageGettingStartedButton");
+        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-help.png"))));
+        f.session().calculator().ContactForm();
+        f.settle();
+        QVERIFY(
+            f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-feedback.png"))));
+    }
+
+    void search() {
         WindowFixture f;
         f.fillTeams();
         const kt::SlotControls& pc = f.controls().slot(kt::SlotId::PC);
@@ -46,10 +69,6 @@ class WindowScreenshotTest : public QObject {
         f.tap(QPoint(300, 20));
         f.frames(1);
         f.window().frames().runFrame(0.25);
-        f.click(f.widget(*f.controls().infoButtons[0]));
-        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-help.png"))));
-        f.click(f.widget(*f.controls().contactFormButton));
-        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-feedback.png"))));
     }
 };
 

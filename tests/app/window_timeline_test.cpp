@@ -29,6 +29,31 @@ class WindowTimelineTest : public QObject {
         QVERIFY(!strip.detail->shown());
     }
 
+    // Under the bar in the phone's shape, beside the strip under the enemy team in the wide one:
+    // the details box lies on the screen and leaves the strip and the enemy rows uncovered.
+    void theDetailsOpenOnTheScreenInBothShapes_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("phone") << QSize(540, 960);
+        QTest::newRow("wide") << QSize(1280, 720);
+    }
+    void theDetailsOpenOnTheScreenInBothShapes() {
+        QFETCH(QSize, window);
+        WindowFixture f;
+        f.fillTeams();
+        f.window().resize(window);
+        f.frames(2);
+        const kt::TimelineStripControls& strip = f.controls().timeline;
+        f.click(f.widget(*strip.chips[0].chip));
+        QVERIFY(f.widget(*strip.detail)->isVisible());
+        const QRect detail = f.renderer().surfaceRect(*strip.detail);
+        QVERIFY(f.renderer().surface()->rect().contains(detail));
+        QVERIFY(!detail.intersects(f.renderer().surfaceRect(*strip.strip)));
+        for (kt::SlotId id : kt::slotsOf(kt::Side::Enemy)) {
+            const kt::TextInput& rune = *f.controls().slot(id).runeSpeedInput;
+            QVERIFY(!detail.intersects(f.renderer().surfaceRect(rune)));
+        }
+    }
+
     void hoverShowsTheDetailsAsATip() {
         WindowFixture f;
         f.fillTeams();

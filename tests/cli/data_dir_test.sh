@@ -21,10 +21,10 @@ printf 'select dropdownPlayerA 482\ntype playerARuneSpeedInput 120\nsave Team A\
 out=$(printf 'load Team A\ndump\n' | "$script" --data-dir "$data/one")
 printf '%s' "$out" | grep -q '"playerARuneSpeedInput":{[^}]*"text":"120"' ||
   fail "the next run did not load the saved line-up"
-# A run without a load starts empty, whatever is saved.
+# A run without a load starts from the start set-up, whatever is saved.
 out=$(printf 'dump\n' | "$script" --data-dir "$data/one")
 printf '%s' "$out" | grep -q '"playerARuneSpeedInput":{[^}]*"text":""' ||
-  fail "a run without a load did not start empty"
+  fail "a run without a load did not start from the start set-up"
 
 : >"$data/plain"
 err=$(printf 'save Team\n' | "$script" --data-dir "$data/plain/sub" 2>&1)
@@ -47,8 +47,8 @@ JSON
     fail "the window did not keep the set-up it restored"
   QT_QPA_PLATFORM=offscreen "$window" --fresh --data-dir "$data/window" \
     --quit-after-first-paint >/dev/null 2>&1 || fail "the window did not start with --fresh"
-  tr -d ' \n' <"$data/window/lineups.json" | grep -q '"PA":{"monster":null,"runeSpeed":""' ||
-    fail "the window started with --fresh did not start empty"
+  tr -d ' \n' <"$data/window/lineups.json" | grep -q '"PA":{"monster":0,"runeSpeed":""' ||
+    fail "the window started with --fresh did not start from the start set-up"
 fi
 
 [ "$failures" -eq 0 ]

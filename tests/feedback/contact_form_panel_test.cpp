@@ -108,18 +108,69 @@ TEST_F(ContactPanelTest, EmptyFormColoursAllThreeCaptions) {
     EXPECT_TRUE(control<Element>("ContactSubmitButton").shown());
 }
 
-TEST_F(ContactPanelTest, FailedSendShowsTheErrorScreenUntilClosed) {
+TEST_F(ContactPanelTest, ClosingTheErrorScreenLetsTheUserSendAgainWithNothingLost) {
     mailer.accept = false;
     openPanel();
     control<TextInput>("ContactNameInput").setText("Ann");
     control<TextInput>("ContactEmailInput").setText("ann@example.org");
+    control<Dropdown>("ContactCountryDropdown").setValue(1);
     control<TextInput>("ContactMessageInput").setText("Hello");
     control<Button>("ContactSubmitButton").click();
     EXPECT_TRUE(control<Element>("ContactErrorScreen").visible());
     EXPECT_FALSE(control<Element>("ContactSubmitButton").shown());
-    EXPECT_EQ(control<TextInput>("ContactMessageInput").text(), "Hello");
+
     control<Button>("ContactErrorCloseButton").click();
     EXPECT_FALSE(control<Element>("ContactErrorScreen").shown());
+    EXPECT_TRUE(control<Element>("ContactSubmitButton").visible());
+    EXPECT_EQ(control<TextInput>("ContactNameInput").text(), "Ann");
+    EXPECT_EQ(control<TextInput>("ContactEmailInput").text(), "ann@example.org");
+    EXPECT_EQ(control<Dropdown>("ContactCountryDropdown").value(), 1);
+    EXPECT_EQ(control<TextInput>("ContactMessageInput").text(), "Hello");
+
+    mailer.accept = true;
+    control<Button>("ContactSubmitButton").click();
+    ASSERT_EQ(mailer.messages.size(), 2u);
+    EXPECT_EQ(mailer.messages[1].content, mailer.messages[0].content);
+    EXPECT_TRUE(control<Element>("ContactSentScreen").visible());
+}
+
+TEST_F(ContactPanelTest, TheMenuOffersTheFormWhereAnAccountIsSetUp) {
+    EXPECT_TRUE(control<Button>("ContactFormButton").interactive());
+    EXPECT_FALSE(control<Element>("ContactFormUnavailableText").shown());
+}
+
+// Without a usable account the help menu's entry is disabled and says why; the form cannot be
+// reached, so it never collects a message that cannot go out.
+TEST(ContactPanelWithoutAccount, TheMenuEntryIsDisabledAndSaysFeedbackIsNotSetUp) {
+    struct Case {
+        const char* what;
+        FeedbackSettings settings;
+    };
+    FeedbackSettings complete;
+    complete.account.server = "smtp.maker.example";
+    complete.account.user = "feedback@maker.example";
+    complete.ReceivingEmailAdress = "maker@maker.example";
+    FeedbackSettings noServer = complete;
+    noServer.account.server.clear();
+    FeedbackSettings noReceiver = complete;
+    noReceiver.ReceivingEmailAdress.clear();
+    for (const Case& c : {Case{"no settings", {}}, Case{"no server", noServer},
+                          Case{"no receiving address", noReceiver}}) {
+        test::RecordingMailer mailer;
+        SessionServices services;
+        services.mailer = &mailer;
+        services.feedback = c.settings;
+        CalculatorSession session(std::move(services));
+        session.start();
+        auto& entry = *session.tree().findAs<Button>("ContactFormButton");
+        auto& notice = *session.tree().findAs<Label>("ContactFormUnavailableText");
+        session.tree().findAs<Button>("InfoPageMainFunctionButton")->click();
+        EXPECT_FALSE(entry.interactive()) << c.what;
+        EXPECT_TRUE(notice.visible()) << c.what;
+        EXPECT_EQ(notice.text(), "Feedback is not set up in this installation.");
+        entry.click();
+        EXPECT_FALSE(session.tree().find("EasyContactFormReference")->shown()) << c.what;
+    }
 }
 
 }  // namespace

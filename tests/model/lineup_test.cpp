@@ -44,11 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, CheckedForScreenOutOfRange,
     ::testing::Values(
         OutOfRange{[](LineUp& l) { l.slot(SlotId::PB).monster = 535; },
-                   [](LineUp& l) { l.slot(SlotId::PB).monster.reset(); },
-                   "slots.PB.monster: 535 is not in the roster; the slot keeps no monster"},
+                   [](LineUp& l) { l.slot(SlotId::PB).monster = 0; },
+                   "slots.PB.monster: 535 is not in the roster; the slot keeps Abellio"},
         OutOfRange{[](LineUp& l) { l.slot(SlotId::EPD).monster = -1; },
-                   [](LineUp& l) { l.slot(SlotId::EPD).monster.reset(); },
-                   "slots.EPD.monster: -1 is not in the roster; the slot keeps no monster"},
+                   [](LineUp& l) { l.slot(SlotId::EPD).monster = 0; },
+                   "slots.EPD.monster: -1 is not in the roster; the slot keeps Abellio"},
         // The field keeps the text as typed; its handler refuses it.
         OutOfRange{[](LineUp& l) { l.slot(SlotId::PC).runeSpeed = "12.5"; }, [](LineUp&) {},
                    "slots.PC.runeSpeed: \"12.5\" is not a whole number; the rune speed stays 0"},

@@ -12,14 +12,22 @@ using test::monster;
 using ::testing::HasSubstr;
 
 constexpr const char* kSampleText =
-    "KT1|Tiana/120/s|Abellio/-5|Homunculus(Attack)//s|Kai'en/2147483647|/98|Feng Yan/0/s|"
+    "KT1|Tiana/120/s|Abellio/-5|Homunculus(Attack)//s|Kai'en/2147483647|Chiwu/98|Feng Yan/0/s|"
     "Zinc/77|Bernard//s|L24|T0|B3|D-1|S25.5|P15|L33|T9|B0|D4|S-10|P0.015|Arena";
 
 TEST(LineUpText, WritesTheDocumentedLine) {
     EXPECT_EQ(lineUpToText(test::sampleLineUp()), kSampleText);
     EXPECT_EQ(lineUpToText(LineUp{}),
-              "KT1|/|/|/|/|/|/|/|/|L0|T15|B2|D2|S100|P100|L0|T15|B2|D2|"
-              "S100|P100|RTA");
+              "KT1|Abellio/|Abellio/|Abellio/|Abellio/|Abellio/|Abellio/|Abellio/|Abellio/|"
+              "L0|T15|B2|D2|S100|P100|L0|T15|B2|D2|S100|P100|RTA");
+}
+
+// An empty name stands for the screen's start: the roster's first monster in that slot.
+TEST(LineUpText, AnEmptyNameIsTheRostersFirstMonster) {
+    const auto read =
+        lineUpFromText("KT1|/|/|/|/|/|/|/|/|L0|T15|B2|D2|S100|P100|L0|T15|B2|D2|S100|P100|RTA");
+    ASSERT_TRUE(read.lineUp) << read.error;
+    EXPECT_EQ(*read.lineUp, LineUp{});
 }
 
 TEST(LineUpText, ReadsBackEveryField) {
@@ -49,7 +57,7 @@ TEST(LineUpText, RuneTextIsWrittenAsTheNumberItCountsFor) {
     LineUp lineUp;
     lineUp.slot(SlotId::PA).runeSpeed = " +007 ";
     lineUp.slot(SlotId::PB).runeSpeed = "fast";  // the field keeps it, the screen counts 0
-    EXPECT_THAT(lineUpToText(lineUp), HasSubstr("KT1|/7|/|"));
+    EXPECT_THAT(lineUpToText(lineUp), HasSubstr("KT1|Abellio/7|Abellio/|"));
 }
 
 TEST(LineUpText, MonsterNamesMatchExactlyThenIgnoringCase) {
@@ -126,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"|S-10|", "|S1,5|", "field 20 (enemy surge value (S...))"},
         BadLine{"|P0.015|", "|Pnan|", "field 21 (enemy purge value (P...))"},
         BadLine{"|Arena", "|PvP", "field 22 (the mode (RTA or Arena))"},
-        BadLine{"|Arena", "|Arena|", "field 23 at character 159: the line goes on after the mode"},
+        BadLine{"|Arena", "|Arena|", "field 23 at character 164: the line goes on after the mode"},
         BadLine{"|Arena", "|Arena|L0", "the line goes on after the mode"}));
 
 TEST(LineUpText, EmptyOrOverlongTextIsRefused) {

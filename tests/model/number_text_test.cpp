@@ -40,6 +40,22 @@ TEST(ParseDecimal, PointOnlyAndFiniteOnly) {
     }
 }
 
+TEST(NumberTextIsUsed, EmptyOrANumberOfTheFieldsKind) {
+    struct Case {
+        const char* text;
+        bool whole;
+        bool decimal;
+    };
+    for (const Case& c :
+         {Case{"", true, true}, Case{"120", true, true}, Case{" -5 ", true, true},
+          Case{"12.5", false, true}, Case{"1e3", false, true}, Case{"abc", false, false},
+          Case{"-", false, false}, Case{"99999999999", false, true}, Case{"1e39", false, false},
+          Case{" ", false, false}}) {
+        EXPECT_EQ(numberTextIsUsed(c.text, NumberKind::Whole), c.whole) << '"' << c.text << '"';
+        EXPECT_EQ(numberTextIsUsed(c.text, NumberKind::Decimal), c.decimal) << '"' << c.text << '"';
+    }
+}
+
 TEST(FormatWhole, PlainIntegersAndNoNegativeZero) {
     EXPECT_EQ(formatWhole(101), "101");
     EXPECT_EQ(formatWhole(-5), "-5");

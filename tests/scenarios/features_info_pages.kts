@@ -10,6 +10,10 @@ dump
 click InfoPageMainFunctionButton
 click CloseInfoPagesButton
 dump
+# The getting-started page, listed first in the menu, is the ninth page.
 click InfoPageMainFunctionButton
-click ContactFormButton
+click InfoPageGettingStartedButton
+dump
+click CloseInfoPagesButton
+click CloseInfoPagesButton
 dump

@@ -1,4 +1,4 @@
-# Arena mode takes effect at the next calculation; the advanced settings open and close during
+# Arena mode takes effect at once; the advanced settings open and close during
 # a run without switching any effect off.
 click HideRTAAndActivateArenaButton
 dump

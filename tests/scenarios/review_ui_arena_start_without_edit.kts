@@ -1,6 +1,6 @@
-# Arena mode chosen right before Start: the start-up run still uses the real-time-arena tick
-# size of the last calculation; the first added tick recalculates and moves on in arena ticks.
-type playerARuneSpeedInput 200
+# Arena mode chosen right before Start takes effect at once: the start-up run and the first added
+# tick both use arena ticks, and the run shows the mode in force.
+type playerARuneSpeedInput 86
 click HideRTAAndActivateArenaButton
 click StartButtonReference
 frame 40

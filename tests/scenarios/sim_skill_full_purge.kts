@@ -1,4 +1,10 @@
 # Arena mode. Player: a Ganymede at 219 and an Abigail at 190; enemy: Abigails at 119 and 139.
+# The units not named here stand still: -114 cancels the roster's first monster (99 and
+# the 15 % tower).
+type playerCRuneSpeedInput -114
+type playerDRuneSpeedInput -114
+type enemyPlayerBRuneSpeedInput -114
+type enemyPlayerDRuneSpeedInput -114
 click HideRTAAndActivateArenaButton
 select dropdownPlayerA 158
 type playerARuneSpeedInput 90

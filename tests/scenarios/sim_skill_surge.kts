@@ -1,4 +1,11 @@
 # Arena mode. Enemy: a Tiana at 211 and an Abigail at 119; player: an Abigail at 139.
+# The units not named here stand still: -114 cancels the roster's first monster (99 and
+# the 15 % tower).
+type playerBRuneSpeedInput -114
+type playerCRuneSpeedInput -114
+type playerDRuneSpeedInput -114
+type enemyPlayerCRuneSpeedInput -114
+type enemyPlayerDRuneSpeedInput -114
 click HideRTAAndActivateArenaButton
 select dropdownEnemyPlayerA 482
 type enemyPlayerARuneSpeedInput 100

@@ -1,4 +1,11 @@
 # Arena mode. Player: a Bernard at 217 and an Abigail at 119; enemy: an Abigail at 139.
+# The units not named here stand still: -114 cancels the roster's first monster (99 and
+# the 15 % tower).
+type playerCRuneSpeedInput -114
+type playerDRuneSpeedInput -114
+type enemyPlayerBRuneSpeedInput -114
+type enemyPlayerCRuneSpeedInput -114
+type enemyPlayerDRuneSpeedInput -114
 click HideRTAAndActivateArenaButton
 select dropdownPlayerA 52
 type playerARuneSpeedInput 89

@@ -1,5 +1,11 @@
 # Arena mode. Enemy: an Abigail at 119, a Tablo at 222 in slot B, an Abigail at 139;
 # player: an Abigail at 190.
+# The units not named here stand still: -114 cancels the roster's first monster (99 and
+# the 15 % tower).
+type playerBRuneSpeedInput -114
+type playerCRuneSpeedInput -114
+type playerDRuneSpeedInput -114
+type enemyPlayerDRuneSpeedInput -114
 click HideRTAAndActivateArenaButton
 select dropdownEnemyPlayerA 1
 select dropdownEnemyPlayerB 461

@@ -35,7 +35,7 @@ TEST_P(SlotBindingsTest, UnitInputsReachTheirOwnSlot) {
     row(id()).swiftSetCheck->setOn(true);
     for (SlotId other : kAllSlots) {
         const bool own = other == id();
-        EXPECT_EQ(kt().slot(other).baseSpeed, own ? 103 : 0) << shortTag(other);
+        EXPECT_EQ(kt().slot(other).baseSpeed, own ? 103 : 99) << shortTag(other);
         EXPECT_EQ(kt().slot(other).runeSpeed, own ? 7 : 0) << shortTag(other);
         EXPECT_EQ(kt().slot(other).swiftSet, own) << shortTag(other);
     }
@@ -61,7 +61,7 @@ TEST_P(SlotBindingsTest, SearchControlsReachTheirOwnSlot) {
 }
 
 TEST_P(SlotBindingsTest, SwitchControlsReachTheirOwnSide) {
-    // On a fresh screen every unit is tied at combat speed 0.
+    // On a fresh screen every unit is tied at combat speed 114.
     const Side side = sideOf(id());
     const SlotId target = slotOf(side, (letterIndex(id()) + 1) % kSlotsPerSide);
     row(target).dropdown->setValueWithoutNotify(kAeilene);

@@ -49,7 +49,7 @@ TEST_F(InfoPagesTest, PageHandlersShowTheirOwnPageOnly) {
         button(InfoButton::Close).click();
     }
     kt().WhichInfoPages(-1);
-    kt().WhichInfoPages(8);
+    kt().WhichInfoPages(static_cast<int>(kInfoPageCount));
     EXPECT_EQ(pagesShown(), 0);
 }
 
@@ -64,9 +64,22 @@ TEST_F(InfoPagesTest, EveryPageHasItsHelpText) {
     }
 }
 
-TEST_F(InfoPagesTest, ContactButtonShowsTheFeedbackPanel) {
+TEST_F(InfoPagesTest, GettingStartedIsTheLastPageAndTheFirstMenuEntry) {
+    const Button& first = button(InfoButton::GettingStarted);
+    EXPECT_EQ(first.name(), "InfoPageGettingStartedButton");
+    EXPECT_EQ(first.caption(), "Getting started");
+    for (int page = 0; page + 1 < static_cast<int>(kInfoPageCount); ++page) {
+        EXPECT_LT(first.position().y, pageButton(page).position().y) << page;
+    }
+    button(InfoButton::MainFunction).click();
+    pageButton(static_cast<int>(kInfoPageCount) - 1).click();
+    EXPECT_EQ(kt().InfoPagesArray.back()->name(), "infoPage8");
+    EXPECT_TRUE(kt().InfoPagesArray.back()->visible());
+}
+
+TEST_F(InfoPagesTest, ContactHandlerShowsTheFeedbackPanel) {
     ASSERT_FALSE(controls().easyContactForm->shown());
-    controls().contactFormButton->click();
+    kt().ContactForm();
     EXPECT_TRUE(controls().easyContactForm->shown());
 }
 

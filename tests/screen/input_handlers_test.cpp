@@ -26,8 +26,9 @@ TEST_P(RuneSpeedParsing, AcceptsWholeNumbersAndKeepsTheOldValueOtherwise) {
     input.setText("50");
     input.setText(GetParam().text);
     EXPECT_EQ(kt.slot(SlotId::PC).runeSpeed, GetParam().rune) << '"' << GetParam().text << '"';
+    // The roster's first monster: 99 base and the 15 % tower add 113.85.
     EXPECT_EQ(c.slot(SlotId::PC).combatSpeedText->text(),
-              std::to_string(static_cast<int>(GetParam().rune)));
+              std::to_string(static_cast<int>(GetParam().rune) + 114));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RuneSpeedParsing,
@@ -43,9 +44,11 @@ TEST_F(InputHandlersTest, ChoosingAMonsterSetsItsBaseSpeedWithTheStartTower) {
     EXPECT_EQ(c.slot(SlotId::PB).combatSpeedText->text(), "117");  // 101 + 15.15
 }
 
-TEST_F(InputHandlersTest, ChoosingTheShownMonsterRunsNothing) {
+TEST_F(InputHandlersTest, TheShownMonsterCountsFromTheStartAndChoosingItAgainChangesNothing) {
+    EXPECT_EQ(kt.slot(SlotId::PA).baseSpeed, 99.0f);  // Abellio, the roster's first
     c.slot(SlotId::PA).dropdown->setValue(0);
-    EXPECT_EQ(kt.slot(SlotId::PA).baseSpeed, 0.0f);
+    EXPECT_EQ(kt.slot(SlotId::PA).baseSpeed, 99.0f);
+    EXPECT_EQ(c.slot(SlotId::PA).combatSpeedText->text(), "114");
 }
 
 TEST_F(InputHandlersTest, LeaderSkillCountsOnlyWhileOn) {

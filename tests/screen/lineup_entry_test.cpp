@@ -37,15 +37,12 @@ TEST(LineUpEntry, TheScreenIsAsIfTypedByHand) {
     ScreenControls& c = typed.c();
     for (SlotId id : kAllSlots) {
         const SlotSetUp& slot = lineUp.slot(id);
-        if (slot.monster) {
-            c.slot(id).dropdown->setValue(*slot.monster);
-        }
+        c.slot(id).dropdown->setValue(slot.monster);
         c.slot(id).runeSpeedInput->setText(slot.runeSpeed);
         c.slot(id).swiftSetCheck->setOn(slot.swiftSet);
     }
     c.side(Side::Player).leaderDropdown->setValue(4);  // 24 %
     c.side(Side::Player).leaderToggle->setOn(true);
-    c.side(Side::Player).towerDropdown->setValue(1);
     c.side(Side::Player).towerDropdown->setValue(0);
     c.side(Side::Player).buffDurationInput->setText("3");
     c.side(Side::Player).debuffDurationInput->setText("-1");
@@ -79,20 +76,27 @@ TEST(LineUpEntry, AFreshScreenReadsAsTheStartLineUp) {
     EXPECT_EQ(lineUpOf(screen.kt()), LineUp{});
 }
 
-// A fresh screen's selectors already show the first monster and tower 0 %, which the model
-// does not count yet: entering them must still count them.
+// Entering the options a fresh screen's selectors already show (the first monster, tower
+// 15 %) runs their handlers as picking them again would, and leaves the screen as it started.
 TEST(LineUpEntry, OptionsTheSelectorsAlreadyShowStillCount) {
-    LineUp lineUp;
-    lineUp.slot(SlotId::PA).monster = 0;
-    lineUp.side(Side::Enemy).towerPercent = 0;
-    StartedSession screen;
-    enterLineUp(screen.kt(), lineUp);
-    EXPECT_EQ(screen.kt().slot(SlotId::PA).baseSpeed,
+    StartedSession entered;
+    int picked = 0;
+    Dropdown& monster = *entered.c().slot(SlotId::PA).dropdown;
+    Dropdown& tower = *entered.c().side(Side::Enemy).towerDropdown;
+    for (Dropdown* selector : {&monster, &tower}) {
+        selector->onValueChanged = [&picked, handler = selector->onValueChanged] {
+            ++picked;
+            handler();
+        };
+    }
+    enterLineUp(entered.kt(), LineUp{});
+    EXPECT_EQ(picked, 2);
+    EXPECT_EQ(entered.kt().slot(SlotId::PA).baseSpeed,
               static_cast<float>(kRosterEntries[0].baseSpeed));
-    EXPECT_EQ(screen.c().slot(SlotId::PA).baseSpeedText->text(),
+    EXPECT_EQ(entered.c().slot(SlotId::PA).baseSpeedText->text(),
               std::to_string(kRosterEntries[0].baseSpeed));
-    EXPECT_EQ(screen.kt().side(Side::Enemy).towerPercentMultiplaier, 0.0f);
-    EXPECT_EQ(lineUpOf(screen.kt()), lineUp);
+    EXPECT_FLOAT_EQ(entered.kt().side(Side::Enemy).towerPercentMultiplaier, 0.15f);
+    EXPECT_EQ(entered.state(), StartedSession().state());
 }
 
 TEST(LineUpEntry, ValuesNoControlOffersFallBackWithAWarning) {
@@ -105,7 +109,8 @@ TEST(LineUpEntry, ValuesNoControlOffersFallBackWithAWarning) {
     EXPECT_THAT(warnings, ElementsAre(::testing::StartsWith("slots.PA.monster: 9999"),
                                       ::testing::StartsWith("slots.PB.runeSpeed: \"abc\""),
                                       ::testing::StartsWith("sides.player.tower: 40 %")));
-    EXPECT_EQ(screen.kt().slot(SlotId::PA).baseSpeed, 0.0f);
+    EXPECT_EQ(screen.kt().slot(SlotId::PA).baseSpeed,
+              static_cast<float>(kRosterEntries[0].baseSpeed));
     EXPECT_EQ(screen.c().slot(SlotId::PB).runeSpeedInput->text(), "abc");
     EXPECT_EQ(screen.kt().slot(SlotId::PB).runeSpeed, 0.0f);
     EXPECT_FLOAT_EQ(screen.kt().side(Side::Player).towerPercentMultiplaier, 0.15f);

@@ -79,8 +79,8 @@ TEST_F(AutoBuildTest, TheSameBuildTwiceChangesNothingTheSecondTime) {
 }
 
 TEST_F(AutoBuildTest, EnemyBaseSpeedsAreWrittenWhereTheSelectorAlreadyShowedTheMonster) {
-    // Both selectors show roster entry 0, whose base speed no handler has loaded yet.
-    ASSERT_EQ(kt().slot(SlotId::EPA).baseSpeed, 0);
+    // Both selectors show roster entry 0, whose base speed counts from the start.
+    ASSERT_EQ(kt().slot(SlotId::EPA).baseSpeed, 99);
     controls().enemyAutoBuildButton->click();
     EXPECT_EQ(kt().slot(SlotId::EPA).baseSpeed, 99);
     EXPECT_EQ(enemy(0).baseSpeedText->text(), "99");
@@ -96,10 +96,9 @@ TEST_F(AutoBuildTest, BaseSpeedsWrittenWithoutAnyChangedInputRunNoCalculation) {
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(kt().slot(SlotId::EPA).baseSpeed, 99);
     EXPECT_EQ(enemy(0).baseSpeedText->text(), "99");
-    // The combat speeds follow only at the next calculation: 99 plus the 15 % tower.
-    EXPECT_EQ(kt().slot(SlotId::EPB).combatSpeed, 0);
-    enemy(0).runeSpeedInput->setText("1");
+    // 99 plus the 15 % tower, as before the copy.
     EXPECT_EQ(kt().slot(SlotId::EPB).combatSpeed, 114);
+    EXPECT_EQ(enemy(1).combatSpeedText->text(), "114");
 }
 
 TEST_F(AutoBuildTest, ATextThatIsNotAWholeNumberStopsTheRuneSpeedsAtThatSlot) {
@@ -158,7 +157,7 @@ TEST_F(SettingsViewTest, AdvancedSettingsOpenDuringARunAndCloseWithoutClearingTo
     EXPECT_FALSE(buff.on());
 }
 
-TEST_F(SettingsViewTest, ModeButtonsSwapAndTheTickSizeFollowsAtTheNextCalculation) {
+TEST_F(SettingsViewTest, ModeButtonsSwapAndTheTickSizeFollowsAtOnce) {
     ScreenControls& c = controls();
     c.hideRTAAndActivateArenaButton->click();
     EXPECT_FALSE(kt().RTA);
@@ -166,8 +165,6 @@ TEST_F(SettingsViewTest, ModeButtonsSwapAndTheTickSizeFollowsAtTheNextCalculatio
     EXPECT_TRUE(c.hideArenaAndActivateRTAButton->shown());
     EXPECT_TRUE(c.arenaImage->shown());
     EXPECT_FALSE(c.rtaImage->shown());
-    EXPECT_EQ(kt().TickSize, 0.015f);
-    row(SlotId::PA).runeSpeedInput->setText("1");
     EXPECT_EQ(kt().TickSize, 0.07f);
 
     c.hideArenaAndActivateRTAButton->click();
@@ -176,7 +173,26 @@ TEST_F(SettingsViewTest, ModeButtonsSwapAndTheTickSizeFollowsAtTheNextCalculatio
     EXPECT_FALSE(c.hideArenaAndActivateRTAButton->shown());
     EXPECT_TRUE(c.rtaImage->shown());
     EXPECT_FALSE(c.arenaImage->shown());
-    EXPECT_EQ(kt().TickSize, 0.07f);
+    EXPECT_EQ(kt().TickSize, 0.015f);
+}
+
+// A switch recalculates, refreshes both sides' speed labels and re-ranks both sides, and during
+// a run the mark still names the mode in force.
+TEST_F(SettingsViewTest, AModeSwitchBringsTheScreenUpToDateAndARunShowsTheMode) {
+    ScreenControls& c = controls();
+    kt().slot(SlotId::PB).runeSpeed = 50;
+    kt().slot(SlotId::EPC).runeSpeed = 60;
+    c.hideRTAAndActivateArenaButton->click();
+    EXPECT_EQ(row(SlotId::PB).combatSpeedText->text(), "164");
+    EXPECT_EQ(row(SlotId::EPC).combatSpeedText->text(), "174");
+    EXPECT_EQ(kt().side(Side::Player).sortingList.front().name, "player2");
+    EXPECT_EQ(kt().side(Side::Enemy).sortingList.front().name, "enemy3");
+
+    c.startButton->click();
+    EXPECT_FALSE(c.hideRTAAndActivateArenaButton->visible());
+    EXPECT_FALSE(c.hideArenaAndActivateRTAButton->visible());
+    EXPECT_TRUE(c.arenaImage->visible());
+    EXPECT_FALSE(c.rtaImage->visible());
 }
 
 }  // namespace

@@ -179,7 +179,22 @@ TEST_F(MonsterSearchTest, AnIdleBoxClosesAfterADelayUnlessEditingResumes) {
     session().clock().advance(0.1);
     EXPECT_FALSE(box(SlotId::PB).shown());
     EXPECT_FALSE(hint->shown());
-    // The close leaves the list and the backdrop to the search button.
+    // The list and the backdrop go with the last open box, and Find opens it afresh.
+    EXPECT_FALSE(row(SlotId::PB).searchResults->shown());
+    EXPECT_FALSE(controls().searchInputBackGround->shown());
+    row(SlotId::PB).searchButton->click();
+    EXPECT_TRUE(box(SlotId::PB).visible());
+    EXPECT_TRUE(controls().searchInputBackGround->shown());
+}
+
+TEST_F(MonsterSearchTest, TheBackdropStaysWhileAnotherBoxIsOpen) {
+    open(SlotId::PA);
+    open(SlotId::EPD);
+    box(SlotId::PA).requestEndEditing();
+    session().frame();
+    session().clock().advance(0.25);
+    EXPECT_FALSE(box(SlotId::PA).shown());
+    EXPECT_TRUE(box(SlotId::EPD).shown());
     EXPECT_TRUE(controls().searchInputBackGround->shown());
 }
 
@@ -198,4 +213,27 @@ TEST_F(MonsterSearchTest, FramesThatTakeNoTimeKeepOneCloseCallPerBox) {
 }
 
 }  // namespace
+// Start closes every open search with its list, and a search box's text reaches no slot during
+// the run, however it gets there.
+TEST_F(MonsterSearchTest, StartClosesEverySearchAndARunTakesNoSearchText) {
+    open(SlotId::PD);
+    typeKeys(SlotId::PD, "Ti");
+    open(SlotId::EPA);
+    ASSERT_TRUE(results(SlotId::PD).visible());
+    const int monster = row(SlotId::PD).dropdown->value();
+    const std::vector<std::string> matches = kt().slot(SlotId::PD).monsNamesList;
+    controls().startButton->click();
+    for (SlotId id : {SlotId::PD, SlotId::EPA}) {
+        EXPECT_FALSE(box(id).visible()) << shortTag(id);
+        EXPECT_FALSE(results(id).visible()) << shortTag(id);
+        EXPECT_FALSE(results(id).listOpen()) << shortTag(id);
+    }
+    EXPECT_FALSE(controls().searchInputBackGround->visible());
+    EXPECT_TRUE(session().tree().findByTag("Blocker").empty());
+
+    box(SlotId::PD).setText("Abel");
+    EXPECT_EQ(row(SlotId::PD).dropdown->value(), monster);
+    EXPECT_EQ(kt().slot(SlotId::PD).monsNamesList, matches) << "the set-up's matches stay";
+}
+
 }  // namespace kt::test

@@ -48,7 +48,7 @@ TEST_F(SlotSwitchingTest, FreshScreenShowsEverySelectorOffAndNoTarget) {
 }
 
 struct SelectionCase {
-    std::array<const char*, kSlotsPerSide> runes;  // no monster: the combat speed is the rune speed
+    std::array<const char*, kSlotsPerSide> runes;  // the roster's first monster: rune speed + 114
     std::size_t select;
     Flags tiedShown;
     Flags targetsAfter;
@@ -74,7 +74,7 @@ TEST_P(SelectionTest, TurningASelectorOnMarksTheTiedUnitsOfItsSpeed) {
         EXPECT_EQ(selectorsOn(side), onlySelected);
         EXPECT_EQ(targetsShown(side), c.targetsAfter);
         EXPECT_EQ(kt().side(side).toSwitch, static_cast<int>(c.select) + 1);
-        EXPECT_EQ(kt().side(side).selectedSwitchUnitCombatSpeed, 150);
+        EXPECT_EQ(kt().side(side).selectedSwitchUnitCombatSpeed, 264);
         // The selected unit's selector off again: back to idle.
         row(slotOf(side, c.select)).switchSelector->setOn(false);
         EXPECT_EQ(selectorsShown(side), c.tiedShown);

@@ -12,7 +12,6 @@ class TuneDisplayTest : public ScreenTest {
   protected:
     TuneDisplayTest() {
         for (Side s : kBothSides) {
-            controls().side(s).towerDropdown->setValue(1);
             controls().side(s).towerDropdown->setValue(0);
         }
         setUnit(SlotId::PA, 482, "150", false);
@@ -66,18 +65,23 @@ TEST_F(TuneDisplayTest, FollowsTheMode) {
     EXPECT_EQ(line(4), "vs this enemy 40–66 ✓");
 }
 
-TEST_F(ScreenTest, TuneLinesWaitForAMonsterInEverySlotOfTheTeam) {
+// Every slot counts its shown monster from the start, so the lines describe the team from the
+// first frame; a team that no rune speed typed lets move still gets lines saying why.
+TEST_F(ScreenTest, TuneLinesFollowTheTeamFromTheFirstFrame) {
     const TuneControls& t = controls().tune;
+    const auto lines = {t.unitOne, t.ranked[0], t.ranked[1], t.ranked[2]};
     session().frame();
-    EXPECT_EQ(t.unitOne->text(), "");
-    setUnit(SlotId::PA, 482, "150", false);
-    setUnit(SlotId::PB, 1, "79", false);
-    setUnit(SlotId::PC, 2, "78", false);
+    for (const Label* line : lines) {
+        EXPECT_EQ(line->text().rfind("vs this enemy", 0), 0u) << line->text();
+    }
+    for (SlotId id : kAllSlots) {
+        row(id).runeSpeedInput->setText("-1000");
+    }
     session().frame();
-    EXPECT_EQ(t.ranked[0]->text(), "");
-    setUnit(SlotId::PD, 9, "50", false);
-    session().frame();
-    EXPECT_EQ(t.unitOne->text().rfind("vs this enemy", 0), 0u) << t.unitOne->text();
+    EXPECT_EQ(t.unitOne->text(), "vs this enemy: moves first from 0 · 1000 short");
+    for (const Label* line : {t.ranked[0], t.ranked[1], t.ranked[2]}) {
+        EXPECT_EQ(line->text().rfind("vs this enemy: not possible", 0), 0u) << line->text();
+    }
 }
 
 // The lines describe the set-up: hidden in a run with the rune speeds, back after a restart.

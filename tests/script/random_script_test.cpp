@@ -6,14 +6,30 @@
 #include <random>
 #include <sstream>
 
+#include "model/number_text.h"
 #include "script/script_runner.h"
 #include "support/random_script.h"
 
 namespace kt {
 namespace {
 
-// Ten thousand random user actions: the script runs to its end, every dump is well-formed and
-// the turn counts add up.
+// Every base and combat speed label shows the model's value.
+void expectSpeedLabelsMatchTheModel(const nlohmann::json& dump, int number) {
+    for (const char* slot : {"playerA", "playerB", "playerC", "playerD", "enemyPlayerA",
+                             "enemyPlayerB", "enemyPlayerC", "enemyPlayerD"}) {
+        for (const char* speed : {"BaseSpeed", "CombatSpeed"}) {
+            const std::string member = std::string(slot) + speed;
+            const auto& value = dump["model"][member];
+            ASSERT_TRUE(value.is_number()) << member;
+            EXPECT_EQ(dump["controls"][member + "Text"]["text"].get<std::string>(),
+                      formatWhole(value.get<float>()))
+                << member << " at dump " << number;
+        }
+    }
+}
+
+// Ten thousand random user actions: the script runs to its end, every dump is well-formed, the
+// turn counts add up and every speed label shows its model value.
 TEST(RandomScript, TenThousandLinesRunToTheEndWithConsistentCounts) {
     for (unsigned seed : {1u, 2u}) {
         std::ostringstream out, err;
@@ -23,9 +39,11 @@ TEST(RandomScript, TenThousandLinesRunToTheEndWithConsistentCounts) {
         std::istringstream dumps(out.str());
         int count = 0;
         for (std::string line; std::getline(dumps, line); ++count) {
-            const auto model = nlohmann::json::parse(line)["model"];
+            const auto dump = nlohmann::json::parse(line);
+            const auto& model = dump["model"];
             EXPECT_EQ(model["totalTurnCount"].get<int>(),
                       model["PlayerTurnCount"].get<int>() + model["EnemyTurnCount"].get<int>());
+            expectSpeedLabelsMatchTheModel(dump, count);
         }
         EXPECT_EQ(count, 100);
     }
@@ -41,10 +59,12 @@ TEST(RandomScript, AHundredThousandRunPhaseActionsKeepTheTurnCountsConsistent) {
     int count = 0;
     int turns = 0;
     for (std::string line; std::getline(dumps, line); ++count) {
-        const auto model = nlohmann::json::parse(line)["model"];
+        const auto dump = nlohmann::json::parse(line);
+        const auto& model = dump["model"];
         EXPECT_EQ(model["totalTurnCount"].get<int>(),
                   model["PlayerTurnCount"].get<int>() + model["EnemyTurnCount"].get<int>());
         turns += model["totalTurnCount"].get<int>();
+        expectSpeedLabelsMatchTheModel(dump, count);
     }
     EXPECT_EQ(count, 1000);
     EXPECT_GT(turns, 0) << "the script must really play turns";
@@ -69,6 +89,7 @@ void expectSoundDump(const std::string& line) {
     EXPECT_LE(dump["log"].size(), Log::kMaxKeptLines);
     const auto text = dump["controls"]["playerARuneSpeedInput"]["text"].get<std::string>();
     EXPECT_LE(text.size(), 32u * 4) << "a number field holds at most 32 characters";
+    expectSpeedLabelsMatchTheModel(dump, 0);
 }
 
 // Actions picked from what the screen shows at each step: none is refused, the run ends with

@@ -1,4 +1,5 @@
 #include "script/script_runner.h"
+#include "feedback/feedback_fakes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,9 +18,9 @@ struct Played {
     std::string err;
 };
 
-Played play(const std::string& script, ScriptOptions options = {}) {
+Played play(const std::string& script, ScriptOptions options = {}, SessionServices services = {}) {
     std::ostringstream out, err;
-    ScriptRunner runner(options, out, err);
+    ScriptRunner runner(options, out, err, std::move(services));
     std::istringstream in(script);
     Played run{runner.run(in), {}, {}};
     std::istringstream lines(out.str());
@@ -205,12 +206,21 @@ TEST(ScriptRunner, TypeKeepsInnerAndTrailingBlanksAndKeysAppendsPerCharacter) {
 
 // Typing past a field's maximum is cut there, as the window's field cuts it.
 TEST(ScriptRunner, TextPastAFieldsMaximumIsCut) {
+    // The feedback form opens only where a mail account is set up.
+    test::RecordingMailer mailer;
+    SessionServices services;
+    services.mailer = &mailer;
+    services.feedback.account.server = "smtp.maker.example";
+    services.feedback.account.user = "feedback@maker.example";
+    services.feedback.ReceivingEmailAdress = "maker@maker.example";
     const std::string digits(40, '7');
     const Played run =
         play("keys playerARuneSpeedInput " + digits + "\ntype playerBRuneSpeedInput " + digits +
-             "\nclick InfoPageMainFunctionButton\nclick ContactFormButton\nkeys ContactNameInput " +
-             std::string(300, 'n') + "\nkeys ContactMessageInput " + std::string(20'010, 'm') +
-             "\ndump\n");
+                 "\nclick InfoPageMainFunctionButton\nclick ContactFormButton\nkeys "
+                 "ContactNameInput " +
+                 std::string(300, 'n') + "\nkeys ContactMessageInput " + std::string(20'010, 'm') +
+                 "\ndump\n",
+             {}, std::move(services));
     ASSERT_EQ(run.status, kScriptOk) << run.err;
     const auto& controls = run.dumps[0]["controls"];
     EXPECT_EQ(controls["playerARuneSpeedInput"]["text"], digits.substr(0, 32));

@@ -19,16 +19,30 @@ class RunControlTest : public ::testing::Test {
     }
 };
 
-TEST_F(RunControlTest, ScreenStartShowsZerosAndHidesTheRunControls) {
+// The screen shows what the model counts from the first frame: the monster each selector shows
+// (the roster's first, base speed 99, plus the 15 % tower: 113.85, so 114), the tower bonus and
+// the effect values.
+TEST_F(RunControlTest, ScreenStartShowsWhatTheModelCountsAndHidesTheRunControls) {
     for (SlotId id : kAllSlots) {
-        EXPECT_EQ(c.slot(id).baseSpeedText->text(), "0");
-        EXPECT_EQ(c.slot(id).combatSpeedText->text(), "0");
+        EXPECT_EQ(kt.slot(id).baseSpeed, 99.0f);
+        EXPECT_EQ(c.slot(id).baseSpeedText->text(), "99");
+        EXPECT_EQ(c.slot(id).combatSpeedText->text(), "114");
         EXPECT_EQ(c.slot(id).atbText->text(), "0.00");
         EXPECT_FALSE(c.slot(id).atb->visible());
         EXPECT_FALSE(c.slot(id).searchBox->visible());
     }
     EXPECT_EQ(kt.TickSize, 0.015f);
     EXPECT_EQ(kt.side(Side::Player).towerPercentMultiplaier, 0.15f);
+    for (Side side : kBothSides) {
+        const SideControls& s = c.side(side);
+        EXPECT_EQ(
+            s.towerDropdown->options()[static_cast<std::size_t>(s.towerDropdown->value())].text,
+            "15 %");
+        EXPECT_EQ(s.buffDurationInput->text(), "2");
+        EXPECT_EQ(s.debuffDurationInput->text(), "2");
+        EXPECT_EQ(s.surgeValueInput->text(), "100");
+        EXPECT_EQ(s.purgeValueInput->text(), "100");
+    }
     EXPECT_TRUE(c.startHolder->visible());
     for (Element* e : {c.restartHolder, c.addTickHolder, c.addTurnHolder,
                        static_cast<Element*>(c.totalTurnCount),
@@ -36,12 +50,13 @@ TEST_F(RunControlTest, ScreenStartShowsZerosAndHidesTheRunControls) {
         EXPECT_FALSE(e->visible()) << e->name();
     }
     EXPECT_TRUE(kt.UntickAllAdvanceTogglesSciptsArray.empty());
-    EXPECT_EQ(kt.InfoPagesArray.size(), 8u);
+    EXPECT_EQ(kt.InfoPagesArray.size(), kInfoPageCount);
     EXPECT_EQ(kt.AllSkillsIconsArray.size(), 24u);
 }
 
 TEST_F(RunControlTest, StartUpRunTicksOncePerFrameUntilABarReachesAHundred) {
-    c.slot(SlotId::PA).runeSpeedInput->setText("200");  // 0 + 200 + 0 = 200: 3 per tick
+    // 99 + 86 + 14.85 rounds up to 200: 3 per tick; the others, at 114, are far behind.
+    c.slot(SlotId::PA).runeSpeedInput->setText("86");
     c.startButton->click();
     EXPECT_TRUE(kt.start);
     frames(33);
@@ -79,6 +94,9 @@ TEST_F(RunControlTest, ABarJustBelowAHundredKeepsTicking) {
 }
 
 TEST_F(RunControlTest, ZeroSpeedsNeverEndTheStartUpRun) {
+    for (SlotId id : kAllSlots) {
+        c.slot(id).runeSpeedInput->setText("-114");  // 99 - 114 + 14.85 rounds up to 0
+    }
     c.startButton->click();
     frames(500);
     EXPECT_FALSE(kt.maxCalcCompleted);

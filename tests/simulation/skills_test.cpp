@@ -214,8 +214,9 @@ TEST_F(SkillsTest, AManualPurgeAfterGanymedeUsesItsValue) {
 
 TEST_F(SkillsTest, PoseidonsDebuffsTakeTheOtherSidesDuration) {
     acting(Side::Enemy, SkillMonster::Poseidon);
-    kt().side(Side::Player).speedDebuffDuration = 3;
-    kt().side(Side::Enemy).speedDebuffDuration = 5;
+    kt().controls().side(Side::Player).debuffDurationInput->setText("3");
+    kt().controls().side(Side::Enemy).debuffDurationInput->setText("5");
+    ASSERT_EQ(kt().side(Side::Enemy).speedDebuffDuration, 5);
     kt().Skill(Side::Enemy, SkillMonster::Poseidon);
     EXPECT_EQ(kt().side(Side::Enemy).speedDebuffDuration, 2);  // the own side's, written
     for (SlotId id : slotsOf(Side::Player)) {

@@ -25,7 +25,18 @@ struct OffScreen {
     std::vector<std::string> log;
     int skillsPlayed = 0;
 
-    OffScreen() { updateCombatSpeeds(battle); }
+    // As the screen starts: every slot counts the monster its selector shows, the roster's
+    // first, and both sides are ranked, the player side with its predictions.
+    OffScreen() {
+        for (SlotId id : kAllSlots) {
+            battle.slot(id).monster = 0;
+            battle.slot(id).baseSpeed = static_cast<float>(roster().MonsArray[0]);
+        }
+        updateCombatSpeeds(battle);
+        rank();
+        const SidePredictions p = predictPlayerSide(battle);
+        log.insert(log.end(), p.lines.begin(), p.lines.end());
+    }
 
     void rank() {
         for (Side s : kBothSides) {

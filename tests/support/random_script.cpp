@@ -194,7 +194,9 @@ std::string randomLiveAction(const ElementTree& tree, std::mt19937& random) {
                 toggles.push_back(e);
                 break;
             case ElementKind::Button:
-                buttons.push_back(e);
+                if (static_cast<const Button*>(e)->interactive()) {
+                    buttons.push_back(e);
+                }
                 break;
             default: {
                 // A holder of exactly one button is clicked through it, when that one is shown.

@@ -21,7 +21,7 @@ inline LineUp sampleLineUp() {
     lineUp.slot(SlotId::PB) = {monster("Abellio"), "-5", false};
     lineUp.slot(SlotId::PC) = {monster("Homunculus(Attack)"), "", true};
     lineUp.slot(SlotId::PD) = {monster("Kai'en"), "2147483647", false};
-    lineUp.slot(SlotId::EPA) = {std::nullopt, "98", false};
+    lineUp.slot(SlotId::EPA) = {monster("Chiwu"), "98", false};
     lineUp.slot(SlotId::EPB) = {monster("Feng Yan"), "0", true};
     lineUp.slot(SlotId::EPC) = {static_cast<RosterIndex>(kRosterSize - 1), "77", false};
     lineUp.slot(SlotId::EPD) = {monster("Bernard"), "", true};
@@ -42,7 +42,9 @@ inline std::vector<FieldEdit> everyFieldEdit() {
     for (SlotId id : kAllSlots) {
         const std::string tag = shortTag(id);
         edits.push_back({tag + " monster", [id](LineUp& l) { l.slot(id).monster = 17; }});
-        edits.push_back({tag + " first monster", [id](LineUp& l) { l.slot(id).monster = 0; }});
+        edits.push_back({tag + " last monster", [id](LineUp& l) {
+                             l.slot(id).monster = static_cast<RosterIndex>(kRosterSize - 1);
+                         }});
         edits.push_back({tag + " rune speed", [id](LineUp& l) { l.slot(id).runeSpeed = "-12"; }});
         edits.push_back({tag + " swift set", [id](LineUp& l) { l.slot(id).swiftSet = true; }});
     }

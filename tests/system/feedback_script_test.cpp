@@ -63,13 +63,19 @@ class FeedbackScriptTest : public ::testing::Test {
     }
 
     // Runs the script; the first dump as JSON.
-    QJsonObject run(const std::string& settings) {
+    QJsonObject run(const std::string& settings, const std::string& lines = kUserScript) {
         SystemServices system(settings, settingsLog);
-        std::istringstream script(kUserScript);
+        std::istringstream script(lines);
         ScriptRunner runner({}, out, err, system.sessionServices());
         status = runner.run(script);
-        const std::string firstLine = out.str().substr(0, out.str().find('\n'));
-        return QJsonDocument::fromJson(QByteArray::fromStdString(firstLine)).object();
+        return dumpNumber(0);
+    }
+    QJsonObject dumpNumber(std::size_t n) const {
+        std::istringstream lines(out.str());
+        std::string line;
+        for (std::size_t i = 0; i <= n && std::getline(lines, line); ++i) {
+        }
+        return QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
     }
     static bool visible(const QJsonObject& dump, const char* control) {
         return dump["controls"][control]["visible"].toBool();
@@ -110,11 +116,30 @@ TEST_F(FeedbackScriptTest, WrongPasswordEndsOnTheErrorScreenWithTheContentKept) 
     EXPECT_THAT(out.str() + err.str(), Not(HasSubstr("not-the-password")));
 }
 
-TEST_F(FeedbackScriptTest, WithoutSettingsTheFormChecksButCannotSend) {
+TEST_F(FeedbackScriptTest, AfterAFailedSendTheUserClosesTheErrorAndSendsAgain) {
+    const std::string script =
+        std::string(kUserScript) +
+        "click ContactErrorCloseButton\ndump\nclick ContactSubmitButton\ndump\n";
+    run(settingsFile("not-the-password"), script);
+    EXPECT_EQ(status, kScriptOk);
+    const QJsonObject back = dumpNumber(1);
+    EXPECT_FALSE(visible(back, "ContactErrorScreen"));
+    EXPECT_TRUE(visible(back, "ContactSubmitButton"));
+    EXPECT_EQ(back["controls"]["ContactNameInput"]["text"].toString(), "Ann");
+    EXPECT_EQ(back["controls"]["ContactEmailInput"]["text"].toString(), "ann@example.org");
+    EXPECT_EQ(back["controls"]["ContactMessageInput"]["text"].toString(), "Hello there");
+    const QJsonObject again = dumpNumber(2);
+    EXPECT_TRUE(visible(again, "ContactErrorScreen")) << "the second attempt was sent and failed";
+    EXPECT_FALSE(visible(again, "ContactSubmitButton"));
+}
+
+TEST_F(FeedbackScriptTest, WithoutSettingsTheHelpMenuSaysFeedbackIsNotSetUp) {
     const QJsonObject dump = run(world->folder.file("absent.ini"));
-    EXPECT_TRUE(visible(dump, "ContactErrorScreen"));
-    EXPECT_EQ(dump["warnings"].toArray().last().toString(),
-              "Feedback mail account is not set up: SMTP_Server");
+    EXPECT_EQ(status, kScriptOk);
+    EXPECT_FALSE(dump["controls"]["ContactFormButton"]["interactive"].toBool());
+    EXPECT_TRUE(visible(dump, "ContactFormUnavailableText"));
+    EXPECT_FALSE(visible(dump, "EasyContactFormReference"));
+    EXPECT_THAT(err.str(), HasSubstr("line 2: refused: ContactFormButton is not interactive"));
     EXPECT_EQ(
         settingsLog.takeWarnings(),
         std::vector<std::string>{"Settings file not found: " + world->folder.file("absent.ini")});

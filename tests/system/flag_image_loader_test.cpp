@@ -31,8 +31,7 @@ TEST(FlagImageLoader, CountrySelectorOffersEveryCountryWithAFlag) {
     services.images = &flags;
     CalculatorSession session(services);
     session.start();
-    session.tree().findAs<Button>("InfoPageMainFunctionButton")->click();
-    session.tree().findAs<Button>("ContactFormButton")->click();
+    session.calculator().ContactForm();
     const OptionList& options =
         session.tree().findAs<Dropdown>("ContactCountryDropdown")->options();
     ASSERT_EQ(options.size(), 1 + kCountryCount - 1);

@@ -71,7 +71,7 @@ TEST_F(LineUpFileStoreTest, TheFileReadsAsDocumented) {
     EXPECT_EQ(entry["name"], "Arena");
     EXPECT_EQ(entry["slots"]["PA"],
               LineUpJson::parse(R"({"monster": 482, "runeSpeed": "120", "swiftSet": true})"));
-    EXPECT_EQ(entry["slots"]["PB"]["monster"], nullptr);
+    EXPECT_EQ(entry["slots"]["PB"]["monster"], 0);
     EXPECT_EQ(entry["sides"]["player"]["tower"], 15);
     EXPECT_EQ(entry["mode"], "RTA");
     // A float is written as its shortest text, not as the double it widens to.
@@ -170,7 +170,7 @@ TEST_F(LineUpFileStoreTest, UnknownMembersSurviveARewrite) {
 TEST_F(LineUpFileStoreTest, MembersOfTheWrongTypeReadAsStartValuesWithAWarning) {
     test::writeFile(file(), R"({"format": 1, "lineUps": [{"name": "odd",
       "slots": {"PA": {"monster": "Tiana", "runeSpeed": 120, "swiftSet": "yes"},
-                "PB": {"monster": 600}, "PC": []},
+                "PB": {"monster": 600}, "PC": [], "PD": {"monster": null}},
       "sides": {"enemy": {"tower": 20, "buffDuration": 2.5, "surgeValue": "lots",
                           "leaderPercent": 99999999999}},
       "mode": "PvE"}]})");
@@ -192,7 +192,8 @@ TEST_F(LineUpFileStoreTest, MembersOfTheWrongTypeReadAsStartValuesWithAWarning) 
                             "value is used",
                             "line-up \"odd\": mode: is not \"RTA\" or \"Arena\"; the start value "
                             "is used"));
-    // Values of the right type but outside what the screen offers are the screen's to judge.
+    // Values of the right type but outside what the screen offers are the screen's to judge; a
+    // null monster, from a file of the time a slot could hold none, is the first monster.
     LineUp expected;
     expected.slot(SlotId::PB).monster = 600;
     expected.side(Side::Enemy).towerPercent = 20;

@@ -1,0 +1,74 @@
+#include "screen/caption_hints.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/controls.h"
+
+namespace kt {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kHints = {{
+    {"BASE", "The monster's base speed, from the roster."},
+    {"RUNE", "The unit's rune speed, as its rune screen shows it (swift bonus included)."},
+    {"Swift", "Tick when the unit wears a swift set; its exact quarter of base speed counts."},
+    {"SPEED", "The unit's combat speed: base, rune, tower and leader bonus, rounded up."},
+    {"BAR", "The unit's attack bar; at 100 or more the unit takes its turn."},
+    {"TURNS", "The turns this team has taken in the run."},
+    {"TURNS, BOTH TEAMS", "The turns both teams have taken in the run."},
+    {"RUNE NEEDED",
+     "The least rune speed this unit needs to move right after your unit 1, against an enemy "
+     "exactly as fast as your unit 1."},
+    {"Leader", "Tick when the team's leader skill raises speed, then pick its percentage."},
+    {"Tower", "The team's speed tower bonus, taken from each unit's base speed."},
+    {"Swap", "Tick on one of two equally fast units, then press Swap here on the other."},
+    {"Swap here", "Exchange monster, rune speed and swift set with the unit whose Swap is on."},
+    {"BUFF TURNS", "How many of its own turns a speed buff lasts on a unit of this team."},
+    {"SLOW TURNS", "How many of its own turns a slow lasts on a unit of this team."},
+    {"SURGE", "How many points an attack-bar boost from this team adds."},
+    {"PURGE", "How many points an attack-bar cut from this team takes away."},
+    {"Surge", "Boost this unit's attack bar at the end of the acting unit's turn."},
+    {"Purge", "Cut this unit's attack bar at the end of the acting unit's turn."},
+    {"Buff", "Buff this unit: 30 % more speed for a number of its own turns."},
+    {"Slow", "Slow this unit: 30 % less speed for a number of its own turns."},
+    {"Marks vs formula enemy",
+     "Tick to judge the typed rune speeds against an enemy exactly as fast as your unit 1, not "
+     "against the enemy team entered."},
+    {"TYPE A NAME", "Type part of a monster's name, then pick a match from the list below."},
+    {"RTA", "Real-time arena mode is in force: a tick adds 1.5 % of combat speed to each bar."},
+    {"Arena", "Arena mode is in force: a tick adds 7 % of combat speed to each bar."},
+    {"Skills",
+     "The turn order lets each unit with a skill play it on its turn, as its skill button does; "
+     "off, every turn is plain."},
+}};
+
+void giveHints(Element& e) {
+    std::string_view hint = captionHint(e.caption());
+    if (hint.empty() && e.caption().empty() && e.kind() == ElementKind::Label) {
+        hint = captionHint(static_cast<const Label&>(e).text());
+    }
+    if (!hint.empty()) {
+        e.setHint(std::string(hint));
+    }
+    for (const auto& child : e.children()) {
+        giveHints(*child);
+    }
+}
+
+}  // namespace
+
+std::string_view captionHint(std::string_view caption) {
+    for (const auto& [name, hint] : kHints) {
+        if (name == caption) {
+            return hint;
+        }
+    }
+    return {};
+}
+
+void giveCaptionsTheirHints(Element& root) {
+    giveHints(root);
+}
+
+}  // namespace kt

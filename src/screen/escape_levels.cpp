@@ -1,0 +1,51 @@
+#include "screen/escape_levels.h"
+
+#include <array>
+#include <functional>
+
+#include "screen/contact_form_panel.h"
+
+namespace kt {
+
+namespace {
+
+struct Level {
+    std::function<bool()> open;
+    std::function<void()> close;
+};
+
+// A search box the user can close: open, in the set-up, where its Find button shows.
+SlotControls* openSearch(ScreenControls& c) {
+    for (SlotControls& s : c.slots) {
+        if (s.searchBox->visible() && s.searchButton->visible()) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool closeInnermost(Screen& screen) {
+    ScreenControls& c = screen.controls;
+    const ContactFormControls form = findContactFormControls(screen.tree);
+    // Innermost first: each level lies over the ones after it. The info menu's close steps back
+    // from the help pages to the menu, and from the menu to the calculator.
+    const std::array<Level, 5> levels = {{
+        {[&] { return form.sentScreen->visible(); }, [&] { form.sentCloseButton->click(); }},
+        {[&] { return form.errorScreen->visible(); }, [&] { form.errorCloseButton->click(); }},
+        {[&] { return form.panel->visible(); }, [&] { form.closeButton->click(); }},
+        {[&] { return c.infoPageMain->visible(); },
+         [&] { c.infoButtons[static_cast<std::size_t>(InfoButton::Close)]->click(); }},
+        {[&] { return openSearch(c) != nullptr; }, [&] { openSearch(c)->searchButton->click(); }},
+    }};
+    for (const Level& level : levels) {
+        if (level.open()) {
+            level.close();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kt
