@@ -13,11 +13,8 @@ namespace {
 
 using paint::drawElided;
 using paint::fillRounded;
+using paint::qt;
 using paint::textOn;
-
-QString qt(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 int px(double logical, double scale) {
     return static_cast<int>(std::lround(logical * scale));

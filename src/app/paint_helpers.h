@@ -3,10 +3,16 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <string>
 
 class QPainter;
 
 namespace kt::paint {
+
+// Texts of the element tree are UTF-8.
+inline QString qt(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // A rounded rectangle, antialiased, with an optional one-pixel border.
 void fillRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill,

@@ -18,11 +18,8 @@ namespace {
 
 using paint::drawElided;
 using paint::fillRounded;
+using paint::qt;
 using paint::textOn;
-
-QString qt(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // Labels, images and bars without children of their own: they show, and take no input.
 bool isPassive(const Element& element) {

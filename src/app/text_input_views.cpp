@@ -7,15 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/paint_helpers.h"
 #include "app/theme.h"
 
 namespace kt {
 
 namespace {
 
-QString qt(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using paint::qt;
 
 // Focus that moves because the window lost activation or a menu popped up does not end
 // editing: the user has not tapped anywhere else on the screen.
