@@ -117,6 +117,11 @@ std::string formatWhole(float value) {
         return *special;
     }
     char buf[64];
+    // Speeds are whole numbers: those print as integers, far cheaper and with the same digits.
+    if (std::trunc(value) == value && std::fabs(value) < 2147483648.0f) {
+        char* end = std::to_chars(buf, buf + sizeof buf, static_cast<long>(value)).ptr;
+        return std::string(buf, end);
+    }
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
                                    std::chars_format::fixed, 0);
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
