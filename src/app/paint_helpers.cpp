@@ -1,5 +1,6 @@
 #include "app/paint_helpers.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -18,6 +19,24 @@ void drawRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill
     p.setPen(border.isValid() ? QPen(border, 1) : Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+// Whether `text` surely fits in `width` without shaping it: most texts on the screen are short
+// and shaping each one twice, to measure and to draw, doubled the cost of painting text. Summed
+// advances of plain Latin letters err by kerning only, which the pixel of room absorbs.
+bool surelyFits(const QFontMetricsF& metrics, const QString& text, int width) {
+    constexpr char16_t kFirstCombiningMark = 0x0300;
+    double advance = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= kFirstCombiningMark) {
+            return false;
+        }
+        advance += metrics.horizontalAdvance(c);
+        if (advance + 1 > width) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -55,6 +74,11 @@ QColor textOn(const QColor& fill) {
 }
 
 void drawElided(QPainter& p, const QRect& r, int flags, const QString& text) {
+    const QFontMetricsF metrics(p.font());
+    if (surelyFits(metrics, text, r.width())) {
+        p.drawText(r, flags, text);
+        return;
+    }
     p.drawText(r, flags, p.fontMetrics().elidedText(text, Qt::ElideRight, r.width()));
 }
 
