@@ -8,7 +8,8 @@ KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings
     : controls_(controls),
       platform_(platform),
       links_(std::move(links)),
-      turnOrder_(controls.timeline, *controls.searchInputBackGround) {
+      turnOrder_(controls.timeline, *controls.searchInputBackGround),
+      screenChanges_(platform.tree) {
     handlers_ = makeHandlerTable(*this);
     bindControls(*this, handlers_);
 }

@@ -22,6 +22,7 @@
 #include "screen/handler_table.h"
 #include "screen/link_settings.h"
 #include "screen/screen_controls.h"
+#include "screen/tree_change_mark.h"
 #include "screen/turn_order_timeline.h"
 
 namespace kt {
@@ -244,6 +245,7 @@ class KeltoTicks : public FrameClient {
     HandlerTable handlers_;
     std::optional<TuneInputs> tuneInputs_;
     TurnOrderTimeline turnOrder_;
+    TreeChangeMark screenChanges_;
 };
 
 }  // namespace kt

@@ -146,6 +146,10 @@ void KeltoTicks::showBar(SlotId id) {
 
 void KeltoTicks::lateUpdate() {
     closeIdleSearchBoxes();
+    // An idle frame changes nothing on the screen, and so leaves nothing to look ahead at again.
+    if (!screenChanges_.take()) {
+        return;
+    }
     refreshTuneRanges();
     turnOrder_.refresh(battle);
 }
