@@ -44,6 +44,9 @@ void applyLook(QApplication& app) {
     palette.setColor(QPalette::ToolTipText, theme::kText);
     palette.setColor(QPalette::PlaceholderText, theme::kTextDim);
     app.setPalette(palette);
+    // Widgets start in the screen's own text font: a default font of another size would be
+    // loaded and laid out once for every field and list only to be replaced at once.
+    QApplication::setFont(theme::textFont(QApplication::font(), 1.0));
 }
 
 }  // namespace kt

@@ -1,0 +1,73 @@
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include "app/paint_helpers.h"
+
+namespace {
+
+// Transparent, so that a shape kept as a picture and copied lands exactly as drawn.
+QImage blank(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The shape as one antialiased outline, the way it looks when nothing splits it.
+QImage drawnInOneGo(QSize canvas, const QRectF& r, double radius, const QColor& fill,
+                    const QColor& border) {
+    QImage image = blank(canvas);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(border.isValid() ? QPen(border, 1) : Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    return image;
+}
+
+QImage drawnByHelper(QSize canvas, const QRectF& r, double radius, const QColor& fill,
+                     const QColor& border) {
+    QImage image = blank(canvas);
+    QPainter p(&image);
+    kt::paint::fillRounded(p, r, radius, fill, border);
+    return image;
+}
+
+}  // namespace
+
+class PaintHelpersTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    // Tall shapes are drawn in pieces; each piece must give the pixels of the whole outline.
+    void roundedShapesMatchOneOutline_data() {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("border");
+        const QColor panel(0x2B, 0x35, 0x48);
+        const QColor edge(0x44, 0x52, 0x6B);
+        QTest::newRow("small cached button") << QRectF(4, 4, 80, 32) << 7.0 << panel << edge;
+        QTest::newRow("pill toggle") << QRectF(3, 5, 96, 36) << 18.0 << panel << edge;
+        QTest::newRow("tall panel, border") << QRectF(2, 3, 300, 370) << 8.0 << panel << edge;
+        QTest::newRow("tall panel, no border")
+            << QRectF(2, 3, 300, 370) << 8.0 << panel << QColor();
+        QTest::newRow("translucent panel")
+            << QRectF(1, 1, 260, 200) << 8.0 << QColor(0x74, 0x4C, 0xD8, 120) << edge;
+        QTest::newRow("half-pixel edges") << QRectF(1.5, 2.5, 250, 150) << 8.0 << panel << edge;
+        QTest::newRow("big radius") << QRectF(0, 0, 120, 120) << 40.0 << panel << edge;
+        QTest::newRow("narrow") << QRectF(0, 0, 2, 90) << 1.0 << panel << QColor();
+    }
+    void roundedShapesMatchOneOutline() {
+        QFETCH(QRectF, rect);
+        QFETCH(double, radius);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, border);
+        const QSize canvas(320, 400);
+        QCOMPARE(drawnByHelper(canvas, rect, radius, fill, border),
+                 drawnInOneGo(canvas, rect, radius, fill, border));
+    }
+};
+
+QTEST_MAIN(PaintHelpersTest)
+#include "paint_helpers_test.moc"
