@@ -16,27 +16,34 @@ namespace {
 
 // Qt's raster engine hands any blend of more than about a hundred spans to a pool of worker
 // threads, and the first paint waited milliseconds for that pool to start. A tall shape is
-// therefore blended in pieces of fewer spans: its ends in bands a few lines high, its straight
-// middle as a plain rectangle between two one-pixel edge columns. Each piece draws the same
-// antialiased outline under a clip, so every pixel comes out as if drawn in one go.
+// therefore blended in pieces of fewer spans: its rounded ends in bands a few lines high, and
+// its straight middle as a plain rectangle between two one-pixel edge columns. The pieces are
+// antialiased outlines under a clip, so every pixel comes out as if drawn in one go (within a
+// level where another of Qt's rasterisers draws a half-covered edge).
 constexpr int kBandLines = 12;
 constexpr int kColumnLines = 64;
 
-void drawRoundedOutline(QPainter& p, const QRectF& r, double radius, const QColor& fill,
-                        const QColor& border) {
+void drawOutline(QPainter& p, const QRectF& r, double radius, const QColor& fill,
+                 const QColor& border) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(border.isValid() ? QPen(border, 1) : Qt::NoPen);
     p.setBrush(fill);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    const QRectF inset = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    if (radius > 0) {
+        p.drawRoundedRect(inset, radius, radius);
+    } else {
+        p.drawRect(inset);
+    }
 }
 
-void drawRoundedPieces(QPainter& p, const QRectF& r, double radius, const QColor& fill,
+// Draws the outline of `r` within `area` only, `lines` rows at a time.
+void drawOutlinePieces(QPainter& p, const QRectF& r, double radius, const QColor& fill,
                        const QColor& border, const QRect& area, int lines) {
     for (int y = area.top(); y <= area.bottom(); y += lines) {
         p.save();
         p.setClipRect(QRect(area.left(), y, area.width(), std::min(lines, area.bottom() + 1 - y)),
                       Qt::IntersectClip);
-        drawRoundedOutline(p, r, radius, fill, border);
+        drawOutline(p, r, radius, fill, border);
         p.restore();
     }
 }
@@ -45,27 +52,29 @@ void drawRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill
                  const QColor& border) {
     const QRect whole = r.toAlignedRect();
     if (whole.height() <= kBandLines) {
-        drawRoundedOutline(p, r, radius, fill, border);
+        drawOutline(p, r, radius, fill, border);
         return;
     }
     // Rows that the rounded corners reach, counted from each end.
     const int cap = static_cast<int>(std::ceil(radius)) + 1;
-    if (whole != r || fill.alpha() != 255 || whole.height() <= 2 * cap || whole.width() < 3) {
-        drawRoundedPieces(p, r, radius, fill, border, whole, kBandLines);
+    if (whole != r || fill.alpha() != 255 || whole.height() <= 2 * cap + 2 || whole.width() < 3) {
+        drawOutlinePieces(p, r, radius, fill, border, whole, kBandLines);
         return;
     }
     const int width = whole.width();
-    const int middleHeight = whole.height() - 2 * cap;
-    drawRoundedPieces(p, r, radius, fill, border, QRect(whole.left(), whole.top(), width, cap),
+    const QRect middle(whole.left(), whole.top() + cap, width, whole.height() - 2 * cap);
+    drawOutlinePieces(p, r, radius, fill, border, QRect(whole.left(), whole.top(), width, cap),
                       kBandLines);
-    drawRoundedPieces(p, r, radius, fill, border,
-                      QRect(whole.left(), whole.bottom() + 1 - cap, width, cap), kBandLines);
-    const int middleTop = whole.top() + cap;
-    drawRoundedPieces(p, r, radius, fill, border, QRect(whole.left(), middleTop, 1, middleHeight),
-                      kColumnLines);
-    drawRoundedPieces(p, r, radius, fill, border, QRect(whole.right(), middleTop, 1, middleHeight),
-                      kColumnLines);
-    p.fillRect(QRect(whole.left() + 1, middleTop, width - 2, middleHeight), fill);
+    drawOutlinePieces(p, r, radius, fill, border,
+                      QRect(whole.left(), middle.bottom() + 1, width, cap), kBandLines);
+    // Between the corners the outline is straight: a plain rectangle reaching past the middle
+    // gives the same edge pixels there.
+    const QRectF straight(r.left(), middle.top() - 1, r.width(), middle.height() + 2);
+    for (const int column : {whole.left(), whole.right()}) {
+        drawOutlinePieces(p, straight, 0, fill, border,
+                          QRect(column, middle.top(), 1, middle.height()), kColumnLines);
+    }
+    p.fillRect(middle.adjusted(1, 0, -1, 0), fill);
 }
 
 // Whether `text` surely fits in `width` without shaping it: most texts on the screen are short

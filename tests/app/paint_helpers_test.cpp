@@ -1,6 +1,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 #include "app/paint_helpers.h"
 
@@ -33,13 +35,29 @@ QImage drawnByHelper(QSize canvas, const QRectF& r, double radius, const QColor&
     return image;
 }
 
+// Two antialiasing paths of Qt may round a half-covered pixel one level apart; more is a
+// visible fault.
+int largestChannelDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb pa = a.pixel(x, y);
+            const QRgb pb = b.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
+                          std::abs(qBlue(pa) - qBlue(pb)), std::abs(qAlpha(pa) - qAlpha(pb))});
+        }
+    }
+    return largest;
+}
+
 }  // namespace
 
 class PaintHelpersTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    // Tall shapes are drawn in pieces; each piece must give the pixels of the whole outline.
+    // Tall shapes are drawn in pieces; together they must give the pixels of the whole outline.
     void roundedShapesMatchOneOutline_data() {
         QTest::addColumn<QRectF>("rect");
         QTest::addColumn<double>("radius");
@@ -64,8 +82,10 @@ class PaintHelpersTest : public QObject {
         QFETCH(QColor, fill);
         QFETCH(QColor, border);
         const QSize canvas(320, 400);
-        QCOMPARE(drawnByHelper(canvas, rect, radius, fill, border),
-                 drawnInOneGo(canvas, rect, radius, fill, border));
+        const QImage drawn = drawnByHelper(canvas, rect, radius, fill, border);
+        const QImage reference = drawnInOneGo(canvas, rect, radius, fill, border);
+        const int difference = largestChannelDifference(drawn, reference);
+        QVERIFY2(difference <= 1, qPrintable(QStringLiteral("off by %1").arg(difference)));
     }
 };
 
