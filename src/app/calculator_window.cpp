@@ -95,10 +95,7 @@ void CalculatorWindow::restoreLastSetUp() {
         for (const std::string& warning : last.warnings) {
             session().log().warning(warning);
         }
-        // Nothing shows the first screen yet but the frame driver, which listens to it.
-        frames_.releaseSession();
-        host_.loadNow(*last.lineUp, "the set-up of the last launch");
-        frames_.setSession(session());
+        host_.loadOnFirstScreen(*last.lineUp, "the set-up of the last launch");
     }
     // A file found broken at launch is reported where the user looks: on the line-ups panel.
     for (const std::string& notice : notices) {

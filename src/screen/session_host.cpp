@@ -62,12 +62,21 @@ void SessionHost::loadNow(const LineUp& lineUp, const std::string& what) {
     }
     log.setSink(logSink_);
     session_->start();
+    enter(lineUp, what);
+    if (onReplaced) {
+        onReplaced();
+    }
+}
+
+void SessionHost::loadOnFirstScreen(const LineUp& lineUp, const std::string& what) {
+    enter(lineUp, what);
+}
+
+void SessionHost::enter(const LineUp& lineUp, const std::string& what) {
+    Log& log = session_->log();
     log.line("Loading " + what + " on a fresh screen.");
     for (const std::string& warning : enterLineUp(session_->calculator(), lineUp)) {
         log.warning(what + ": " + warning);
-    }
-    if (onReplaced) {
-        onReplaced();
     }
 }
 

@@ -35,6 +35,9 @@ class SessionHost : public SetUpLoader {
     void setLogSink(Log::Sink sink);
 
     void loadNow(const LineUp& lineUp, const std::string& what);
+    // What loadNow gives, on the first screen itself while nothing has touched it yet: a launch
+    // that restores a set-up builds one screen, not two.
+    void loadOnFirstScreen(const LineUp& lineUp, const std::string& what);
     void requestLoad(LineUp lineUp, std::string what) override;
     // Does a requested load, if any; true when the screen was replaced.
     bool settle();
@@ -47,6 +50,7 @@ class SessionHost : public SetUpLoader {
 
   private:
     void attachPanel();
+    void enter(const LineUp& lineUp, const std::string& what);
 
     SessionServices services_;
     LineUpStore* store_;

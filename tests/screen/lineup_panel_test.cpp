@@ -1,5 +1,7 @@
 #include "screen/lineup_panel.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -132,6 +134,32 @@ TEST_F(LineUpPanelTest, LoadingReplacesTheScreenOnceTheClickIsOver) {
     EXPECT_THAT(host_.session().log().takeLines(),
                 Contains("Loading line-up \"sample\" on a fresh screen."));
     EXPECT_FALSE(host_.settle());
+}
+
+// A launch that restores its last set-up enters it on the first screen rather than building a
+// second one: the screen must come out as a load onto a fresh screen leaves it.
+TEST(SessionHostFirstScreen, LoadingThereMatchesALoadOntoAFreshScreen) {
+    test::MemoryLineUpStore store;
+    SessionHost replaced({}, &store, nullptr);
+    SessionHost first({}, &store, nullptr);
+    replaced.loadNow(test::sampleLineUp(), "the set-up of the last launch");
+    first.loadOnFirstScreen(test::sampleLineUp(), "the set-up of the last launch");
+
+    KeltoTicks& a = replaced.session().calculator();
+    KeltoTicks& b = first.session().calculator();
+    EXPECT_EQ(lineUpOf(b), test::sampleLineUp());
+    EXPECT_EQ(b.battle, a.battle);
+    // A replaced screen also carries the start lines of the screen it replaced.
+    const auto fromLoading = [](std::vector<std::string> lines) {
+        lines.erase(lines.begin(), std::find(lines.begin(), lines.end(),
+                                             "Loading the set-up of the last launch on a fresh "
+                                             "screen."));
+        return lines;
+    };
+    const std::vector<std::string> loaded = fromLoading(first.session().log().takeLines());
+    EXPECT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded, fromLoading(replaced.session().log().takeLines()));
+    EXPECT_EQ(first.session().log().takeWarnings(), replaced.session().log().takeWarnings());
 }
 
 TEST_F(LineUpPanelTest, LoadingDuringARunIsRefused) {
