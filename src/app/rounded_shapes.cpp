@@ -1,0 +1,159 @@
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <cmath>
+
+#include "app/paint_helpers.h"
+
+namespace kt::paint {
+
+namespace {
+
+// Qt's raster engine hands any blend of more than about a hundred spans to a pool of worker
+// threads, and the first paint waited milliseconds for that pool to start. An antialiased
+// outline gives several spans a row, so it is never blended over more rows than this at once.
+constexpr int kOutlineRows = 12;
+
+void drawOutline(QPainter& p, const QRectF& r, double radius, const QColor& fill,
+                 const QColor& border) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(border.isValid() ? QPen(border, 1) : Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+void drawOutlineInBands(QPainter& p, const QRectF& r, double radius, const QColor& fill,
+                        const QColor& border) {
+    const QRect whole = r.toAlignedRect();
+    for (int y = whole.top(); y <= whole.bottom(); y += kOutlineRows) {
+        p.save();
+        p.setClipRect(QRect(whole.left(), y, whole.width(), kOutlineRows), Qt::IntersectClip);
+        drawOutline(p, r, radius, fill, border);
+        p.restore();
+    }
+}
+
+// One axis of a shape cut into its two rounded ends and the straight middle between them. The
+// shape's tile holds both ends with one straight row or column between them, which the middle
+// repeats; an axis too short for that is its tile's own length and is not cut.
+struct Piece {
+    int at = 0;
+    int from = 0;
+    int length = 0;
+    bool middle = false;
+};
+
+struct Cut {
+    Piece pieces[3];
+    int count = 0;
+};
+
+int tileLength(int length, int end) {
+    return std::min(length, 2 * end + 1);
+}
+
+Cut cut(int length, int end) {
+    if (length == tileLength(length, end)) {
+        return {{{0, 0, length, false}}, 1};
+    }
+    return {{{0, 0, end, false},
+             {end, end, length - 2 * end, true},
+             {length - end, end + 1, end, false}},
+            3};
+}
+
+// The shape's ends and edges drawn once at a size that holds them, shared by every shape of
+// its radius and colours whatever its size: sixteen buttons and eight selectors cost one.
+QPixmap tileFor(int width, int height, double radius, const QColor& fill, const QColor& border) {
+    const QString key = QStringLiteral("kt-shape-%1x%2-%3-%4-%5")
+                            .arg(width)
+                            .arg(height)
+                            .arg(radius)
+                            .arg(fill.rgba())
+                            .arg(border.isValid() ? border.rgba() : 0);
+    QPixmap tile;
+    if (!QPixmapCache::find(key, &tile)) {
+        tile = QPixmap(width, height);
+        tile.fill(Qt::transparent);
+        QPainter into(&tile);
+        drawOutlineInBands(into, QRectF(0, 0, width, height), radius, fill, border);
+        into.end();
+        QPixmapCache::insert(key, tile);
+    }
+    return tile;
+}
+
+// Draws `target`, a stretch of a shape's straight middle, from one straight line of its tile
+// (a column when `across`, else a row), `length` pixels of it from `from` on. Runs of the
+// plain fill colour are filled; the rest, border and antialiased edge, is copied stretched:
+// blending only those keeps a large panel as cheap as a small one.
+void drawStraight(QPainter& p, const QPixmap& tile, const QImage& pixels, const QRect& target,
+                  bool across, int line, int from, int length, const QColor& fill) {
+    const QRgb plain = fill.rgba();
+    const auto isPlain = [&](int k) {
+        return (across ? pixels.pixel(line, from + k) : pixels.pixel(from + k, line)) == plain;
+    };
+    for (int k = 0; k < length;) {
+        const bool filled = isPlain(k);
+        int next = k + 1;
+        while (next < length && isPlain(next) == filled) {
+            ++next;
+        }
+        const int run = next - k;
+        const QRect part = across ? QRect(target.left(), target.top() + k, target.width(), run)
+                                  : QRect(target.left() + k, target.top(), run, target.height());
+        if (filled) {
+            p.fillRect(part, fill);
+        } else {
+            p.drawPixmap(part, tile,
+                         across ? QRect(line, from + k, 1, run) : QRect(from + k, line, run, 1));
+        }
+        k = next;
+    }
+}
+
+}  // namespace
+
+void fillRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill,
+                 const QColor& border) {
+    const QRect whole = r.toAlignedRect();
+    if (whole != r || whole.isEmpty()) {
+        drawOutlineInBands(p, r, radius, fill, border);
+        return;
+    }
+    // Rows and columns that a rounded corner reaches.
+    const int end = static_cast<int>(std::ceil(radius)) + 1;
+    const Cut across = cut(whole.width(), end);
+    const Cut down = cut(whole.height(), end);
+    const QPixmap tile = tileFor(tileLength(whole.width(), end), tileLength(whole.height(), end),
+                                 radius, fill, border);
+    if (across.count == 1 && down.count == 1) {
+        p.drawPixmap(whole.topLeft(), tile);
+        return;
+    }
+    const QImage pixels = tile.toImage();
+    const bool opaque = fill.alpha() == 255;
+    p.save();
+    // The middle repeats one row or column of the tile: copied, never blurred.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (int row = 0; row < down.count; ++row) {
+        const Piece& y = down.pieces[row];
+        for (int column = 0; column < across.count; ++column) {
+            const Piece& x = across.pieces[column];
+            const QRect target(whole.left() + x.at, whole.top() + y.at, x.length, y.length);
+            if (x.middle && y.middle && opaque) {
+                p.fillRect(target, fill);
+            } else if (x.middle != y.middle && opaque) {
+                drawStraight(p, tile, pixels, target, x.middle, x.middle ? x.from : y.from,
+                             x.middle ? y.from : x.from, x.middle ? y.length : x.length, fill);
+            } else {
+                p.drawPixmap(
+                    target, tile,
+                    QRect(x.from, y.from, x.middle ? 1 : x.length, y.middle ? 1 : y.length));
+            }
+        }
+    }
+    p.restore();
+}
+
+}  // namespace kt::paint
