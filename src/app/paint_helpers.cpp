@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
+#include <cmath>
 
 #include "app/theme.h"
 
@@ -46,14 +46,22 @@ void drawElided(QPainter& p, const QRect& r, int flags, const QString& text) {
 void drawChevron(QPainter& p, const QRectF& r, const QColor& color, double width) {
     const QPointF c = r.center();
     const double h = std::min(r.width(), r.height()) / 5;
-    QPainterPath path;
-    path.moveTo(c.x() - h, c.y() - h / 2);
-    path.lineTo(c.x(), c.y() + h / 2);
-    path.lineTo(c.x() + h, c.y() - h / 2);
+    // Two arms at 45 degrees meeting at the tip, filled as one outline `width` wide: each edge
+    // lies half the width from its arm, and the edges of the two arms meet above and below
+    // the tip.
+    const double off = width / 2 / std::sqrt(2.0);
+    const QPointF tip(c.x(), c.y() + h / 2);
+    // The ends reach a little past the arms, where a round cap would.
+    const QPointF left(c.x() - h - off / 2, c.y() - h / 2 - off / 2);
+    const QPointF right(c.x() + h + off / 2, c.y() - h / 2 - off / 2);
+    const QPointF points[] = {
+        {left.x() + off, left.y() - off},   {tip.x(), tip.y() - 2 * off},
+        {right.x() - off, right.y() - off}, {right.x() + off, right.y() + off},
+        {tip.x(), tip.y() + 2 * off},       {left.x() - off, left.y() + off}};
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPolygon(points, 6);
 }
 
 }  // namespace kt::paint

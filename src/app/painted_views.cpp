@@ -10,11 +10,30 @@
 #include "app/element_painting.h"
 #include "app/paint_helpers.h"
 #include "app/picture_cache.h"
+#include "app/rounded_shapes.h"
 #include "app/theme.h"
 
 namespace kt {
 
 namespace {
+
+// The toggle's round mark: a ring `line` wide around `dot`, filled when `filled`. Filled as
+// paths, like every shape of the screen, rather than stroked.
+void paintToggleMark(QPainter& p, const QRectF& dot, const QColor& color, double line,
+                     bool filled) {
+    const double half = line / 2;
+    const QRectF outer = dot.adjusted(-half, -half, half, half);
+    QPainterPath mark = paint::roundedRectPath(outer, outer.width() / 2);
+    if (!filled) {
+        const QRectF inner = dot.adjusted(half, half, -half, -half);
+        mark.addPath(paint::roundedRectPath(inner, inner.width() / 2));
+        mark.setFillRule(Qt::OddEvenFill);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPath(mark);
+}
 
 using paint::drawElided;
 using paint::fillRounded;
@@ -311,10 +330,7 @@ void ToggleView::paintEvent(QPaintEvent*) {
     if (width() >= px(70, s)) {
         const double d = std::min(height() * 0.42, 14 * s);
         const QRectF dot(px(8, s), (height() - d) / 2.0, d, d);
-        p.setPen(QPen(on ? textOn(fill) : theme::kTextDim, std::max(1.0, 1.4 * s)));
-        p.setBrush(on ? textOn(fill) : Qt::transparent);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.drawEllipse(dot);
+        paintToggleMark(p, dot, on ? textOn(fill) : theme::kTextDim, std::max(1.0, 1.4 * s), on);
         p.setPen(on ? textOn(fill) : theme::kText);
         left = static_cast<int>(dot.right()) + px(4, s);
     }

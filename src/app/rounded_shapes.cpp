@@ -1,7 +1,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <algorithm>
 #include <cmath>
+
+#include "app/rounded_shapes.h"
 
 #include "app/paint_helpers.h"
 
@@ -14,21 +17,13 @@ namespace {
 // outline gives several spans a row, so it is never blended over more rows than this at once.
 constexpr int kOutlineRows = 12;
 
-void drawOutline(QPainter& p, const QRectF& r, double radius, const QColor& fill,
-                 const QColor& border) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(border.isValid() ? QPen(border, 1) : Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-}
-
 void drawOutlineInBands(QPainter& p, const QRectF& r, double radius, const QColor& fill,
                         const QColor& border) {
     const QRect whole = r.toAlignedRect();
     for (int y = whole.top(); y <= whole.bottom(); y += kOutlineRows) {
         p.save();
         p.setClipRect(QRect(whole.left(), y, whole.width(), kOutlineRows), Qt::IntersectClip);
-        drawOutline(p, r, radius, fill, border);
+        drawRoundedOutline(p, r, radius, fill, border);
         p.restore();
     }
 }
@@ -65,10 +60,12 @@ Cut cut(int length, int end) {
 // The shape's ends and edges drawn once at a size that holds them, shared by every shape of
 // its radius and colours whatever its size: sixteen buttons and eight selectors cost one.
 QPixmap tileFor(int width, int height, double radius, const QColor& fill, const QColor& border) {
+    // The radius in 1/64 pixels: an integer key, as formatting a double would bring in more of
+    // Qt's number code at start-up.
     const QString key = QStringLiteral("kt-shape-%1x%2-%3-%4-%5")
                             .arg(width)
                             .arg(height)
-                            .arg(radius)
+                            .arg(std::lround(radius * 64))
                             .arg(fill.rgba())
                             .arg(border.isValid() ? border.rgba() : 0);
     QPixmap tile;
@@ -113,6 +110,46 @@ void drawStraight(QPainter& p, const QPixmap& tile, const QImage& pixels, const 
 }
 
 }  // namespace
+
+QPainterPath roundedRectPath(const QRectF& r, double radius) {
+    QPainterPath path;
+    const double round = std::min({radius, r.width() / 2, r.height() / 2});
+    if (round <= 0) {
+        path.addRect(r);
+        return path;
+    }
+    // A quarter circle as one cubic: its control points lie this far short of the corner.
+    const double k = round * (1 - 0.5522847498);
+    path.moveTo(r.left() + round, r.top());
+    path.lineTo(r.right() - round, r.top());
+    path.cubicTo(r.right() - k, r.top(), r.right(), r.top() + k, r.right(), r.top() + round);
+    path.lineTo(r.right(), r.bottom() - round);
+    path.cubicTo(r.right(), r.bottom() - k, r.right() - k, r.bottom(), r.right() - round,
+                 r.bottom());
+    path.lineTo(r.left() + round, r.bottom());
+    path.cubicTo(r.left() + k, r.bottom(), r.left(), r.bottom() - k, r.left(), r.bottom() - round);
+    path.lineTo(r.left(), r.top() + round);
+    path.cubicTo(r.left(), r.top() + k, r.left() + k, r.top(), r.left() + round, r.top());
+    path.closeSubpath();
+    return path;
+}
+
+void drawRoundedOutline(QPainter& p, const QRectF& r, double radius, const QColor& fill,
+                        const QColor& border) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(roundedRectPath(r.adjusted(0.5, 0.5, -0.5, -0.5), radius));
+    if (!border.isValid()) {
+        return;
+    }
+    // The pixel-wide band a one-pixel pen would cover along the edge.
+    QPainterPath ring = roundedRectPath(r, radius + 0.5);
+    ring.addPath(roundedRectPath(r.adjusted(1, 1, -1, -1), std::max(0.0, radius - 0.5)));
+    ring.setFillRule(Qt::OddEvenFill);
+    p.setBrush(border);
+    p.drawPath(ring);
+}
 
 void fillRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill,
                  const QColor& border) {

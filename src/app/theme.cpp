@@ -114,8 +114,9 @@ namespace {
 
 QFont scaledFont(const QFont& base, double logicalPx, double scale, bool bold) {
     QFont f = base;
-    // Rounded down: at any scale a text takes no more room than its box was laid out for.
-    f.setPixelSize(std::max(1, static_cast<int>(std::floor(logicalPx * scale + 1e-6))));
+    // Rounded down (sizes are positive, so truncation): at any scale a text takes no more room
+    // than its box was laid out for.
+    f.setPixelSize(std::max(1, static_cast<int>(logicalPx * scale + 1e-6)));
     f.setBold(bold);
     return f;
 }

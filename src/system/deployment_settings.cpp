@@ -1,5 +1,7 @@
 #include "system/deployment_settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
@@ -11,7 +13,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <filesystem>
 #include <system_error>
 
 #include "model/number_text.h"
@@ -172,9 +173,13 @@ DeploymentSettings readSettingsFile(const std::string& path, Log& log) {
     f.MailSubject = file.text("feedback/MailSubject");
     file.readText("feedback/SenderAddress", f.SenderAddress);
     file.readText("feedback/CAFile", f.account.caFile);
-    if (!f.account.caFile.empty() && std::filesystem::path(f.account.caFile).is_relative()) {
+    if (!f.account.caFile.empty() &&
+        QFileInfo(QString::fromStdString(f.account.caFile)).isRelative()) {
         // A CA file beside the settings file travels with it.
-        f.account.caFile = (std::filesystem::path(path).parent_path() / f.account.caFile).string();
+        f.account.caFile = QFileInfo(QString::fromStdString(path))
+                               .dir()
+                               .filePath(QString::fromStdString(f.account.caFile))
+                               .toStdString();
     }
     file.readWhole("feedback/ConnectTimeout", f.account.connectTimeoutSeconds, 1,
                    kMaxTimeoutSeconds);
@@ -197,7 +202,7 @@ DeploymentSettings readDeploymentSettings(const std::optional<std::string>& path
         return readSettingsFile(*path, log);
     }
     const std::string fallback = defaultSettingsPath();
-    if (!std::filesystem::exists(fallback)) {
+    if (!QFileInfo::exists(QString::fromStdString(fallback))) {
         return {};
     }
     return readSettingsFile(fallback, log);

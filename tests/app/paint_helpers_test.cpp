@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/paint_helpers.h"
+#include "app/rounded_shapes.h"
 
 namespace {
 
@@ -15,15 +16,12 @@ QImage blank(QSize size) {
     return image;
 }
 
-// The shape as one antialiased outline, the way it looks when nothing splits it.
+// The shape as one outline, the way it looks when nothing splits it.
 QImage drawnInOneGo(QSize canvas, const QRectF& r, double radius, const QColor& fill,
                     const QColor& border) {
     QImage image = blank(canvas);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(border.isValid() ? QPen(border, 1) : Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    kt::paint::drawRoundedOutline(p, r, radius, fill, border);
     return image;
 }
 
