@@ -107,10 +107,10 @@ int main(int argc, char** argv) {
 
     previousHandler = qInstallMessageHandler(exitOnFatal);
     QApplication app(argc, argv);
-    // Lets the desktop match the window to its launcher entry and theme icon.
+    // Lets the desktop match the window to its launcher entry and theme icon. The window's
+    // own icon is built in: a theme lookup parses every installed theme's index at start-up.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.keltoticks.KeltoTicks"));
-    QGuiApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("io.github.keltoticks.KeltoTicks")));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/window-icon.png")));
     kt::applyLook(app);
     if (parsed.options.verbose) {
         kt::showAllDiagnostics();
