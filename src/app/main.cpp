@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include "app/calculator_window.h"
 #include "app/diagnostics_log.h"
 #include "app/display_check.h"
+#include "app/window_icon.h"
 
 #ifdef KT_HAVE_SYSTEM
 #include <memory>
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window to its launcher entry and theme icon. The window's
     // own icon is built in: a theme lookup parses every installed theme's index at start-up.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.keltoticks.KeltoTicks"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/window-icon.png")));
+    QGuiApplication::setWindowIcon(kt::windowIcon());
     kt::applyLook(app);
     if (parsed.options.verbose) {
         kt::showAllDiagnostics();

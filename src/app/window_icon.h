@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace kt {
+
+// The window's icon, built into the executable as pixels.
+QIcon windowIcon();
+
+}  // namespace kt
