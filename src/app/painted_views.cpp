@@ -3,6 +3,8 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -18,21 +20,44 @@ namespace kt {
 namespace {
 
 // The toggle's round mark: a ring `line` wide around `dot`, filled when `filled`. Filled as
-// paths, like every shape of the screen, rather than stroked.
+// paths, like every shape of the screen, rather than stroked; drawn once for each look and
+// copied after that, as twenty toggles show three looks at most.
 void paintToggleMark(QPainter& p, const QRectF& dot, const QColor& color, double line,
                      bool filled) {
     const double half = line / 2;
     const QRectF outer = dot.adjusted(-half, -half, half, half);
-    QPainterPath mark = paint::roundedRectPath(outer, outer.width() / 2);
-    if (!filled) {
-        const QRectF inner = dot.adjusted(half, half, -half, -half);
-        mark.addPath(paint::roundedRectPath(inner, inner.width() / 2));
-        mark.setFillRule(Qt::OddEvenFill);
+    const QPoint origin(static_cast<int>(std::floor(outer.left())),
+                        static_cast<int>(std::floor(outer.top())));
+    // Where the mark sits within its first pixel, in 1/64 pixels: part of its look.
+    const auto sixtyfourths = [](double v) { return static_cast<int>(std::lround(v * 64)); };
+    const QString key = QStringLiteral("kt-mark-%1-%2-%3-%4-%5-%6")
+                            .arg(sixtyfourths(outer.left() - origin.x()))
+                            .arg(sixtyfourths(outer.top() - origin.y()))
+                            .arg(sixtyfourths(dot.width()))
+                            .arg(sixtyfourths(line))
+                            .arg(color.rgba())
+                            .arg(filled ? 1 : 0);
+    QPixmap mark;
+    if (!QPixmapCache::find(key, &mark)) {
+        const QRectF local = outer.translated(-origin);
+        mark = QPixmap(static_cast<int>(std::ceil(local.right())),
+                       static_cast<int>(std::ceil(local.bottom())));
+        mark.fill(Qt::transparent);
+        QPainterPath shape = paint::roundedRectPath(local, local.width() / 2);
+        if (!filled) {
+            const QRectF inner = local.adjusted(line, line, -line, -line);
+            shape.addPath(paint::roundedRectPath(inner, inner.width() / 2));
+            shape.setFillRule(Qt::OddEvenFill);
+        }
+        QPainter into(&mark);
+        into.setRenderHint(QPainter::Antialiasing);
+        into.setPen(Qt::NoPen);
+        into.setBrush(color);
+        into.drawPath(shape);
+        into.end();
+        QPixmapCache::insert(key, mark);
     }
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawPath(mark);
+    p.drawPixmap(origin, mark);
 }
 
 using paint::drawElided;
