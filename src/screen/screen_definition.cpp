@@ -466,6 +466,7 @@ void buildInfoPages(ScreenControls& c, Element& root) {
 std::shared_ptr<const OptionList> rosterOptions() {
     static const std::shared_ptr<const OptionList> options = [] {
         auto list = std::make_shared<OptionList>();
+        list->reserve(std::size(kRosterEntries));
         for (const auto& entry : kRosterEntries) {
             list->push_back({std::string(entry.name), nullptr});
         }
