@@ -1,10 +1,10 @@
+#include "app/rounded_shapes.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <algorithm>
 #include <cmath>
-
-#include "app/rounded_shapes.h"
 
 #include "app/paint_helpers.h"
 
