@@ -60,14 +60,18 @@ Cut cut(int length, int end) {
 // The shape's ends and edges drawn once at a size that holds them, shared by every shape of
 // its radius and colours whatever its size: sixteen buttons and eight selectors cost one.
 QPixmap tileFor(int width, int height, double radius, const QColor& fill, const QColor& border) {
-    // The radius in 1/64 pixels: an integer key, as formatting a double would bring in more of
-    // Qt's number code at start-up.
-    const QString key = QStringLiteral("kt-shape-%1x%2-%3-%4-%5")
-                            .arg(width)
-                            .arg(height)
-                            .arg(std::lround(radius * 64))
-                            .arg(fill.rgba())
-                            .arg(border.isValid() ? border.rgba() : 0);
+    // The key holds the raw values, sizes and the radius in 1/64 pixels as one character each:
+    // formatting them as text cost more than drawing a copied tile.
+    const QRgb edge = border.isValid() ? border.rgba() : 0;
+    const char16_t raw[] = {u'\x2b',
+                            static_cast<char16_t>(width),
+                            static_cast<char16_t>(height),
+                            static_cast<char16_t>(std::lround(radius * 64)),
+                            static_cast<char16_t>(fill.rgba() >> 16),
+                            static_cast<char16_t>(fill.rgba() & 0xFFFF),
+                            static_cast<char16_t>(edge >> 16),
+                            static_cast<char16_t>(edge & 0xFFFF)};
+    const QString key(reinterpret_cast<const QChar*>(raw), static_cast<qsizetype>(std::size(raw)));
     QPixmap tile;
     if (!QPixmapCache::find(key, &tile)) {
         tile = QPixmap(width, height);
@@ -81,28 +85,31 @@ QPixmap tileFor(int width, int height, double radius, const QColor& fill, const 
 }
 
 // Draws `target`, a stretch of a shape's straight middle, from one straight line of its tile
-// (a column when `across`, else a row), `length` pixels of it from `from` on. Runs of the
-// plain fill colour are filled; the rest, border and antialiased edge, is copied stretched:
-// blending only those keeps a large panel as cheap as a small one.
+// (a column when `across`, else a row), `length` pixels of it from `from` on. Every pixel of
+// that line stands for a whole row (or column) of one colour: opaque ones are filled as plain
+// rectangles, runs of one colour at once, and only the antialiased rest is copied stretched.
+// That keeps a large panel as cheap as a small one.
 void drawStraight(QPainter& p, const QPixmap& tile, const QImage& pixels, const QRect& target,
-                  bool across, int line, int from, int length, const QColor& fill) {
-    const QRgb plain = fill.rgba();
-    const auto isPlain = [&](int k) {
-        return (across ? pixels.pixel(line, from + k) : pixels.pixel(from + k, line)) == plain;
+                  bool across, int line, int from, int length) {
+    const auto pixelAt = [&](int k) {
+        return across ? pixels.pixel(line, from + k) : pixels.pixel(from + k, line);
+    };
+    const auto part = [&](int k, int run) {
+        return across ? QRect(target.left(), target.top() + k, target.width(), run)
+                      : QRect(target.left() + k, target.top(), run, target.height());
     };
     for (int k = 0; k < length;) {
-        const bool filled = isPlain(k);
+        const QRgb first = pixelAt(k);
+        const bool opaque = qAlpha(first) == 255;
         int next = k + 1;
-        while (next < length && isPlain(next) == filled) {
+        while (next < length && (opaque ? pixelAt(next) == first : qAlpha(pixelAt(next)) != 255)) {
             ++next;
         }
         const int run = next - k;
-        const QRect part = across ? QRect(target.left(), target.top() + k, target.width(), run)
-                                  : QRect(target.left() + k, target.top(), run, target.height());
-        if (filled) {
-            p.fillRect(part, fill);
+        if (opaque) {
+            p.fillRect(part(k, run), QColor(first));
         } else {
-            p.drawPixmap(part, tile,
+            p.drawPixmap(part(k, run), tile,
                          across ? QRect(line, from + k, 1, run) : QRect(from + k, line, run, 1));
         }
         k = next;
@@ -182,7 +189,7 @@ void fillRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill
                 p.fillRect(target, fill);
             } else if (x.middle != y.middle && opaque) {
                 drawStraight(p, tile, pixels, target, x.middle, x.middle ? x.from : y.from,
-                             x.middle ? y.from : x.from, x.middle ? y.length : x.length, fill);
+                             x.middle ? y.from : x.from, x.middle ? y.length : x.length);
             } else {
                 p.drawPixmap(
                     target, tile,
