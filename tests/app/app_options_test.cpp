@@ -9,6 +9,23 @@
 
 using namespace kt;
 
+namespace {
+
+// The window's command line with `args` after the program name.
+ParsedOptions parseArgs(const QStringList& args) {
+    std::vector<std::string> storage{"keltoticks"};
+    for (const QString& a : args) {
+        storage.push_back(a.toStdString());
+    }
+    std::vector<const char*> argv;
+    for (const auto& s : storage) {
+        argv.push_back(s.c_str());
+    }
+    return parseAppOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+}  // namespace
+
 // The window's start-up decisions: its command line, whether there is a display, which links
 // it hands to the browser.
 class AppOptionsTest : public QObject {
@@ -40,15 +57,7 @@ class AppOptionsTest : public QObject {
         QFETCH(QString, settings);
         QFETCH(bool, platform);
         QFETCH(bool, error);
-        std::vector<std::string> storage{"keltoticks"};
-        for (const QString& a : args) {
-            storage.push_back(a.toStdString());
-        }
-        std::vector<const char*> argv;
-        for (const auto& s : storage) {
-            argv.push_back(s.c_str());
-        }
-        const ParsedOptions parsed = parseAppOptions(static_cast<int>(argv.size()), argv.data());
+        const ParsedOptions parsed = parseArgs(args);
         QCOMPARE(!parsed.error.empty(), error);
         if (!error) {
             QCOMPARE(QString::fromStdString(parsed.options.settingsFile.value_or("")), settings);
@@ -75,15 +84,7 @@ class AppOptionsTest : public QObject {
         QFETCH(QString, dataDir);
         QFETCH(bool, fresh);
         QFETCH(bool, error);
-        std::vector<std::string> storage{"keltoticks"};
-        for (const QString& a : args) {
-            storage.push_back(a.toStdString());
-        }
-        std::vector<const char*> argv;
-        for (const auto& s : storage) {
-            argv.push_back(s.c_str());
-        }
-        const ParsedOptions parsed = parseAppOptions(static_cast<int>(argv.size()), argv.data());
+        const ParsedOptions parsed = parseArgs(args);
         QCOMPARE(!parsed.error.empty(), error);
         if (!error) {
             QCOMPARE(QString::fromStdString(parsed.options.dataDir.value_or("")), dataDir);
