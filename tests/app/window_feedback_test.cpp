@@ -14,16 +14,6 @@ namespace {
 kt::test::RecordingMailer mailer;
 kt::test::AsciiText asciiText;
 
-SessionServices withMailAccount() {
-    SessionServices s;
-    s.mailer = &mailer;
-    s.text = &asciiText;
-    s.feedback.account.server = "smtp.maker.example";
-    s.feedback.account.user = "feedback@maker.example";
-    s.feedback.ReceivingEmailAdress = "maker@maker.example";
-    return s;
-}
-
 // Answers a while after it was asked, from the event loop, as the background mailer does.
 class SlowMailer : public QObject, public Mailer {
   public:
@@ -34,16 +24,6 @@ class SlowMailer : public QObject, public Mailer {
     int sends = 0;
 };
 
-SessionServices mailServices(SlowMailer& mailer, const QtUnicodeText& text) {
-    SessionServices s;
-    s.mailer = &mailer;
-    s.text = &text;
-    s.feedback.account.server = "smtp.maker.example";
-    s.feedback.account.user = "feedback@maker.example";
-    s.feedback.ReceivingEmailAdress = "maker@maker.example";
-    return s;
-}
-
 }  // namespace
 
 // The feedback form in the window: opaque over the help menu, a failed send leads back to
@@ -53,13 +33,13 @@ class WindowFeedbackTest : public QObject {
 
   private Q_SLOTS:
     void nothingOfTheMenuShowsThroughTheForm() {
-        WindowFixture overMenu(withMailAccount());
+        WindowFixture overMenu(kt::test::withMailAccount(mailer, asciiText));
         overMenu.click("InfoPageMainFunctionButton");
         overMenu.click("ContactFormButton");
         const QImage layered = overMenu.window().grab().toImage();
         QVERIFY(layered.save(artefactPath(QStringLiteral("screenshot-feedback.png"))));
 
-        WindowFixture alone(withMailAccount());
+        WindowFixture alone(kt::test::withMailAccount(mailer, asciiText));
         alone.session().calculator().ContactForm();
         alone.settle();
         const QImage single = alone.window().grab().toImage();
@@ -81,7 +61,7 @@ class WindowFeedbackTest : public QObject {
 
     void closingTheErrorScreenShowsSendAgain() {
         mailer.accept = false;
-        WindowFixture f(withMailAccount());
+        WindowFixture f(kt::test::withMailAccount(mailer, asciiText));
         f.click("InfoPageMainFunctionButton");
         f.click("ContactFormButton");
         f.click("ContactNameInput");
@@ -114,7 +94,7 @@ class WindowFeedbackTest : public QObject {
     void theWindowKeepsAnsweringWhileTheMessageIsOnItsWay() {
         auto mailer = std::make_unique<SlowMailer>();
         const QtUnicodeText text;
-        WindowFixture f(mailServices(*mailer, text));
+        WindowFixture f(kt::test::withMailAccount(*mailer, text));
         f.click("InfoPageMainFunctionButton");
         f.click("ContactFormButton");
         f.tree().findAs<TextInput>("ContactNameInput")->setText("Ann");
@@ -142,7 +122,7 @@ class WindowFeedbackTest : public QObject {
         auto mailer = std::make_unique<SlowMailer>();
         const QtUnicodeText text;
         {
-            WindowFixture f(mailServices(*mailer, text));
+            WindowFixture f(kt::test::withMailAccount(*mailer, text));
             f.click("InfoPageMainFunctionButton");
             f.click("ContactFormButton");
             f.tree().findAs<TextInput>("ContactNameInput")->setText("Ann");

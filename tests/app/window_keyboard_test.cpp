@@ -19,16 +19,6 @@ namespace {
 kt::test::RecordingMailer mailer;
 kt::test::AsciiText plainText;
 
-SessionServices withMailAccount() {
-    SessionServices s;
-    s.mailer = &mailer;
-    s.text = &plainText;
-    s.feedback.account.server = "smtp.maker.example";
-    s.feedback.account.user = "feedback@maker.example";
-    s.feedback.ReceivingEmailAdress = "maker@maker.example";
-    return s;
-}
-
 QPoint windowPosition(WindowFixture& f, QWidget* widget) {
     return widget->mapTo(&f.window(), QPoint(0, 0));
 }
@@ -130,7 +120,7 @@ class WindowKeyboardTest : public QObject {
     }
 
     void tabInTheFeedbackFormMovesFromFieldToField() {
-        WindowFixture f(withMailAccount());
+        WindowFixture f(kt::test::withMailAccount(mailer, plainText));
         f.click("InfoPageMainFunctionButton");
         f.click("ContactFormButton");
         auto* name = f.widgetAs<QLineEdit>("ContactNameInput");
@@ -171,7 +161,7 @@ class WindowKeyboardTest : public QObject {
     }
 
     void escapeClosesOneLevelPerPress() {
-        WindowFixture f(withMailAccount());
+        WindowFixture f(kt::test::withMailAccount(mailer, plainText));
         const ElementTree& tree = f.tree();
         f.click(f.widget(*f.controls().slot(SlotId::PB).searchButton));
         f.click("InfoPageMainFunctionButton");

@@ -10,21 +10,13 @@ namespace {
 
 AsciiText text;
 
-SessionServices withAccount(RecordingMailer& mailer) {
-    SessionServices s;
-    s.mailer = &mailer;
-    s.text = &text;
-    s.feedback.account.server = "smtp.maker.example";
-    s.feedback.account.user = "feedback@maker.example";
-    s.feedback.ReceivingEmailAdress = "maker@maker.example";
-    return s;
-}
-
 RecordingMailer failingMailer;
 
 class EscapeLevelsTest : public ScreenTest {
   protected:
-    EscapeLevelsTest() : ScreenTest(withAccount(failingMailer)) { failingMailer.accept = false; }
+    EscapeLevelsTest() : ScreenTest(withMailAccount(failingMailer, text)) {
+        failingMailer.accept = false;
+    }
     bool escape() { return closeInnermost(session().screen()); }
     Element& named(const char* name) { return *session().tree().find(name); }
 };
