@@ -59,8 +59,9 @@ Button* heldButton(Element& e) {
     return found;
 }
 
-// A control a user acts on: named, of the right kind, visible and interactive. Otherwise the
-// line's outcome, already reported.
+// A control a user acts on: named, of the right kind, visible and interactive; `found` is what
+// the user touches (for a click, the button itself). Otherwise the line's outcome, already
+// reported.
 std::optional<LineOutcome> findTarget(const LineContext& line, std::string_view name,
                                       ElementKind kind, Element*& found) {
     Element* e = line.session.tree().find(std::string(name));
@@ -86,7 +87,7 @@ std::optional<LineOutcome> findTarget(const LineContext& line, std::string_view 
     if (auto* b = dynamic_cast<Button*>(touched); b != nullptr && !b->interactive()) {
         return line.refused(name, "not interactive");
     }
-    found = e;
+    found = touched;
     return std::nullopt;
 }
 
@@ -159,30 +160,30 @@ std::string_view singleName(std::string_view args) {
     return hasBlank(args) ? std::string_view() : args;
 }
 
-LineOutcome playClick(const LineContext& line, std::string_view args) {
+// A line naming one control, acted on once found as the user would touch it.
+template <class Control, class Act>
+LineOutcome playOnSingleName(const LineContext& line, std::string_view args, const char* usage,
+                             ElementKind kind, Act act) {
     const std::string_view name = singleName(args);
     if (name.empty()) {
-        return line.malformed("expected click NAME");
+        return line.malformed(usage);
     }
     Element* e = nullptr;
-    if (auto problem = findTarget(line, name, ElementKind::Button, e)) {
+    if (auto problem = findTarget(line, name, kind, e)) {
         return *problem;
     }
-    heldButton(*e)->click();
+    act(static_cast<Control&>(*e));
     return LineOutcome::Done;
 }
 
+LineOutcome playClick(const LineContext& line, std::string_view args) {
+    return playOnSingleName<Button>(line, args, "expected click NAME", ElementKind::Button,
+                                    [](Button& b) { b.click(); });
+}
+
 LineOutcome playFocus(const LineContext& line, std::string_view args) {
-    const std::string_view name = singleName(args);
-    if (name.empty()) {
-        return line.malformed("expected focus NAME");
-    }
-    Element* e = nullptr;
-    if (auto problem = findTarget(line, name, ElementKind::TextInput, e)) {
-        return *problem;
-    }
-    static_cast<TextInput*>(e)->startEditing();
-    return LineOutcome::Done;
+    return playOnSingleName<TextInput>(line, args, "expected focus NAME", ElementKind::TextInput,
+                                       [](TextInput& input) { input.startEditing(); });
 }
 
 // A tap elsewhere reaches a field whatever its state, so blur is never refused.
