@@ -80,17 +80,17 @@ void FrameDriver::tick() {
     }
 }
 
-std::vector<float> FrameDriver::bars() {
-    std::vector<float> values;
-    for (SlotId id : kAllSlots) {
-        values.push_back(session_->calculator().slot(id).speedbar);
+std::array<float, kSlotCount> FrameDriver::bars() {
+    std::array<float, kSlotCount> values{};
+    for (std::size_t i = 0; i < kAllSlots.size(); ++i) {
+        values[i] = session_->calculator().slot(kAllSlots[i]).speedbar;
     }
     return values;
 }
 
 void FrameDriver::runFrame(double elapsedSeconds) {
     changed_ = false;
-    const std::vector<float> barsBefore = bars();
+    const std::array<float, kSlotCount> barsBefore = bars();
     session_->clock().advance(std::max(0.0, elapsedSeconds));
     session_->frame();
     barsMoved_ = bars() != barsBefore;
@@ -125,19 +125,21 @@ void FrameDriver::releaseAllKeys() {
     }
 }
 
-void FrameDriver::elementChanged(Element&, Aspect) {
+void FrameDriver::screenChanged() {
     changed_ = true;
     wake();
+}
+
+void FrameDriver::elementChanged(Element&, Aspect) {
+    screenChanged();
 }
 
 void FrameDriver::elementAdded(Element&) {
-    changed_ = true;
-    wake();
+    screenChanged();
 }
 
 void FrameDriver::elementRemoving(Element&) {
-    changed_ = true;
-    wake();
+    screenChanged();
 }
 
 }  // namespace kt

@@ -3,9 +3,10 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <array>
 #include <set>
-#include <vector>
 
+#include "model/slot_id.h"
 #include "platform/element_tree.h"
 
 namespace kt {
@@ -56,7 +57,10 @@ class FrameDriver : public QObject, public ChangeListener {
     void wake();
     void tick();
     bool needsFrames();
-    std::vector<float> bars();
+    // The eight attack bars, kept on the stack: asked twice in every frame.
+    std::array<float, kSlotCount> bars();
+    // Something on the screen changed: one more frame runs.
+    void screenChanged();
 
     CalculatorSession* session_;
     QTimer timer_;
