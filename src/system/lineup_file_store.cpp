@@ -62,16 +62,25 @@ std::string structureProblem(const LineUpJson& json) {
     return {};
 }
 
-// The stored line-up entries: objects with a name. Anything else in the list is kept untouched.
+// The stored line-up entries are objects with a name; anything else in the list is kept
+// untouched. The name of an entry, or null where the entry is not one.
+const std::string* entryName(const LineUpJson& entry) {
+    if (!entry.is_object()) {
+        return nullptr;
+    }
+    const auto key = entry.find(kNameKey);
+    return key != entry.end() && key->is_string() ? &key->get_ref<const std::string&>() : nullptr;
+}
+
+// The entry stored under `name`, or null.
 LineUpJson* findEntry(LineUpJson& json, const std::string& name) {
     auto lineUps = json.find(kLineUpsKey);
     if (lineUps == json.end() || !lineUps->is_array()) {
         return nullptr;
     }
     for (LineUpJson& entry : *lineUps) {
-        const auto key = entry.is_object() ? entry.find(kNameKey) : entry.end();
-        if (entry.is_object() && key != entry.end() && key->is_string() &&
-            key->get<std::string>() == name) {
+        const std::string* stored = entryName(entry);
+        if (stored != nullptr && *stored == name) {
             return &entry;
         }
     }
@@ -218,13 +227,9 @@ std::vector<std::string> LineUpFileStore::names() {
         return names;
     }
     for (const LineUpJson& entry : *lineUps) {
-        const auto key = entry.is_object() ? entry.find(kNameKey) : entry.end();
-        if (!entry.is_object() || key == entry.end() || !key->is_string()) {
-            continue;
-        }
-        std::string name = key->get<std::string>();
-        if (std::find(names.begin(), names.end(), name) == names.end()) {
-            names.push_back(std::move(name));
+        const std::string* name = entryName(entry);
+        if (name != nullptr && std::find(names.begin(), names.end(), *name) == names.end()) {
+            names.push_back(*name);
         }
     }
     return names;
