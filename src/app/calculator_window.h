@@ -17,9 +17,6 @@ namespace kt {
 class ScreenView;
 class TreeRenderer;
 
-// The calculator's window: one calculator session, its screen rendered as widgets, the frame
-// loop on a timer, and the keyboard and mouse handling that belongs to the whole screen (the
-// space key, a tap outside a text field ending its editing). It holds no calculator state.
 // Where the window keeps its line-ups; without a store it offers none.
 struct WindowLineUps {
     LineUpStore* store = nullptr;
@@ -30,6 +27,9 @@ struct WindowLineUps {
     bool restoreLastSetUp = false;
 };
 
+// The calculator's window: one calculator session, its screen rendered as widgets, the frame
+// loop on a timer, and the keyboard and mouse handling that belongs to the whole screen (the
+// space key, a tap outside a text field ending its editing). It holds no calculator state.
 class CalculatorWindow : public QWidget {
   public:
     // `services` come from the deployment (mailer, flags, settings); the window opens links

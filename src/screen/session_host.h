@@ -26,14 +26,14 @@ class SessionHost : public SetUpLoader {
     // The panel's controls on the current screen; none without a store.
     const std::optional<LineUpPanelControls>& panelControls() const { return panelControls_; }
 
-    // A fresh, started screen with `lineUp` entered; `what` names it in the log. Must not be
-    // called from a handler of the current screen: use requestLoad there.
     // Shows a message about the saved line-ups on the line-ups panel; only logged without one.
     void tell(const std::string& message);
 
     // Where every screen's log lines go as they are written, the current one's and those after.
     void setLogSink(Log::Sink sink);
 
+    // A fresh, started screen with `lineUp` entered; `what` names it in the log. Must not be
+    // called from a handler of the current screen: use requestLoad there.
     void loadNow(const LineUp& lineUp, const std::string& what);
     // What loadNow gives, on the first screen itself while nothing has touched it yet: a launch
     // that restores a set-up builds one screen, not two.
