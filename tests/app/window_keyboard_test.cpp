@@ -23,18 +23,15 @@ QPoint windowPosition(WindowFixture& f, QWidget* widget) {
     return widget->mapTo(&f.window(), QPoint(0, 0));
 }
 
-void pressTab(WindowFixture& f, bool forward = true) {
-    QWidget* target =
-        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &f.window();
-    QTest::keyClick(target, forward ? Qt::Key_Tab : Qt::Key_Backtab);
-    f.settle();
-}
-
 void pressKey(WindowFixture& f, Qt::Key key) {
     QWidget* target =
         QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &f.window();
     QTest::keyClick(target, key);
     f.settle();
+}
+
+void pressTab(WindowFixture& f, bool forward = true) {
+    pressKey(f, forward ? Qt::Key_Tab : Qt::Key_Backtab);
 }
 
 }  // namespace
