@@ -79,6 +79,18 @@ class FrameDriverTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!f.window().frames().ticking(), 2000);
     }
 
+    void aKeyHeldAsTheWindowLosesFocusStopsTicking() {
+        WindowFixture f;
+        f.window().frames().start();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.window().frames().ticking(), 2000);
+        // The release goes to the window that took the focus, so this one never sees it.
+        QTest::keyPress(&f.window(), Qt::Key_Space);
+        QVERIFY(f.window().frames().ticking());
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&f.window(), &deactivate);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.window().frames().ticking(), 2000);
+    }
+
     void aStoppedDriverStaysAsleepOnChanges() {
         WindowFixture f;
         f.controls().slot(SlotId::PA).atbText->setText("changed");
