@@ -125,8 +125,8 @@ class AppOptionsTest : public QObject {
     void helpListsEveryOption() {
         const QString text = QString::fromStdString(appHelpText());
         QVERIFY(text.startsWith(QString::fromStdString(appUsageLine())));
-        for (const char* option :
-             {"--settings <FILE>", "--quit-after-first-paint", "--help", "--version"}) {
+        for (const char* option : {"--settings <FILE>", "--data-dir <DIR>", "--fresh", "--verbose",
+                                   "--quit-after-first-paint", "--help", "--version"}) {
             QVERIFY2(text.contains(option), option);
         }
         QVERIFY(!text.contains("--platform"));
