@@ -56,8 +56,9 @@ void KeltoTicks::applySpeedBuffAndDebuffs() {
     showEffects();
 }
 
-// The marks, counts and effect toggles of every unit, as the battle holds them. A toggle set
-// here finds its switch already in that state, so its handler changes nothing.
+// The marks, counts, effect toggles and speed labels of every unit, as the battle holds them.
+// Every change of a speed ends here, so the labels never lag behind the model. A toggle set here
+// finds its switch already in that state, so its handler changes nothing.
 void KeltoTicks::showEffects() {
     for (SlotId id : kAllSlots) {
         const UnitSlot& unit = slot(id);
@@ -74,6 +75,7 @@ void KeltoTicks::showEffects() {
             toggleOf(controls_.slot(id), toggle).setOn(slot(id).switches[toggle]);
         }
     }
+    showCountedSpeeds();
 }
 
 void KeltoTicks::UntickAllBuffsAndDebuffsUI() {
