@@ -69,10 +69,8 @@ void KeltoTicks::showEffects() {
         c.debuffMark->setShown(effect.debuffMark);
         c.buffText->setText(std::to_string(unit.speedBuffCount));
         c.debuffText->setText(std::to_string(unit.speedDebuffCount));
-    }
-    for (SlotId id : kAllSlots) {
         for (EffectToggle toggle : kEffectToggles) {
-            toggleOf(controls_.slot(id), toggle).setOn(slot(id).switches[toggle]);
+            toggleOf(c, toggle).setOn(unit.switches[toggle]);
         }
     }
     showCountedSpeeds();
