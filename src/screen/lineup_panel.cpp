@@ -126,9 +126,8 @@ void LineUpPanel::remove() {
         say("There is no saved line-up to delete.", true);
         return;
     }
-    ask("Delete the saved line-up " + quoted(name) + "?", [this, name] {
-        reportChange(store_.remove(name), {}, "Deleted " + quoted(name) + ".");
-    });
+    ask("Delete the saved line-up " + quoted(name) + "?",
+        [this, name] { reportChange(store_.remove(name), {}, "Deleted " + quoted(name) + "."); });
 }
 
 void LineUpPanel::copy() {
