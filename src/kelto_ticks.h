@@ -24,6 +24,7 @@
 #include "screen/screen_controls.h"
 #include "screen/tree_change_mark.h"
 #include "screen/turn_order_timeline.h"
+#include "simulation/battle_effects.h"
 
 namespace kt {
 
@@ -210,6 +211,10 @@ class KeltoTicks : public FrameClient {
     const TurnOrderTimeline& turnOrder() const { return turnOrder_; }
 
   private:
+    // Turns the unit's effect switch as asked, or sets its toggle back off when it may not.
+    void switchEffectOrUntick(SlotId slot, EffectToggle toggle, bool check);
+    // Reads what the side's field for this value holds into the battle.
+    void readSideField(Side side, SideInput input);
     // The render steps: each brings a group of controls up to date from the battle.
     void showEffects();
     void showTurnCounts();

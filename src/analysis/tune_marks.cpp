@@ -33,6 +33,18 @@ std::string tuneMark(const TuneRange& range, float typedRune) {
     return points(nearest - typed) + " short";
 }
 
+bool typedRuneWorks(const TuneRange& range, float typedRune) {
+    if (!range.span) {
+        return false;
+    }
+    const auto typed = static_cast<double>(typedRune);
+    const RuneSpan& span = *range.span;
+    if (span.contains(typed)) {
+        return true;
+    }
+    return typed <= span.hi && range.below && range.below->contains(typed);
+}
+
 std::string spanText(const RuneSpan& span) {
     if (span.lo == span.hi) {
         return std::to_string(span.lo);

@@ -11,6 +11,9 @@ namespace kt {
 // empty when no rune speed works.
 std::string tuneMark(const TuneRange& range, float typedRune);
 
+// Whether the rune speed typed now works: inside the span or in the working values under a gap.
+bool typedRuneWorks(const TuneRange& range, float typedRune);
+
 // "53–58", or "53" when the span holds one value.
 std::string spanText(const RuneSpan& span);
 

@@ -199,6 +199,10 @@ std::string EasyContactForm::ComposeMailBody() const {
     return body;
 }
 
+const std::string& EasyContactForm::senderAddress() const {
+    return settings.SenderAddress.empty() ? settings.account.user : settings.SenderAddress;
+}
+
 std::string EasyContactForm::accountProblem() const {
     if (mailer_ == nullptr) {
         return "no mail client";
@@ -209,8 +213,7 @@ std::string EasyContactForm::accountProblem() const {
     if (!isSingleMailAddress(settings.ReceivingEmailAdress)) {
         return "ReceivingEmailAdress";
     }
-    if (!isSingleMailAddress(settings.SenderAddress.empty() ? settings.account.user
-                                                            : settings.SenderAddress)) {
+    if (!isSingleMailAddress(senderAddress())) {
         return "SenderAddress";
     }
     return {};
@@ -243,8 +246,7 @@ void EasyContactForm::SendAsMail() {
     }
 
     OutgoingMail mail;
-    mail.fromAddress =
-        settings.SenderAddress.empty() ? settings.account.user : settings.SenderAddress;
+    mail.fromAddress = senderAddress();
     mail.fromDisplayName = userAddress;
     mail.replyTo = userAddress;
     mail.to = settings.ReceivingEmailAdress;

@@ -79,6 +79,8 @@ class EasyContactForm {
     void showSending(bool sending);
     // Why the mail cannot go out as the settings stand; empty when it can.
     std::string accountProblem() const;
+    // The configured sender, or the account's user when none is configured.
+    const std::string& senderAddress() const;
 
     Log& log_;
     const UnicodeText* text_;

@@ -235,29 +235,20 @@ HandlerTable makeHandlerTable(KeltoTicks& kt) {
 
 namespace {
 
-// Every control event ends with the speed labels showing the speeds the model counts, whatever
-// the handler itself refreshed.
-std::function<void()> action(KeltoTicks& kt, const HandlerTable& table, const std::string& name) {
+const std::function<void()>& action(const HandlerTable& table, const std::string& name) {
     auto it = table.actions.find(name);
     if (it == table.actions.end()) {
         throw std::logic_error("no handler named " + name);
     }
-    return [&kt, handler = it->second] {
-        handler();
-        kt.showCountedSpeeds();
-    };
+    return it->second;
 }
 
-std::function<void(bool)> toggle(KeltoTicks& kt, const HandlerTable& table,
-                                 const std::string& name) {
+const std::function<void(bool)>& toggle(const HandlerTable& table, const std::string& name) {
     auto it = table.toggles.find(name);
     if (it == table.toggles.end()) {
         throw std::logic_error("no toggle handler named " + name);
     }
-    return [&kt, handler = it->second](bool check) {
-        handler(check);
-        kt.showCountedSpeeds();
-    };
+    return it->second;
 }
 
 }  // namespace
@@ -269,51 +260,51 @@ void bindControls(KeltoTicks& kt, const HandlerTable& h) {
         SlotControls& s = c.slot(slot);
         for (const auto& f : kSlotFamilies) {
             if (f.event != nullptr) {
-                f.event(s) = action(kt, h, nameFor(patternFor(side, f.player, f.enemy), slot));
+                f.event(s) = action(h, nameFor(patternFor(side, f.player, f.enemy), slot));
             }
         }
         for (const auto& f : kSlotToggleFamilies) {
-            f.event(s) = toggle(kt, h, nameFor(patternFor(side, f.player, f.enemy), slot));
+            f.event(s) = toggle(h, nameFor(patternFor(side, f.player, f.enemy), slot));
         }
         s.switchSelector->onChanged =
-            toggle(kt, h, patternFor(side, kSwitchSelection.player, kSwitchSelection.enemy));
+            toggle(h, patternFor(side, kSwitchSelection.player, kSwitchSelection.enemy));
     }
     for (Side side : kBothSides) {
         SideControls& s = c.side(side);
         for (const auto& f : kSideFamilies) {
             if (f.event != nullptr) {
-                f.event(s) = action(kt, h, patternFor(side, f.player, f.enemy));
+                f.event(s) = action(h, patternFor(side, f.player, f.enemy));
             }
         }
         s.leaderToggle->onChanged =
-            toggle(kt, h, patternFor(side, kLeaderCheck.player, kLeaderCheck.enemy));
+            toggle(h, patternFor(side, kLeaderCheck.player, kLeaderCheck.enemy));
         for (const auto& row : kSkillRows) {
             s.skillButtons[static_cast<std::size_t>(row.monster)]->onClick =
-                action(kt, h, skillHandlerName(side, row.monster));
+                action(h, skillHandlerName(side, row.monster));
         }
     }
-    c.startButton->onClick = action(kt, h, "StartCalc");
-    c.restartButton->onClick = action(kt, h, "RestartCalc");
-    c.addTickButton->onClick = action(kt, h, "ManualTicks");
-    c.addTurnButton->onClick = action(kt, h, "ManualTurns");
-    c.hideAdvancedButton->onClick = action(kt, h, "AdvancedSettings");
-    c.hideSimpleButton->onClick = action(kt, h, "SimpleSettings");
-    c.hideRTAAndActivateArenaButton->onClick = action(kt, h, "RTASwitchToArena");
-    c.hideArenaAndActivateRTAButton->onClick = action(kt, h, "ArenaSwitchToRTA");
-    c.enemyAutoBuildButton->onClick = action(kt, h, "EnemyAutoBuild");
-    c.enemyAutoBuildType2Button->onClick = action(kt, h, "EnemyAutoBuildType2");
+    c.startButton->onClick = action(h, "StartCalc");
+    c.restartButton->onClick = action(h, "RestartCalc");
+    c.addTickButton->onClick = action(h, "ManualTicks");
+    c.addTurnButton->onClick = action(h, "ManualTurns");
+    c.hideAdvancedButton->onClick = action(h, "AdvancedSettings");
+    c.hideSimpleButton->onClick = action(h, "SimpleSettings");
+    c.hideRTAAndActivateArenaButton->onClick = action(h, "RTASwitchToArena");
+    c.hideArenaAndActivateRTAButton->onClick = action(h, "ArenaSwitchToRTA");
+    c.enemyAutoBuildButton->onClick = action(h, "EnemyAutoBuild");
+    c.enemyAutoBuildType2Button->onClick = action(h, "EnemyAutoBuildType2");
     c.infoButtons[static_cast<std::size_t>(InfoButton::MainFunction)]->onClick =
-        action(kt, h, "InfoPageMainFunction");
+        action(h, "InfoPageMainFunction");
     for (std::size_t page = 0; page < kInfoPageCount; ++page) {
-        c.infoButtons[page + 1]->onClick = action(kt, h, kInfoPageHandlers[page]);
+        c.infoButtons[page + 1]->onClick = action(h, kInfoPageHandlers[page]);
     }
     c.infoButtons[static_cast<std::size_t>(InfoButton::Close)]->onClick =
-        action(kt, h, "CloseInfoPages");
+        action(h, "CloseInfoPages");
     for (std::size_t link = 0; link < kLinkCount; ++link) {
-        c.linkButtons[link]->onClick = action(kt, h, kLinkHandlers[link]);
+        c.linkButtons[link]->onClick = action(h, kLinkHandlers[link]);
     }
-    c.contactFormButton->onClick = action(kt, h, "ContactForm");
-    c.tune.opponentToggle->onChanged = toggle(kt, h, "TuneOpponentToggle");
+    c.contactFormButton->onClick = action(h, "ContactForm");
+    c.tune.opponentToggle->onChanged = toggle(h, "TuneOpponentToggle");
 }
 
 }  // namespace kt

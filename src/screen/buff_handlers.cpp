@@ -1,26 +1,13 @@
 #include <string>
 
 #include "kelto_ticks.h"
+#include "screen/effect_controls.h"
 #include "simulation/battle_effects.h"
 #include "simulation/effect_rules.h"
 
 namespace kt {
 
 namespace {
-
-Toggle& toggleOf(SlotControls& controls, EffectToggle toggle) {
-    switch (toggle) {
-        case EffectToggle::Surge:
-            return *controls.surgeToggle;
-        case EffectToggle::Purge:
-            return *controls.purgeToggle;
-        case EffectToggle::Buff:
-            return *controls.buffToggle;
-        case EffectToggle::Debuff:
-            break;
-    }
-    return *controls.debuffToggle;
-}
 
 constexpr std::array kEffectToggles = {EffectToggle::Surge, EffectToggle::Purge, EffectToggle::Buff,
                                        EffectToggle::Debuff};
@@ -30,25 +17,20 @@ constexpr std::array kEffectToggles = {EffectToggle::Surge, EffectToggle::Purge,
 // A side buffs its own units during the turn of one of them. Switched off by the user, the
 // buff ends; a tick switches it off and keeps the count.
 void KeltoTicks::SpeedBuff(SlotId id, bool check) {
-    if (!switchEffect(battle, id, EffectToggle::Buff, check)) {
-        controls_.slot(id).buffToggle->setOn(false);
-    }
+    switchEffectOrUntick(id, EffectToggle::Buff, check);
 }
 
 // A side debuffs the other side's units during the turn of one of its own.
 void KeltoTicks::SpeedDebuff(SlotId id, bool check) {
-    if (!switchEffect(battle, id, EffectToggle::Debuff, check)) {
-        controls_.slot(id).debuffToggle->setOn(false);
-    }
+    switchEffectOrUntick(id, EffectToggle::Debuff, check);
 }
 
 void KeltoTicks::SpeedBuffInput(Side s) {
-    readSideInput(battle, s, SideInput::BuffDuration, controls_.side(s).buffDurationInput->text());
+    readSideField(s, SideInput::BuffDuration);
 }
 
 void KeltoTicks::SpeedDebuffInput(Side s) {
-    readSideInput(battle, s, SideInput::DebuffDuration,
-                  controls_.side(s).debuffDurationInput->text());
+    readSideField(s, SideInput::DebuffDuration);
 }
 
 void KeltoTicks::applySpeedBuffAndDebuffs() {
@@ -56,8 +38,9 @@ void KeltoTicks::applySpeedBuffAndDebuffs() {
     showEffects();
 }
 
-// The marks, counts and effect toggles of every unit, as the battle holds them. A toggle set
-// here finds its switch already in that state, so its handler changes nothing.
+// The marks, counts, effect toggles and speed labels of every unit, as the battle holds them.
+// Every change of a speed ends here, so the labels never lag behind the model. A toggle set here
+// finds its switch already in that state, so its handler changes nothing.
 void KeltoTicks::showEffects() {
     for (SlotId id : kAllSlots) {
         const UnitSlot& unit = slot(id);
@@ -68,12 +51,11 @@ void KeltoTicks::showEffects() {
         c.debuffMark->setShown(effect.debuffMark);
         c.buffText->setText(std::to_string(unit.speedBuffCount));
         c.debuffText->setText(std::to_string(unit.speedDebuffCount));
-    }
-    for (SlotId id : kAllSlots) {
         for (EffectToggle toggle : kEffectToggles) {
-            toggleOf(controls_.slot(id), toggle).setOn(slot(id).switches[toggle]);
+            toggleOf(c, toggle).setOn(unit.switches[toggle]);
         }
     }
+    showCountedSpeeds();
 }
 
 void KeltoTicks::UntickAllBuffsAndDebuffsUI() {

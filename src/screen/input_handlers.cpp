@@ -14,13 +14,11 @@ float leaderPercentOf(const Dropdown& selector) {
 
 void KeltoTicks::recalculateAfterUnitInput(SlotId id) {
     calculateCombatSpeed();
-    controls_.slot(id).combatSpeedText->setText(formatWhole(slot(id).combatSpeed));
     ArrangeSlots(sideOf(id));
 }
 
 void KeltoTicks::recalculateAfterSideInput(Side s) {
     calculateCombatSpeed();
-    CombatTextRefresh(s);
     ArrangeSlots(s);
 }
 

@@ -53,6 +53,17 @@ void LineUpPanel::tell(const std::string& message) {
     say(message, true);
 }
 
+void LineUpPanel::reportChange(const StoreResult& result, const std::string& select,
+                               const std::string& done) {
+    sayNotices();
+    if (!result.ok) {
+        say(result.message, true);
+        return;
+    }
+    refreshList(select);
+    say(done);
+}
+
 void LineUpPanel::close() {
     answer(false);
     controls_.panel->hide();
@@ -65,14 +76,8 @@ void LineUpPanel::save() {
         return;
     }
     const auto doSave = [this, name] {
-        const StoreResult result = store_.save(name, lineUpOf(calculator_));
-        sayNotices();
-        if (!result.ok) {
-            say(result.message, true);
-            return;
-        }
-        refreshList(name);
-        say("Saved the teams as " + quoted(name) + ".");
+        reportChange(store_.save(name, lineUpOf(calculator_)), name,
+                     "Saved the teams as " + quoted(name) + ".");
     };
     const std::vector<std::string> names = store_.names();
     sayNotices();
@@ -111,14 +116,8 @@ void LineUpPanel::rename() {
         say("There is no saved line-up to rename.", true);
         return;
     }
-    const StoreResult result = store_.rename(from, to);
-    sayNotices();
-    if (!result.ok) {
-        say(result.message, true);
-        return;
-    }
-    refreshList(to);
-    say("Renamed " + quoted(from) + " to " + quoted(to) + ".");
+    reportChange(store_.rename(from, to), to,
+                 "Renamed " + quoted(from) + " to " + quoted(to) + ".");
 }
 
 void LineUpPanel::remove() {
@@ -127,16 +126,8 @@ void LineUpPanel::remove() {
         say("There is no saved line-up to delete.", true);
         return;
     }
-    ask("Delete the saved line-up " + quoted(name) + "?", [this, name] {
-        const StoreResult result = store_.remove(name);
-        sayNotices();
-        if (!result.ok) {
-            say(result.message, true);
-            return;
-        }
-        refreshList();
-        say("Deleted " + quoted(name) + ".");
-    });
+    ask("Delete the saved line-up " + quoted(name) + "?",
+        [this, name] { reportChange(store_.remove(name), {}, "Deleted " + quoted(name) + "."); });
 }
 
 void LineUpPanel::copy() {

@@ -53,6 +53,10 @@ class LineUpPanel {
     bool mayLoad();
     void say(const std::string& text, bool problem = false);
     void sayNotices();
+    // Reports a store change: its notices, then its problem or the list showing `select` and
+    // `done`.
+    void reportChange(const StoreResult& result, const std::string& select,
+                      const std::string& done);
 
     LineUpPanelControls controls_;
     KeltoTicks& calculator_;

@@ -99,8 +99,6 @@ void KeltoTicks::ArenaSwitchToRTA() {
 // A new mode counts at once, so that a run never mixes two tick sizes.
 void KeltoTicks::applyModeChange() {
     calculateCombatSpeed();
-    CombatTextRefresh(Side::Player);
-    CombatTextRefresh(Side::Enemy);
     ArrangePlayerSlots();
     ArrangeEnemySlots();
 }

@@ -17,7 +17,7 @@ struct PhaseRow {
     Shown settingUp;
 };
 
-template <Element* SideControls::*member>
+template <auto SideControls::*member>
 std::vector<Element*> bothSides(KeltoTicks& kt) {
     return {kt.controls().side(Side::Player).*member, kt.controls().side(Side::Enemy).*member};
 }
@@ -41,11 +41,7 @@ constexpr std::array kPhaseRows = {
     PhaseRow{single<&ScreenControls::addTickHolder>, Show, Hide},
     PhaseRow{single<&ScreenControls::addTurnHolder>, Show, Hide},
     PhaseRow{single<&ScreenControls::totalTurnCount>, Show, Hide},
-    PhaseRow{[](KeltoTicks& kt) -> std::vector<Element*> {
-                 return {kt.controls().side(Side::Player).turnCountLabel,
-                         kt.controls().side(Side::Enemy).turnCountLabel};
-             },
-             Show, Hide},
+    PhaseRow{bothSides<&SideControls::turnCountLabel>, Show, Hide},
     PhaseRow{[](KeltoTicks& kt) {
                  const auto& dropdowns = kt.controls().secondaryDropDowns;
                  return std::vector<Element*>(dropdowns.begin(), dropdowns.end());

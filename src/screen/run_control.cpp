@@ -84,12 +84,6 @@ void KeltoTicks::screenStart() {
     }
     calculateCombatSpeed();
     for (Side side : kBothSides) {
-        CombatTextRefresh(side);
-    }
-    for (Side side : kBothSides) {
-        BaseSpeedTextRefresh(side);
-    }
-    for (Side side : kBothSides) {
         ATBTextRefresh(side);
     }
     ArrangePlayerSlots();

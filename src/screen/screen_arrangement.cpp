@@ -85,10 +85,9 @@ ScreenShape shapeFor(int windowWidth, int windowHeight) {
 }
 
 ScreenArrangement::ScreenArrangement(Screen& screen) : screen_(screen) {
+    // Still portrait here, so adopting a move only records it.
     for (const Move& m : wideMoves(screen)) {
-        const Element* e = screen.tree.find(m.name);
-        portrait_.push_back({m.name, e->position(), e->size()});
-        wide_.push_back({m.name, {m.x, m.y}, {m.w, m.h}});
+        adopt(m.name, {m.x, m.y}, {m.w, m.h});
     }
 }
 

@@ -1,25 +1,8 @@
 #include "kelto_ticks.h"
+#include "screen/effect_controls.h"
 #include "simulation/battle_skills.h"
 
 namespace kt {
-
-namespace {
-
-TextInput& inputOf(SideControls& controls, SideInput input) {
-    switch (input) {
-        case SideInput::SurgeValue:
-            return *controls.surgeValueInput;
-        case SideInput::PurgeValue:
-            return *controls.purgeValueInput;
-        case SideInput::BuffDuration:
-            return *controls.buffDurationInput;
-        case SideInput::DebuffDuration:
-            break;
-    }
-    return *controls.debuffDurationInput;
-}
-
-}  // namespace
 
 // The play itself is a rule over the battle; the screen then shows the amounts it wrote into
 // the side inputs (whose handlers read back the same values) and the turn that followed.

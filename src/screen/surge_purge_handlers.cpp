@@ -1,29 +1,36 @@
 #include "kelto_ticks.h"
+#include "screen/effect_controls.h"
 #include "simulation/battle_effects.h"
 
 namespace kt {
 
 // While any unit is ready, any unit of either side can be surged.
 void KeltoTicks::ATBSurge(SlotId id, bool check) {
-    if (!switchEffect(battle, id, EffectToggle::Surge, check)) {
-        controls_.slot(id).surgeToggle->setOn(false);
-    }
+    switchEffectOrUntick(id, EffectToggle::Surge, check);
 }
 
 // A side purges the other side's units during the turn of one of its own; while a Tablo acts,
 // any unit can be purged.
 void KeltoTicks::ATBPurge(SlotId id, bool check) {
-    if (!switchEffect(battle, id, EffectToggle::Purge, check)) {
-        controls_.slot(id).purgeToggle->setOn(false);
-    }
+    switchEffectOrUntick(id, EffectToggle::Purge, check);
 }
 
 void KeltoTicks::ATBSurgeInputFunction(Side s) {
-    readSideInput(battle, s, SideInput::SurgeValue, controls_.side(s).surgeValueInput->text());
+    readSideField(s, SideInput::SurgeValue);
 }
 
 void KeltoTicks::ATBPurgeInputFunction(Side s) {
-    readSideInput(battle, s, SideInput::PurgeValue, controls_.side(s).purgeValueInput->text());
+    readSideField(s, SideInput::PurgeValue);
+}
+
+void KeltoTicks::switchEffectOrUntick(SlotId id, EffectToggle toggle, bool check) {
+    if (!switchEffect(battle, id, toggle, check)) {
+        toggleOf(controls_.slot(id), toggle).setOn(false);
+    }
+}
+
+void KeltoTicks::readSideField(Side s, SideInput input) {
+    readSideInput(battle, s, input, inputOf(controls_.side(s), input).text());
 }
 
 void KeltoTicks::surge() {

@@ -43,7 +43,7 @@ void KeltoTicks::showTuneRanges() {
         const float typed = slot(unit.slot).runeSpeed;
         const TuneRange& range = unit.against(tuneOpponent);
         showLine(*lines.ranked[static_cast<std::size_t>(unit.rank - 2)],
-                 tuneLine(range, tuneOpponent, typed), tuneMark(range, typed).starts_with("✓"));
+                 tuneLine(range, tuneOpponent, typed), typedRuneWorks(range, typed));
     }
 }
 

@@ -23,8 +23,7 @@ std::string tuneLine(const TuneRange& range, TuneOpponent opponent, float typedR
     if (range.below) {
         line += " (also " + spanText(*range.below) + ")";
     }
-    const std::string mark = tuneMark(range, typedRune);
-    line += mark.starts_with("✓") ? " " + mark : " · " + mark;
+    line += (typedRuneWorks(range, typedRune) ? " " : " · ") + tuneMark(range, typedRune);
     if (!range.reason.empty()) {
         line += "; " + range.reason;
     }

@@ -10,6 +10,7 @@ struct MarkCase {
     TuneRange range;
     float typed;
     const char* mark;
+    bool works;
 };
 
 TuneRange spanOnly(int lo, int hi) {
@@ -28,23 +29,26 @@ TuneRange withGap() {
 
 class TuneMarkTest : public ::testing::TestWithParam<MarkCase> {};
 
+// The mark and whether the typed rune speed works (what the line's colour shows) agree.
 TEST_P(TuneMarkTest, MarksTheTypedRuneSpeed) {
     EXPECT_EQ(tuneMark(GetParam().range, GetParam().typed), GetParam().mark);
+    EXPECT_EQ(typedRuneWorks(GetParam().range, GetParam().typed), GetParam().works);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, TuneMarkTest,
-    ::testing::Values(MarkCase{"Inside", spanOnly(53, 58), 55, "✓"},
-                      MarkCase{"AtBothEnds", spanOnly(53, 53), 53, "✓"},
-                      MarkCase{"Short", spanOnly(53, 58), 50, "3 short"},
-                      MarkCase{"TooFast", spanOnly(53, 58), 60, "2 too fast"},
-                      MarkCase{"NegativeTyped", spanOnly(0, 4), -3, "3 short"},
-                      MarkCase{"InTheGap", withGap(), 50, "3 short"},
-                      MarkCase{"BelowTheGap", withGap(), 44, "✓ below the gap"},
-                      MarkCase{"UnderTheLowerValues", withGap(), 37, "3 short"},
-                      MarkCase{"NotPossible", TuneRange{}, 55, ""},
+    ::testing::Values(MarkCase{"Inside", spanOnly(53, 58), 55, "✓", true},
+                      MarkCase{"AtBothEnds", spanOnly(53, 53), 53, "✓", true},
+                      MarkCase{"Short", spanOnly(53, 58), 50, "3 short", false},
+                      MarkCase{"TooFast", spanOnly(53, 58), 60, "2 too fast", false},
+                      MarkCase{"NegativeTyped", spanOnly(0, 4), -3, "3 short", false},
+                      MarkCase{"InTheGap", withGap(), 50, "3 short", false},
+                      MarkCase{"BelowTheGap", withGap(), 44, "✓ below the gap", true},
+                      MarkCase{"UnderTheLowerValues", withGap(), 37, "3 short", false},
+                      MarkCase{"NotPossible", TuneRange{}, 55, "", false},
                       // Far outside the span the distance must not overflow.
-                      MarkCase{"HugeTyped", spanOnly(0, 10), 2147483520.0f, "2147483510 too fast"}),
+                      MarkCase{"HugeTyped", spanOnly(0, 10), 2147483520.0f, "2147483510 too fast",
+                               false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TuneSpanTextTest, OneValueOrARange) {
