@@ -13,14 +13,14 @@ namespace {
 constexpr std::array kEffectToggles = {EffectToggle::Surge, EffectToggle::Purge, EffectToggle::Buff,
                                        EffectToggle::Debuff};
 
+}  // namespace
+
 std::array<float, kSlotCount> barsOf(const Battle& b) {
     std::array<float, kSlotCount> bars{};
     std::transform(b.slots.begin(), b.slots.end(), bars.begin(),
                    [](const UnitSlot& s) { return s.speedbar; });
     return bars;
 }
-
-}  // namespace
 
 std::optional<SlotId> whoseTurn(Battle& b) {
     b.currntMaxBar = highestBar(b.slots);

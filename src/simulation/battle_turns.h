@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -22,6 +23,9 @@ inline constexpr int kMaxTicksPerTurn = 250'000;
 // turn flags of slots and sides, currntMaxBar and ThisTurnsUnitReferenceValue (the acting
 // unit's monster, kNoActingUnit when none is ready).
 std::optional<SlotId> whoseTurn(Battle& battle);
+
+// The eight bars in slot order.
+std::array<float, kSlotCount> barsOf(const Battle& battle);
 
 struct TickOutcome {
     std::optional<SlotId> ended;   // the unit whose turn this tick completed
