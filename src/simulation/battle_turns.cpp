@@ -8,13 +8,6 @@
 
 namespace kt {
 
-namespace {
-
-constexpr std::array kEffectToggles = {EffectToggle::Surge, EffectToggle::Purge, EffectToggle::Buff,
-                                       EffectToggle::Debuff};
-
-}  // namespace
-
 std::array<float, kSlotCount> barsOf(const Battle& b) {
     std::array<float, kSlotCount> bars{};
     std::transform(b.slots.begin(), b.slots.end(), bars.begin(),
@@ -113,7 +106,7 @@ void restartRun(Battle& b) {
         unit.speedDebuffCount = 0;
     }
     for (SlotId id : kAllSlots) {
-        for (EffectToggle toggle : kEffectToggles) {
+        for (EffectToggle toggle : kAllEffectToggles) {
             switchEffect(b, id, toggle, false);
         }
     }
