@@ -11,18 +11,12 @@ namespace kt {
 namespace {
 
 void readDecimal(std::string_view text, float& value) {
-    if (text.empty()) {
-        return;
-    }
     if (const auto parsed = parseDecimal(text)) {
         value = *parsed;
     }
 }
 
 void readWhole(std::string_view text, int& value) {
-    if (text.empty()) {
-        return;
-    }
     if (const auto parsed = parseInt32(text)) {
         value = *parsed;
     }
