@@ -121,14 +121,20 @@ std::string fieldName(std::size_t n) {
     return "the mode (RTA or Arena)";
 }
 
-std::string readSlot(std::string_view text, SlotSetUp& slot) {
+// The pieces of `text` between separators; one more than there are separators.
+std::vector<std::string_view> splitAt(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     std::size_t begin = 0;
-    for (std::size_t end; (end = text.find(kSlotSeparator, begin)) != std::string_view::npos;
+    for (std::size_t end; (end = text.find(separator, begin)) != std::string_view::npos;
          begin = end + 1) {
         parts.push_back(text.substr(begin, end - begin));
     }
     parts.push_back(text.substr(begin));
+    return parts;
+}
+
+std::string readSlot(std::string_view text, SlotSetUp& slot) {
+    const std::vector<std::string_view> parts = splitAt(text, kSlotSeparator);
     if (parts.size() < 2 || parts.size() > 3 || (parts.size() == 3 && parts[2] != kSwiftMark)) {
         return "\"" + std::string(text) + "\" is not name/rune or name/rune/s";
     }
@@ -174,12 +180,10 @@ struct Field {
 
 std::vector<Field> splitFields(std::string_view line, std::size_t offset) {
     std::vector<Field> fields;
-    std::size_t begin = 0;
-    for (std::size_t end; (end = line.find(kFieldSeparator, begin)) != std::string_view::npos;
-         begin = end + 1) {
-        fields.push_back({line.substr(begin, end - begin), offset + begin + 1});
+    for (std::string_view part : splitAt(line, kFieldSeparator)) {
+        const auto begin = static_cast<std::size_t>(part.data() - line.data());
+        fields.push_back({part, offset + begin + 1});
     }
-    fields.push_back({line.substr(begin), offset + begin + 1});
     return fields;
 }
 
