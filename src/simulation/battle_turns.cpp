@@ -28,14 +28,12 @@ std::optional<SlotId> whoseTurn(Battle& b) {
     return acting;
 }
 
-TickOutcome playTick(Battle& b) {
-    TickOutcome outcome;
+void playTick(Battle& b) {
     b.currntMaxBar = highestBar(b.slots);
     b.debuffRemovalSafe = 1;
-    outcome.ended = actingSlot(b.slots, b.currntMaxBar);
-    if (outcome.ended) {
-        UnitSlot& unit = b.slot(*outcome.ended);
-        SideSettings& own = b.side(sideOf(*outcome.ended));
+    if (const auto ended = actingSlot(b.slots, b.currntMaxBar)) {
+        UnitSlot& unit = b.slot(*ended);
+        SideSettings& own = b.side(sideOf(*ended));
         ++b.totalTurnCount;
         unit.speedbar = 0;
         ++own.turnCount;
@@ -51,8 +49,7 @@ TickOutcome playTick(Battle& b) {
         }
     }
     b.debuffRemovalSafe = 0;
-    outcome.acting = whoseTurn(b);
-    return outcome;
+    whoseTurn(b);
 }
 
 TurnOutcome playTurn(Battle& b, const TickObserver& afterEachTick) {
