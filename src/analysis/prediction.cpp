@@ -75,7 +75,8 @@ float netPurge(const LeadingUnits& u, bool withUnit3) {
     return purges - surges;
 }
 
-// Reducers among units 1-3: one tick off per reducing unit among units 1-3, once reductions win.
+// One tick off per reducing unit among units 1-3, once their reductions net of boosts exceed
+// one tick's gain.
 float purgeCountCorrection(const LeadingUnits& u, float oneTickGain, bool logPurgeOnAll,
                            DiagnosticLines& log) {
     if (!(netPurge(u, true) > oneTickGain)) {

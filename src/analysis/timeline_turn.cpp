@@ -1,18 +1,9 @@
 #include "analysis/timeline_turn.h"
 
-#include <algorithm>
-
 #include "simulation/bars.h"
 #include "simulation/turn_order.h"
 
 namespace kt {
-
-std::array<float, kSlotCount> barsOf(const Battle& b) {
-    std::array<float, kSlotCount> bars{};
-    std::transform(b.slots.begin(), b.slots.end(), bars.begin(),
-                   [](const UnitSlot& s) { return s.speedbar; });
-    return bars;
-}
 
 BudgetedTurn playTurnWithin(Battle& b, int budget) {
     BudgetedTurn result;

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "model/battle.h"
 #include "simulation/battle_turns.h"
 
 namespace kt {
-
-// The eight bars in slot order.
-std::array<float, kSlotCount> barsOf(const Battle& battle);
 
 struct BudgetedTurn {
     TurnOutcome turn;

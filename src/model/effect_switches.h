@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+
 namespace kt {
 
 enum class EffectToggle { Surge, Purge, Buff, Debuff };
+
+inline constexpr std::array kAllEffectToggles = {EffectToggle::Surge, EffectToggle::Purge,
+                                                 EffectToggle::Buff, EffectToggle::Debuff};
 
 // Which of a unit's four effect switches are on. The screen's effect toggles show exactly these;
 // a switch that is already in the asked state ignores the request, as a toggle does.

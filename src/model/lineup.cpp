@@ -8,13 +8,6 @@ namespace kt {
 
 namespace {
 
-constexpr int kMaxTowerPercent = MonsterRoster::speedTowerArray.back();
-
-bool isOfferedLeaderPercent(int percent) {
-    const auto& table = MonsterRoster::speedLeadArray;
-    return std::find(table.begin(), table.end(), percent) != table.end();
-}
-
 std::string slotField(SlotId id, std::string_view member) {
     return "slots." + shortTag(id) + "." + std::string(member);
 }
@@ -24,6 +17,11 @@ std::string sideField(Side side, std::string_view member) {
 }
 
 }  // namespace
+
+bool isOfferedLeaderPercent(int percent) {
+    const auto& table = MonsterRoster::speedLeadArray;
+    return std::find(table.begin(), table.end(), percent) != table.end();
+}
 
 std::string_view sideKey(Side side) {
     return side == Side::Player ? "player" : "enemy";
@@ -69,10 +67,10 @@ CheckedLineUp checkedForScreen(const LineUp& lineUp) {
             settings.leaderPercent = start.side(side).leaderPercent;
         }
         if (settings.towerPercent < 0 || settings.towerPercent > kMaxTowerPercent) {
-            checked.warnings.push_back(sideField(side, "tower") + ": " +
-                                       std::to_string(settings.towerPercent) +
-                                       " % is outside 0 to 15; the tower keeps " +
-                                       std::to_string(start.side(side).towerPercent) + " %");
+            checked.warnings.push_back(
+                sideField(side, "tower") + ": " + std::to_string(settings.towerPercent) +
+                " % is outside 0 to " + std::to_string(kMaxTowerPercent) + "; the tower keeps " +
+                std::to_string(start.side(side).towerPercent) + " %");
             settings.towerPercent = start.side(side).towerPercent;
         }
     }

@@ -50,6 +50,11 @@ struct LineUp {
     bool operator==(const LineUp&) const = default;
 };
 
+// The highest tower percentage the selector offers; it offers every one from 0.
+inline constexpr int kMaxTowerPercent = MonsterRoster::speedTowerArray.back();
+// Whether the leader selector offers this percentage.
+bool isOfferedLeaderPercent(int percent);
+
 // Field names shared by the file, the warnings and the docs ("PA", "player", "RTA").
 std::string_view sideKey(Side side);
 std::string_view modeKey(BattleMode mode);

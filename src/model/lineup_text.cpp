@@ -1,6 +1,5 @@
 #include "model/lineup_text.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -67,12 +66,11 @@ const std::array<SideField, 6> kSideFields = {{
      [](const SideSetUp& s) { return std::to_string(s.leaderSkill ? s.leaderPercent : 0); },
      [](std::string_view text, SideSetUp& s) -> std::string {
          const auto value = strictWhole(text);
-         const auto& offered = MonsterRoster::speedLeadArray;
          if (value && *value == 0) {
              s.leaderSkill = false;
              return {};
          }
-         if (!value || std::find(offered.begin(), offered.end(), *value) == offered.end()) {
+         if (!value || !isOfferedLeaderPercent(*value)) {
              return "\"" + std::string(text) + "\" is neither 0 (no leader skill) nor one of " +
                     leaderPercentList();
          }
@@ -83,8 +81,9 @@ const std::array<SideField, 6> kSideFields = {{
     {'T', "tower percentage", [](const SideSetUp& s) { return std::to_string(s.towerPercent); },
      [](std::string_view text, SideSetUp& s) -> std::string {
          const auto value = strictWhole(text);
-         if (!value || *value < 0 || *value > MonsterRoster::speedTowerArray.back()) {
-             return "\"" + std::string(text) + "\" is not a tower percentage from 0 to 15";
+         if (!value || *value < 0 || *value > kMaxTowerPercent) {
+             return "\"" + std::string(text) + "\" is not a tower percentage from 0 to " +
+                    std::to_string(kMaxTowerPercent);
          }
          s.towerPercent = *value;
          return {};
@@ -101,12 +100,8 @@ const std::array<SideField, 6> kSideFields = {{
 
 constexpr std::size_t kFieldCount = 1 + kSlotCount + 2 * 6 + 1;
 
-std::string sideName(Side side) {
-    return side == Side::Player ? "player" : "enemy";
-}
-
 std::string slotName(SlotId id) {
-    return sideName(sideOf(id)) + " slot " + letterOf(id);
+    return std::string(sideKey(sideOf(id))) + " slot " + letterOf(id);
 }
 
 // What field `n` (0-based) of the line holds, for messages.
@@ -120,20 +115,26 @@ std::string fieldName(std::size_t n) {
     if (n < kFieldCount - 1) {
         const std::size_t k = n - 1 - kSlotCount;
         const SideField& field = kSideFields[k % kSideFields.size()];
-        return sideName(kBothSides[k / kSideFields.size()]) + " " + std::string(field.what) + " (" +
-               field.prefix + "...)";
+        return std::string(sideKey(kBothSides[k / kSideFields.size()])) + " " +
+               std::string(field.what) + " (" + field.prefix + "...)";
     }
     return "the mode (RTA or Arena)";
 }
 
-std::string readSlot(std::string_view text, SlotSetUp& slot) {
+// The pieces of `text` between separators; one more than there are separators.
+std::vector<std::string_view> splitAt(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     std::size_t begin = 0;
-    for (std::size_t end; (end = text.find(kSlotSeparator, begin)) != std::string_view::npos;
+    for (std::size_t end; (end = text.find(separator, begin)) != std::string_view::npos;
          begin = end + 1) {
         parts.push_back(text.substr(begin, end - begin));
     }
     parts.push_back(text.substr(begin));
+    return parts;
+}
+
+std::string readSlot(std::string_view text, SlotSetUp& slot) {
+    const std::vector<std::string_view> parts = splitAt(text, kSlotSeparator);
     if (parts.size() < 2 || parts.size() > 3 || (parts.size() == 3 && parts[2] != kSwiftMark)) {
         return "\"" + std::string(text) + "\" is not name/rune or name/rune/s";
     }
@@ -179,12 +180,10 @@ struct Field {
 
 std::vector<Field> splitFields(std::string_view line, std::size_t offset) {
     std::vector<Field> fields;
-    std::size_t begin = 0;
-    for (std::size_t end; (end = line.find(kFieldSeparator, begin)) != std::string_view::npos;
-         begin = end + 1) {
-        fields.push_back({line.substr(begin, end - begin), offset + begin + 1});
+    for (std::string_view part : splitAt(line, kFieldSeparator)) {
+        const auto begin = static_cast<std::size_t>(part.data() - line.data());
+        fields.push_back({part, offset + begin + 1});
     }
-    fields.push_back({line.substr(begin), offset + begin + 1});
     return fields;
 }
 

@@ -11,18 +11,12 @@ namespace kt {
 namespace {
 
 void readDecimal(std::string_view text, float& value) {
-    if (text.empty()) {
-        return;
-    }
     if (const auto parsed = parseDecimal(text)) {
         value = *parsed;
     }
 }
 
 void readWhole(std::string_view text, int& value) {
-    if (text.empty()) {
-        return;
-    }
     if (const auto parsed = parseInt32(text)) {
         value = *parsed;
     }
@@ -45,26 +39,42 @@ void endCount(const Battle& b, int& count) {
     }
 }
 
-bool switchOn(Battle& b, SlotId id, EffectToggle toggle) {
-    UnitSlot& unit = b.slot(id);
+// Whether a switch may change now: a surge while a unit is ready, a purge during Tablo's turn
+// or the other side's, a buff during its own side's turn, a debuff during the other side's.
+bool switchAllowed(Battle& b, SlotId id, EffectToggle toggle) {
     const Side own = sideOf(id);
     switch (toggle) {
         case EffectToggle::Surge:
             b.currntMaxBar = highestBar(b.slots);
-            if (!isReady(b.currntMaxBar)) {
-                return false;
-            }
-            unit.surge = true;
-            return true;
+            return isReady(b.currntMaxBar);
         case EffectToggle::Purge:
             b.currntMaxBar = highestBar(b.slots);
-            if (!tabloActs(b) && !sideIsActing(b, otherSide(own))) {
-                return false;
-            }
-            unit.purge = true;
-            return true;
+            return tabloActs(b) || sideIsActing(b, otherSide(own));
         case EffectToggle::Buff:
-            if (!sideIsActing(b, own)) {
+            return sideIsActing(b, own);
+        case EffectToggle::Debuff:
+            break;
+    }
+    return sideIsActing(b, otherSide(own));
+}
+
+bool switchOn(Battle& b, SlotId id, EffectToggle toggle) {
+    UnitSlot& unit = b.slot(id);
+    const Side own = sideOf(id);
+    const bool allowed = switchAllowed(b, id, toggle);
+    switch (toggle) {
+        case EffectToggle::Surge:
+            if (allowed) {
+                unit.surge = true;
+            }
+            return allowed;
+        case EffectToggle::Purge:
+            if (allowed) {
+                unit.purge = true;
+            }
+            return allowed;
+        case EffectToggle::Buff:
+            if (!allowed) {
                 endCount(b, unit.speedBuffCount);
                 return false;
             }
@@ -74,7 +84,7 @@ bool switchOn(Battle& b, SlotId id, EffectToggle toggle) {
         case EffectToggle::Debuff:
             break;
     }
-    if (!sideIsActing(b, otherSide(own))) {
+    if (!allowed) {
         endCount(b, unit.speedDebuffCount);
         return false;
     }
@@ -86,14 +96,12 @@ void switchOff(Battle& b, SlotId id, EffectToggle toggle) {
     UnitSlot& unit = b.slot(id);
     switch (toggle) {
         case EffectToggle::Surge:
-            b.currntMaxBar = highestBar(b.slots);
-            if (isReady(b.currntMaxBar)) {
+            if (switchAllowed(b, id, toggle)) {
                 unit.surge = false;
             }
             return;
         case EffectToggle::Purge:
-            b.currntMaxBar = highestBar(b.slots);
-            if (tabloActs(b) || sideIsActing(b, otherSide(sideOf(id)))) {
+            if (switchAllowed(b, id, toggle)) {
                 unit.purge = false;
             }
             return;

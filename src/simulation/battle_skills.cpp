@@ -21,9 +21,7 @@ SkillOutcome prepareSkill(Battle& b, Side own, SkillMonster monster) {
     }
     for (const ToggleSweep& sweep : play.sweeps) {
         for (SlotId id : sweepSlots(sweep, own, b.slots)) {
-            if (!switchEffect(b, id, sweep.toggle, true)) {
-                outcome.refusals.push_back({id, sweep.toggle});
-            }
+            switchEffect(b, id, sweep.toggle, true);
         }
     }
     return outcome;

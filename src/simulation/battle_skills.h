@@ -19,16 +19,11 @@ struct SkillOutcome {
         SideInput input;
         std::string text;
     };
-    struct Refusal {
-        SlotId slot;
-        EffectToggle toggle;
-    };
 
     // False when it is not the turn of this monster on this side; nothing changed then but
     // the turn flags.
     bool played = false;
-    std::vector<Write> writes;      // the texts the play put into side inputs, in order
-    std::vector<Refusal> refusals;  // the switches that stayed off
+    std::vector<Write> writes;  // the texts the play put into side inputs, in order
     TurnOutcome turn;
 };
 

@@ -8,19 +8,12 @@
 
 namespace kt {
 
-namespace {
-
-constexpr std::array kEffectToggles = {EffectToggle::Surge, EffectToggle::Purge, EffectToggle::Buff,
-                                       EffectToggle::Debuff};
-
 std::array<float, kSlotCount> barsOf(const Battle& b) {
     std::array<float, kSlotCount> bars{};
     std::transform(b.slots.begin(), b.slots.end(), bars.begin(),
                    [](const UnitSlot& s) { return s.speedbar; });
     return bars;
 }
-
-}  // namespace
 
 std::optional<SlotId> whoseTurn(Battle& b) {
     b.currntMaxBar = highestBar(b.slots);
@@ -35,14 +28,12 @@ std::optional<SlotId> whoseTurn(Battle& b) {
     return acting;
 }
 
-TickOutcome playTick(Battle& b) {
-    TickOutcome outcome;
+void playTick(Battle& b) {
     b.currntMaxBar = highestBar(b.slots);
     b.debuffRemovalSafe = 1;
-    outcome.ended = actingSlot(b.slots, b.currntMaxBar);
-    if (outcome.ended) {
-        UnitSlot& unit = b.slot(*outcome.ended);
-        SideSettings& own = b.side(sideOf(*outcome.ended));
+    if (const auto ended = actingSlot(b.slots, b.currntMaxBar)) {
+        UnitSlot& unit = b.slot(*ended);
+        SideSettings& own = b.side(sideOf(*ended));
         ++b.totalTurnCount;
         unit.speedbar = 0;
         ++own.turnCount;
@@ -58,8 +49,7 @@ TickOutcome playTick(Battle& b) {
         }
     }
     b.debuffRemovalSafe = 0;
-    outcome.acting = whoseTurn(b);
-    return outcome;
+    whoseTurn(b);
 }
 
 TurnOutcome playTurn(Battle& b, const TickObserver& afterEachTick) {
@@ -113,7 +103,7 @@ void restartRun(Battle& b) {
         unit.speedDebuffCount = 0;
     }
     for (SlotId id : kAllSlots) {
-        for (EffectToggle toggle : kEffectToggles) {
+        for (EffectToggle toggle : kAllEffectToggles) {
             switchEffect(b, id, toggle, false);
         }
     }

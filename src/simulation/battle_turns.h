@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -23,16 +24,14 @@ inline constexpr int kMaxTicksPerTurn = 250'000;
 // unit's monster, kNoActingUnit when none is ready).
 std::optional<SlotId> whoseTurn(Battle& battle);
 
-struct TickOutcome {
-    std::optional<SlotId> ended;   // the unit whose turn this tick completed
-    std::optional<SlotId> acting;  // the unit ready after the tick
-};
+// The eight bars in slot order.
+std::array<float, kSlotCount> barsOf(const Battle& battle);
 
 // One tick: the ready unit (if any) completes its turn (bar to 0, turn counts, its effects
 // count down), pending surges and purges apply, combat speeds are brought up to date, every
 // bar advances by combat speed x tick size, the buff and debuff switches turn off keeping
 // their counts, and whose turn it is is decided afresh.
-TickOutcome playTick(Battle& battle);
+void playTick(Battle& battle);
 
 struct TurnOutcome {
     int ticks = 0;                 // ticks played

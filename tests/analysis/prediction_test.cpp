@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      CorrectionRule::ReducersAmongUnits1To3ForLastUnit,
                                      3,
                                      {}},
-                      CorrectionCase{"override3_notForReducersAmongUnits1And2",
+                      CorrectionCase{"threeSkilled_notForReducersOf1And2",
                                      kTiana,
                                      250,
                                      kKabilla,

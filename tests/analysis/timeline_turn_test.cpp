@@ -30,8 +30,7 @@ Battle randomRun(std::mt19937& random) {
     }
     updateCombatSpeeds(b);
     for (SlotId id : kAllSlots) {
-        for (EffectToggle toggle :
-             {EffectToggle::Surge, EffectToggle::Purge, EffectToggle::Buff, EffectToggle::Debuff}) {
+        for (EffectToggle toggle : kAllEffectToggles) {
             if (between(0, 3) == 0) {
                 switchEffect(b, id, toggle, true);
             }
