@@ -1,18 +1,12 @@
 #include <string>
 
 #include "kelto_ticks.h"
+#include "model/effect_switches.h"
 #include "screen/effect_controls.h"
 #include "simulation/battle_effects.h"
 #include "simulation/effect_rules.h"
 
 namespace kt {
-
-namespace {
-
-constexpr std::array kEffectToggles = {EffectToggle::Surge, EffectToggle::Purge, EffectToggle::Buff,
-                                       EffectToggle::Debuff};
-
-}  // namespace
 
 // A side buffs its own units during the turn of one of them. Switched off by the user, the
 // buff ends; a tick switches it off and keeps the count.
@@ -51,7 +45,7 @@ void KeltoTicks::showEffects() {
         c.debuffMark->setShown(effect.debuffMark);
         c.buffText->setText(std::to_string(unit.speedBuffCount));
         c.debuffText->setText(std::to_string(unit.speedDebuffCount));
-        for (EffectToggle toggle : kEffectToggles) {
+        for (EffectToggle toggle : kAllEffectToggles) {
             toggleOf(c, toggle).setOn(unit.switches[toggle]);
         }
     }
