@@ -2,34 +2,15 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QProxyStyle>
 #include <QStyleFactory>
 
 #include "app/theme.h"
 
 namespace kt {
 
-namespace {
-
-// Fusion with lists that drop down under their box, a few entries high, rather than cover the
-// screen around the chosen entry: 535 names are easier to scroll that way.
-class LookStyle : public QProxyStyle {
-  public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override {
-        if (hint == SH_ComboBox_Popup) {
-            return 0;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
-
-}  // namespace
-
 void applyLook(QApplication& app) {
     // One style on every desktop, so that the fields and lists match the painted controls.
-    QApplication::setStyle(new LookStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette;
     palette.setColor(QPalette::Window, theme::kBackground);
     palette.setColor(QPalette::WindowText, theme::kText);

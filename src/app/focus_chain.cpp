@@ -1,11 +1,11 @@
 #include "app/focus_chain.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "app/dropdown_view.h"
 #include "app/painted_views.h"
 
 namespace kt {
@@ -17,7 +17,7 @@ enum class Rank { Field, Button, None };
 Rank rankOf(const QWidget* widget) {
     if (qobject_cast<const QLineEdit*>(widget) != nullptr ||
         qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
-        qobject_cast<const QComboBox*>(widget) != nullptr ||
+        dynamic_cast<const DropdownView*>(widget) != nullptr ||
         dynamic_cast<const ToggleView*>(widget) != nullptr) {
         return Rank::Field;
     }

@@ -174,7 +174,7 @@ class WindowBuildTest : public QObject {
         WindowFixture f;
         QAbstractItemModel* shared = nullptr;
         for (SlotId slot : kAllSlots) {
-            auto* combo = qobject_cast<QComboBox*>(f.widget(*f.controls().slot(slot).dropdown));
+            auto* combo = dynamic_cast<DropdownView*>(f.widget(*f.controls().slot(slot).dropdown));
             QVERIFY(combo != nullptr);
             QCOMPARE(combo->count(), static_cast<int>(kRosterSize));
             if (shared == nullptr) {
@@ -189,7 +189,7 @@ class WindowBuildTest : public QObject {
         WindowFixture f;
         Dropdown& results = *f.controls().slot(SlotId::PC).searchResults;
         results.show();
-        auto* combo = qobject_cast<QComboBox*>(f.widget(results));
+        auto* combo = dynamic_cast<DropdownView*>(f.widget(results));
         results.clearOptions();
         results.addOptions({"Chichi", "Chilling", "Chiwu"});
         QCOMPARE(combo->count(), 3);
@@ -200,7 +200,7 @@ class WindowBuildTest : public QObject {
         QCOMPARE(combo->count(), 0);
         // The monster selectors still share their model, untouched.
         auto* selector =
-            qobject_cast<QComboBox*>(f.widget(*f.controls().slot(SlotId::PC).dropdown));
+            dynamic_cast<DropdownView*>(f.widget(*f.controls().slot(SlotId::PC).dropdown));
         QCOMPARE(selector->count(), static_cast<int>(kRosterSize));
     }
 
@@ -215,7 +215,7 @@ class WindowBuildTest : public QObject {
         tower.addOption(
             {"With a picture", std::make_shared<const Picture>(Picture{file.toStdString()})});
         tower.addOption({"Without", std::make_shared<const Picture>(Picture{"no/such.png"})});
-        auto* combo = qobject_cast<QComboBox*>(f.widget(tower));
+        auto* combo = dynamic_cast<DropdownView*>(f.widget(tower));
         const int withPicture = combo->count() - 2;
         QVERIFY(!combo->itemIcon(withPicture).isNull());
         QVERIFY(combo->itemIcon(withPicture + 1).isNull());
@@ -227,7 +227,7 @@ class WindowBuildTest : public QObject {
         SlotControls& pb = f.controls().slot(SlotId::PB);
 
         pb.dropdown->setValue(44);
-        QCOMPARE(qobject_cast<QComboBox*>(f.widget(*pb.dropdown))->currentText(),
+        QCOMPARE(dynamic_cast<DropdownView*>(f.widget(*pb.dropdown))->currentText(),
                  QStringLiteral("Bastet"));
 
         pb.runeSpeedInput->setText("77");

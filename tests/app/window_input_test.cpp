@@ -1,6 +1,5 @@
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -34,16 +33,16 @@ class WindowInputTest : public QObject {
     void pickingAMonsterSetsItsSpeeds() {
         WindowFixture f;
         SlotControls& pa = f.controls().slot(SlotId::PA);
-        auto* combo = qobject_cast<QComboBox*>(f.widget(*pa.dropdown));
+        auto* combo = dynamic_cast<DropdownView*>(f.widget(*pa.dropdown));
         const std::string baseBefore = pa.baseSpeedText->text();
         const std::string combatBefore = pa.combatSpeedText->text();
 
         combo->showPopup();
-        QTRY_VERIFY(combo->view()->isVisible());
+        QTRY_VERIFY(combo->popupList()->isVisible());
         QVERIFY(pa.dropdown->listOpen());
         // The list ignores a release that comes right after it opened (the opening click's own).
         QTest::qWait(QApplication::doubleClickInterval() + 50);
-        clickItem(combo->view(), combo->model()->index(482, 0));
+        clickItem(combo->popupList(), combo->model()->index(482, 0));
         f.settle();
 
         QCOMPARE(pa.dropdown->value(), 482);
@@ -118,10 +117,10 @@ class WindowInputTest : public QObject {
         QVERIFY(f.session().calculator().maxCalcCompleted);
         QVERIFY(f.controls().slot(SlotId::PA).atbText->text() != "0.00");
         // The monster cannot be changed during the run, but still shows.
-        auto* combo = qobject_cast<QComboBox*>(f.widget("dropdownPlayerA"));
+        auto* combo = dynamic_cast<DropdownView*>(f.widget("dropdownPlayerA"));
         QVERIFY(!combo->isEnabled());
         combo->showPopup();
-        QVERIFY(!combo->view()->isVisible());
+        QVERIFY(combo->popupList() == nullptr || !combo->popupList()->isVisible());
         QVERIFY(!f.controls().slot(SlotId::PA).dropdown->listOpen());
         QCOMPARE(combo->currentText(), QStringLiteral("Tiana"));
     }

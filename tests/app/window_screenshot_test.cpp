@@ -1,4 +1,7 @@
+#include <QPainter>
 #include <QTest>
+
+#include "app/dropdown_view.h"
 
 #include "support/memory_lineups.h"
 #include "window_fixture.h"
@@ -55,6 +58,21 @@ class WindowScreenshotTest : public QObject {
         f.settle();
         QVERIFY(
             f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-feedback.png"))));
+    }
+
+    // A monster selector's list open over the screen: the list is a window of its own, drawn
+    // onto the screen's picture where it lies.
+    void monsterList() {
+        WindowFixture f;
+        f.fillTeams();
+        auto* box =
+            dynamic_cast<kt::DropdownView*>(f.widget(*f.controls().slot(kt::SlotId::PB).dropdown));
+        f.click(box);
+        QVERIFY(box->popupList() != nullptr && box->popupList()->isVisible());
+        QImage shot = f.window().grab().toImage();
+        QPainter(&shot).drawPixmap(f.window().mapFromGlobal(box->popupList()->pos()),
+                                   box->popupList()->grab());
+        QVERIFY(shot.save(artefactPath(QStringLiteral("screenshot-monster-list.png"))));
     }
 
     void search() {
