@@ -82,6 +82,8 @@ LineInputView::LineInputView(TextInput& input, QWidget* parent, ViewContext& con
     if (input.maxLength() != TextInput::kUnlimited) {
         setMaxLength(static_cast<int>(input.maxLength()));
     }
+    // Font, margins and alignment first: each change lays the text out anew.
+    placed();
     setText(qt(input.text()));
     setToolTip(toolTipOf(input));
     // textEdited is raised by typing only, never by setText: updates from the tree cannot come
@@ -91,7 +93,6 @@ LineInputView::LineInputView(TextInput& input, QWidget* parent, ViewContext& con
             input_->setText(text.toStdString());
         }
     });
-    placed();
 }
 
 void LineInputView::placed() {

@@ -139,6 +139,10 @@ void TreeRenderer::placeSubtree(const Element& element) {
 }
 
 void TreeRenderer::setViewport(QPoint origin, double scale) {
+    // Every widget was placed for the viewport it was made or last placed in.
+    if (origin == origin_ && scale == scale_) {
+        return;
+    }
     const SyncScope scope(*this);
     origin_ = origin;
     scale_ = scale;
