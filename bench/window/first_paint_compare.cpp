@@ -165,11 +165,13 @@ int main(int argc, char** argv) {
     for (const Program& p : programs) {
         const double ms = median(p.ms);
         const double mib = median(p.mib);
-        std::printf("%-14s %14.1f (%5.1f-%5.1f) %14.1f", p.name.c_str(), ms,
+        std::printf("%-14s %14.1f (%5.1f-%5.1f) %14.2f", p.name.c_str(), ms,
                     *std::min_element(p.ms.begin(), p.ms.end()),
                     *std::max_element(p.ms.begin(), p.ms.end()), mib);
         if (&p != &subject) {
-            std::printf("   %.2fx, %.2fx", subjectMs / ms, subjectMiB / mib);
+            // Memory moves little between runs: three places tell a ratio at a goal from one past
+            // it.
+            std::printf("   %.2fx, %.3fx", subjectMs / ms, subjectMiB / mib);
         }
         std::printf("\n");
     }
