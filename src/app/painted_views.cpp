@@ -219,17 +219,54 @@ bool ContainerView::refreshHitRegion() {
         }
     }
     if (region == hitRegion_) {
+        refreshMask();
         return false;
     }
     hitRegion_ = region;
-    const bool empty = region.isEmpty();
-    setAttribute(Qt::WA_TransparentForMouseEvents, empty);
-    if (empty) {
-        clearMask();
-    } else {
-        setMask(region);
-    }
+    setAttribute(Qt::WA_TransparentForMouseEvents, region.isEmpty());
+    refreshMask();
     return true;
+}
+
+void ContainerView::refreshMask() {
+    const bool wanted = !hitRegion_.isEmpty() && coversWidgetBeneath();
+    if (wanted == masked_ && (!wanted || mask() == hitRegion_)) {
+        return;
+    }
+    masked_ = wanted;
+    if (wanted) {
+        setMask(hitRegion_);
+    } else {
+        clearMask();
+    }
+}
+
+bool ContainerView::coversWidgetBeneath() const {
+    QWidget* parent = parentWidget();
+    if (parent == nullptr) {
+        return false;
+    }
+    const QRegion open = QRegion(geometry()) - hitRegion_.translated(pos());
+    if (open.isEmpty()) {
+        return false;
+    }
+    // A parent's children are kept in stacking order, the lowest first.
+    for (QObject* child : parent->children()) {
+        if (child == this) {
+            return false;
+        }
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w == nullptr || w->isWindow() || !w->isVisibleTo(parent) ||
+            w->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            continue;
+        }
+        const auto* container = dynamic_cast<const ContainerView*>(w);
+        if (container != nullptr ? open.intersects(container->hitRegion().translated(w->pos()))
+                                 : open.intersects(w->geometry())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 LabelView::LabelView(Label& label, QWidget* parent, ViewContext& context)

@@ -14,7 +14,9 @@ namespace kt {
 // bars that overlap no earlier child with a widget of its own), so that those need no widget
 // each; they still take clicks as the container, and the stacking of the tree's order holds. It
 // takes mouse input only where one of its shown children is, so that an empty stretch of a panel
-// never swallows clicks meant for what lies under it.
+// never swallows clicks meant for what lies under it. That takes a mask only where such a
+// stretch lies over a widget: a mask clips the painting too, and a clip that is no rectangle
+// costs memory and time on every paint.
 class ContainerView : public QWidget, public ElementView {
   public:
     ContainerView(Element& element, QWidget* parent, ViewContext& context);
@@ -32,6 +34,9 @@ class ContainerView : public QWidget, public ElementView {
     // Recomputes where the container takes input, from its shown children; true if it changed.
     bool refreshHitRegion();
     const QRegion& hitRegion() const { return hitRegion_; }
+    // Masks the container to that region if, and only if, the rest of it lies over a widget
+    // beneath it that takes input.
+    void refreshMask();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,11 +46,13 @@ class ContainerView : public QWidget, public ElementView {
   private:
     QRect childRect(const Element& child) const;
     bool paintable(const Element& child) const;
+    bool coversWidgetBeneath() const;
 
     Element* element_;
     ViewContext& context_;
     std::vector<Element*> painted_;
     QRegion hitRegion_;
+    bool masked_ = false;
 };
 
 class LabelView : public QWidget, public ElementView {

@@ -158,12 +158,33 @@ ContainerView* TreeRenderer::containerOf(const Element* element) const {
 }
 
 void TreeRenderer::refreshHitRegionsAbove(const Element& element) {
+    if (ContainerView* own = containerOf(&element)) {
+        own->refreshMask();
+    }
+    refreshMasksInFrontOf(element);
     // The root fills the window and has no siblings: its region does not matter.
     for (const Element* e = element.parent(); e != nullptr && e != &tree_.root(); e = e->parent()) {
         ContainerView* container = containerOf(e);
         if (container == nullptr || !container->refreshHitRegion()) {
             return;
         }
+        refreshMasksInFrontOf(*e);
+    }
+}
+
+void TreeRenderer::refreshMasksInFrontOf(const Element& element) {
+    // The containers in front of it may now lie over a widget that takes input, or no longer.
+    if (element.parent() == nullptr) {
+        return;
+    }
+    bool inFront = false;
+    for (const auto& sibling : element.parent()->children()) {
+        if (inFront) {
+            if (ContainerView* container = containerOf(sibling.get())) {
+                container->refreshMask();
+            }
+        }
+        inFront = inFront || sibling.get() == &element;
     }
 }
 

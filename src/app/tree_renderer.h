@@ -65,6 +65,7 @@ class TreeRenderer : public ChangeListener, public ViewContext {
     void place(const Element& element);
     void placeSubtree(const Element& element);
     void refreshHitRegionsAbove(const Element& element);
+    void refreshMasksInFrontOf(const Element& element);
     void refreshAllHitRegions(const Element& element);
     void refreshCatchers();
     // A click-catcher is tagged after it joined the tree: when a list opens, the new catcher's
