@@ -52,6 +52,9 @@ DropdownView::DropdownView(Dropdown& dropdown, QWidget* parent, ViewContext& con
 }
 
 DropdownView::~DropdownView() {
+    // The tree may be going away too: closing the list on the way out must not touch it.
+    dropdown_ = nullptr;
+    popupOpen_ = false;
     delete popup_.data();
     delete dropped_.data();
     if (model_ != nullptr) {
