@@ -143,6 +143,27 @@ class WindowBuildTest : public QObject {
         QCOMPARE(parent->childAt(own->geometry().center()), own);
     }
 
+    void aControlUnderAnEmptyStretchOfAPanelTakesItsTaps() {
+        // The turn-order strip spans the control bar; the toggle in its free right half lies
+        // under it. The strip takes clicks only on its chips, whether the toggle was there when
+        // the strip was placed or was shown later.
+        WindowFixture f;
+        Toggle& toggle = *f.controls().tune.opponentToggle;
+        const auto tapLandsOnToggle = [&] {
+            QWidget* w = f.widget(toggle);
+            const QWidget* hit = f.window().childAt(w->mapTo(&f.window(), w->rect().center()));
+            return w->isVisible() && (hit == w || w->isAncestorOf(hit));
+        };
+        QVERIFY(tapLandsOnToggle());
+        // Placed anew while the toggle is hidden, the strip has nothing under it to let through.
+        toggle.hide();
+        f.window().resize(f.window().width() + 60, f.window().height() + 100);
+        f.settle();
+        toggle.show();
+        f.settle();
+        QVERIFY(tapLandsOnToggle());
+    }
+
     void widgetsMadeLaterKeepTheTreeOrder() {
         // The search box, made when first shown, lies in front of the selector it covers.
         WindowFixture f;
