@@ -16,20 +16,12 @@ QImage blank(QSize size) {
     return image;
 }
 
-// The shape as one outline, the way it looks when nothing splits it.
-QImage drawnInOneGo(QSize canvas, const QRectF& r, double radius, const QColor& fill,
-                    const QColor& border) {
+// The shape as `draw` paints it onto a transparent canvas.
+template <class Draw>
+QImage drawnBy(QSize canvas, Draw draw) {
     QImage image = blank(canvas);
     QPainter p(&image);
-    kt::paint::drawRoundedOutline(p, r, radius, fill, border);
-    return image;
-}
-
-QImage drawnByHelper(QSize canvas, const QRectF& r, double radius, const QColor& fill,
-                     const QColor& border) {
-    QImage image = blank(canvas);
-    QPainter p(&image);
-    kt::paint::fillRounded(p, r, radius, fill, border);
+    draw(p);
     return image;
 }
 
@@ -80,8 +72,12 @@ class PaintHelpersTest : public QObject {
         QFETCH(QColor, fill);
         QFETCH(QColor, border);
         const QSize canvas(320, 400);
-        const QImage drawn = drawnByHelper(canvas, rect, radius, fill, border);
-        const QImage reference = drawnInOneGo(canvas, rect, radius, fill, border);
+        const QImage drawn = drawnBy(
+            canvas, [&](QPainter& p) { kt::paint::fillRounded(p, rect, radius, fill, border); });
+        // The shape as one outline, the way it looks when nothing splits it.
+        const QImage reference = drawnBy(canvas, [&](QPainter& p) {
+            kt::paint::drawRoundedOutline(p, rect, radius, fill, border);
+        });
         const int difference = largestChannelDifference(drawn, reference);
         QVERIFY2(difference <= 1, qPrintable(QStringLiteral("off by %1").arg(difference)));
     }

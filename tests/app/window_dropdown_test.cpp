@@ -19,6 +19,12 @@ DropdownView* selectorOf(WindowFixture& f, SlotId slot) {
     return dynamic_cast<DropdownView*>(f.widget(*f.controls().slot(slot).dropdown));
 }
 
+// The slot's monster selector, set to `value` first.
+DropdownView* selectorAt(WindowFixture& f, SlotId slot, int value) {
+    f.controls().slot(slot).dropdown->setValue(value);
+    return selectorOf(f, slot);
+}
+
 void press(WindowFixture& f, QWidget* target, const Keys& keys) {
     for (Qt::Key key : keys) {
         QTest::keyClick(target, key);
@@ -62,8 +68,7 @@ class WindowDropdownTest : public QObject {
     void aClickOpensTheListUnderTheBoxAtTheValue() {
         WindowFixture f;
         Dropdown& selector = *f.controls().slot(SlotId::PA).dropdown;
-        selector.setValue(482);
-        DropdownView* box = selectorOf(f, SlotId::PA);
+        DropdownView* box = selectorAt(f, SlotId::PA, 482);
         f.click(box);
         QVERIFY(box->popupList() != nullptr && box->popupList()->isVisible());
         QVERIFY(selector.listOpen());
@@ -87,8 +92,7 @@ class WindowDropdownTest : public QObject {
         QFETCH(int, value);
         WindowFixture f;
         Dropdown& selector = *f.controls().slot(SlotId::PB).dropdown;
-        selector.setValue(10);
-        DropdownView* box = selectorOf(f, SlotId::PB);
+        DropdownView* box = selectorAt(f, SlotId::PB, 10);
         f.click(box);
         QVERIFY(box->popupList()->isVisible());
         press(f, box->popupList(), keys);
@@ -102,8 +106,7 @@ class WindowDropdownTest : public QObject {
     void aClickOutsideClosesTheListAndChangesNothing() {
         WindowFixture f;
         Dropdown& selector = *f.controls().slot(SlotId::PA).dropdown;
-        selector.setValue(20);
-        DropdownView* box = selectorOf(f, SlotId::PA);
+        DropdownView* box = selectorAt(f, SlotId::PA, 20);
         f.click(box);
         QVERIFY(box->popupList()->isVisible());
         clickWindowAt(f, QPoint(500, 900));
@@ -150,8 +153,7 @@ class WindowDropdownTest : public QObject {
         QFETCH(bool, listOpen);
         WindowFixture f;
         Dropdown& selector = *f.controls().slot(SlotId::PC).dropdown;
-        selector.setValue(100);
-        DropdownView* box = selectorOf(f, SlotId::PC);
+        DropdownView* box = selectorAt(f, SlotId::PC, 100);
         box->setFocus();
         press(f, box, keys);
         QCOMPARE(selector.value(), value);
@@ -176,8 +178,7 @@ class WindowDropdownTest : public QObject {
     void assistiveTechnologyReadsAComboBox() {
         WindowFixture f;
         Dropdown& selector = *f.controls().slot(SlotId::PD).dropdown;
-        selector.setValue(482);
-        DropdownView* box = selectorOf(f, SlotId::PD);
+        DropdownView* box = selectorAt(f, SlotId::PD, 482);
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
         QVERIFY(reader != nullptr);
         QCOMPARE(reader->role(), QAccessible::ComboBox);

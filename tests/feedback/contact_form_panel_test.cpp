@@ -19,13 +19,8 @@ class ContactPanelTest : public ::testing::Test {
     ContactPanelTest() : session(services()) { session.start(); }
 
     SessionServices services() {
-        SessionServices s;
-        s.mailer = &mailer;
+        SessionServices s = test::withMailAccount(mailer, text);
         s.images = &images;
-        s.text = &text;
-        s.feedback.account.server = "smtp.maker.example";
-        s.feedback.account.user = "feedback@maker.example";
-        s.feedback.ReceivingEmailAdress = "maker@maker.example";
         return s;
     }
     template <class T>
