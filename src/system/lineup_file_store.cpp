@@ -10,18 +10,16 @@
 #include <QString>
 
 #include "platform/utf8.h"
+#include "system/lineup_document.h"
 
 namespace kt {
 
 namespace {
 
 constexpr const char* kFileName = "lineups.json";
-constexpr const char* kFormatKey = "format";
 constexpr const char* kLineUpsKey = "lineUps";
 constexpr const char* kNameKey = "name";
 constexpr const char* kLastKey = "lastSetUp";
-// Far above any real file: a larger one is not a line-ups file and is not read into memory.
-constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 constexpr int kLockWaitMilliseconds = 3000;
 
 QString qt(const std::string& text) {
@@ -30,36 +28,6 @@ QString qt(const std::string& text) {
 
 std::string quoted(const std::string& name) {
     return "\"" + name + "\"";
-}
-
-LineUpJson freshDocument() {
-    LineUpJson json = LineUpJson::object();
-    json[kFormatKey] = LineUpFileStore::kFormat;
-    json[kLineUpsKey] = LineUpJson::array();
-    return json;
-}
-
-// Why a parsed document is not a line-ups file; empty when it is one.
-std::string structureProblem(const LineUpJson& json) {
-    if (!json.is_object()) {
-        return "does not hold a JSON object";
-    }
-    const auto format = json.find(kFormatKey);
-    if (format == json.end() || !format->is_number_integer() || format->get<std::int64_t>() < 1) {
-        return "has no format number";
-    }
-    if (format->get<std::int64_t>() > LineUpFileStore::kFormat) {
-        return {};  // a newer layout is read as far as it can be, and never written
-    }
-    const auto lineUps = json.find(kLineUpsKey);
-    if (lineUps != json.end() && !lineUps->is_array()) {
-        return "has a \"lineUps\" member that is not a list";
-    }
-    const auto last = json.find(kLastKey);
-    if (last != json.end() && !last->is_object()) {
-        return "has a \"lastSetUp\" member that is not an object";
-    }
-    return {};
 }
 
 // The stored line-up entries are objects with a name; anything else in the list is kept
@@ -123,7 +91,7 @@ std::string LineUpFileStore::filePath() const {
 }
 
 LineUpFileStore::Document LineUpFileStore::read() {
-    Document document{freshDocument(), {}};
+    Document document{freshLineUpDocument(), {}};
     const QString path = qt(filePath());
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -134,27 +102,23 @@ LineUpFileStore::Document LineUpFileStore::read() {
         moveAside("cannot be read", document);
         return document;
     }
-    if (file.size() > kMaxFileBytes) {
+    if (file.size() > kMaxLineUpFileBytes) {
         moveAside("is too large to be a line-ups file", document);
         return document;
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    LineUpJson json = LineUpJson::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (json.is_discarded()) {
-        moveAside("is not valid JSON (perhaps cut short)", document);
+    LineUpFileContent content = parseLineUpFile(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!content.brokenReason.empty()) {
+        moveAside(content.brokenReason, document);
         return document;
     }
-    if (const std::string problem = structureProblem(json); !problem.empty()) {
-        moveAside(problem, document);
-        return document;
-    }
-    document.json = std::move(json);
-    const auto format = document.json[kFormatKey].get<std::int64_t>();
-    if (format > kFormat) {
+    document.json = std::move(content.json);
+    if (content.newerFormat > 0) {
         document.readOnlyReason = "The line-ups file " + filePath() +
                                   " comes from a newer version of Kelto Ticks (format " +
-                                  std::to_string(format) +
+                                  std::to_string(content.newerFormat) +
                                   "). It is kept as it is, and this version saves nothing to it.";
     }
     return document;

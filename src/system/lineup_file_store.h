@@ -15,8 +15,6 @@ namespace kt {
 // a newer format is read but never written.
 class LineUpFileStore : public LineUpStore {
   public:
-    static constexpr int kFormat = 1;
-
     explicit LineUpFileStore(std::string folder);
 
     // The user's data folder for the calculator (~/.local/share/KeltoTicks on Linux).

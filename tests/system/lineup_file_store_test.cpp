@@ -234,6 +234,13 @@ TEST_P(LineUpFileStoreBrokenFile, IsMovedAsideOnceAndNeverOverwritten) {
     EXPECT_EQ(test::readFile(folder_.file(moved)), GetParam().content);
 }
 
+// A valid line-ups file whose unknown member "x" brings it to `levels` levels of nesting.
+std::string nestedFile(int levels) {
+    const auto inner = static_cast<std::size_t>(levels - 1);
+    return R"({"format": 1, "lineUps": [], "x": )" + std::string(inner, '[') +
+           std::string(inner, ']') + "}";
+}
+
 const std::string kWholeFile =
     R"({"format": 1, "lineUps": [{"name": "kept", "mode": "Arena"}, {"name": "lost"}]})";
 
@@ -249,8 +256,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFile{"List", "[1, 2]", "does not hold a JSON object"},
                       BrokenFile{"NoFormat", R"({"lineUps": []})", "has no format number"},
                       BrokenFile{"LineUpsNotAList", R"({"format": 1, "lineUps": {}})",
-                                 "has a \"lineUps\" member that is not a list"}),
+                                 "has a \"lineUps\" member that is not a list"},
+                      BrokenFile{"OneLevelTooDeep", nestedFile(65),
+                                 "nests lists or objects deeper than 64 levels"},
+                      BrokenFile{"NestedBeyondAnyStack", nestedFile(100'000),
+                                 "nests lists or objects deeper than 64 levels"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(LineUpFileStoreTest, AFileAtTheNestingLimitIsKeptThroughARewrite) {
+    // Brackets inside texts are not nesting.
+    std::string content = nestedFile(64);
+    content.insert(content.size() - 1, R"(, "y": "[[[[{{{{\"[[[[")");
+    test::writeFile(file(), content);
+    ASSERT_TRUE(store().save("team", LineUp{}).ok);
+    EXPECT_THAT(store().names(), ElementsAre("team"));
+    EXPECT_EQ(fileJson()["x"], LineUpJson::parse(content)["x"]);
+    EXPECT_THAT(store().takeNotices(), IsEmpty());
+    EXPECT_THAT(otherFiles(), IsEmpty());
+}
 
 TEST_F(LineUpFileStoreTest, AWriteCutShortLeavesThePreviousFileWhole) {
     ASSERT_TRUE(store().save("kept", test::sampleLineUp()).ok);

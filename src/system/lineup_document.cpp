@@ -1,0 +1,91 @@
+#include "system/lineup_document.h"
+
+namespace kt {
+
+namespace {
+
+constexpr const char* kFormatKey = "format";
+constexpr const char* kLineUpsKey = "lineUps";
+constexpr const char* kLastKey = "lastSetUp";
+
+// Why a parsed document is not a line-ups file; empty when it is one.
+std::string structureProblem(const LineUpJson& json) {
+    if (!json.is_object()) {
+        return "does not hold a JSON object";
+    }
+    const auto format = json.find(kFormatKey);
+    if (format == json.end() || !format->is_number_integer() || format->get<std::int64_t>() < 1) {
+        return "has no format number";
+    }
+    if (format->get<std::int64_t>() > kLineUpFileFormat) {
+        return {};  // a newer layout is read as far as it can be, and never written
+    }
+    const auto lineUps = json.find(kLineUpsKey);
+    if (lineUps != json.end() && !lineUps->is_array()) {
+        return "has a \"lineUps\" member that is not a list";
+    }
+    const auto last = json.find(kLastKey);
+    if (last != json.end() && !last->is_object()) {
+        return "has a \"lastSetUp\" member that is not an object";
+    }
+    return {};
+}
+
+}  // namespace
+
+LineUpJson freshLineUpDocument() {
+    LineUpJson json = LineUpJson::object();
+    json[kFormatKey] = kLineUpFileFormat;
+    json[kLineUpsKey] = LineUpJson::array();
+    return json;
+}
+
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+LineUpFileContent parseLineUpFile(std::string_view bytes) {
+    LineUpFileContent content{freshLineUpDocument(), {}, 0};
+    // Checked before parsing: a deep document costs memory to build and would overflow the
+    // stack of the writer that saves it again.
+    if (nestsDeeperThan(bytes, kMaxLineUpFileDepth)) {
+        content.brokenReason =
+            "nests lists or objects deeper than " + std::to_string(kMaxLineUpFileDepth) + " levels";
+        return content;
+    }
+    LineUpJson json = LineUpJson::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (json.is_discarded()) {
+        content.brokenReason = "is not valid JSON (perhaps cut short)";
+        return content;
+    }
+    if (std::string problem = structureProblem(json); !problem.empty()) {
+        content.brokenReason = std::move(problem);
+        return content;
+    }
+    const auto format = json[kFormatKey].get<std::int64_t>();
+    content.newerFormat = format > kLineUpFileFormat ? format : 0;
+    content.json = std::move(json);
+    return content;
+}
+
+}  // namespace kt

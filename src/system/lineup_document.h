@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "system/lineup_json.h"
+
+namespace kt {
+
+// The rules of the line-ups file as bytes (docs/lineups.md), in plain C++ for every store that
+// keeps one: what a file's bytes hold, and when they are broken.
+
+inline constexpr int kLineUpFileFormat = 1;
+// Far above any real file: a larger one is not a line-ups file and is not read into memory.
+inline constexpr std::int64_t kMaxLineUpFileBytes = 16 * 1024 * 1024;
+// The deepest nesting of objects and lists a line-ups file may hold. The layout itself needs
+// five levels; members a later version adds get the rest. The limit keeps every document the
+// store holds, and so everything it writes, within what its recursive writer can take.
+inline constexpr int kMaxLineUpFileDepth = 64;
+
+// A document with the current format and no line-ups.
+LineUpJson freshLineUpDocument();
+
+// Whether the JSON text opens objects and lists more than `limit` deep. Brackets inside strings
+// do not count; for a text that is not JSON the answer is of no use, and the parser refuses it.
+bool nestsDeeperThan(std::string_view text, int limit);
+
+struct LineUpFileContent {
+    LineUpJson json;
+    // Why the bytes are not a line-ups file ("is not valid JSON (perhaps cut short)"), to follow
+    // the file's path in a message; empty when they are one.
+    std::string brokenReason;
+    // The format number, when it is newer than this version writes; 0 otherwise.
+    std::int64_t newerFormat = 0;
+};
+// The document the bytes of a line-ups file hold, or why they are broken.
+LineUpFileContent parseLineUpFile(std::string_view bytes);
+
+}  // namespace kt
