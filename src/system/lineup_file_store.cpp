@@ -8,8 +8,12 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include "platform/utf8.h"
+#include "system/file_snapshot.h"
 #include "system/lineup_document.h"
 
 namespace kt {
@@ -21,6 +25,21 @@ constexpr const char* kLineUpsKey = "lineUps";
 constexpr const char* kNameKey = "name";
 constexpr const char* kLastKey = "lastSetUp";
 constexpr int kLockWaitMilliseconds = 3000;
+
+// Takes the lock, waiting for it while another store holds it. QLockFile's own wait doubles
+// its pauses from 100 ms, which makes a busy file slow; short pauses keep it quick.
+bool takeLock(QLockFile& lock) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kLockWaitMilliseconds);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError ||
+            std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
 
 QString qt(const std::string& text) {
     return QString::fromStdString(text);
@@ -40,13 +59,14 @@ const std::string* entryName(const LineUpJson& entry) {
     return key != entry.end() && key->is_string() ? &key->get_ref<const std::string&>() : nullptr;
 }
 
-// The entry stored under `name`, or null.
-LineUpJson* findEntry(LineUpJson& json, const std::string& name) {
+// The entry stored under `name`, or null; `Json` is LineUpJson, const or not.
+template <typename Json>
+Json* findEntry(Json& json, const std::string& name) {
     auto lineUps = json.find(kLineUpsKey);
     if (lineUps == json.end() || !lineUps->is_array()) {
         return nullptr;
     }
-    for (LineUpJson& entry : *lineUps) {
+    for (Json& entry : *lineUps) {
         const std::string* stored = entryName(entry);
         if (stored != nullptr && *stored == name) {
             return &entry;
@@ -90,60 +110,87 @@ std::string LineUpFileStore::filePath() const {
     return QDir(qt(folder_)).filePath(kFileName).toStdString();
 }
 
-LineUpFileStore::Document LineUpFileStore::read() {
-    Document document{freshLineUpDocument(), {}};
-    const QString path = qt(filePath());
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return document;
-    }
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        moveAside("cannot be read", document);
-        return document;
-    }
-    if (file.size() > kMaxLineUpFileBytes) {
-        moveAside("is too large to be a line-ups file", document);
-        return document;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    LineUpFileContent content = parseLineUpFile(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!content.brokenReason.empty()) {
-        moveAside(content.brokenReason, document);
-        return document;
-    }
-    document.json = std::move(content.json);
-    if (content.newerFormat > 0) {
-        document.readOnlyReason = "The line-ups file " + filePath() +
-                                  " comes from a newer version of Kelto Ticks (format " +
-                                  std::to_string(content.newerFormat) +
-                                  "). It is kept as it is, and this version saves nothing to it.";
-    }
-    return document;
+std::string LineUpFileStore::lockPath() const {
+    return filePath() + ".lock";
 }
 
-void LineUpFileStore::moveAside(const std::string& reason, Document& document) {
-    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
-    const QDir folder(qt(folder_));
-    QString target = folder.filePath("lineups.broken-" + stamp + ".json");
-    for (int n = 2; QFileInfo::exists(target); ++n) {
-        target = folder.filePath("lineups.broken-" + stamp + "-" + QString::number(n) + ".json");
-    }
+const LineUpFileStore::Document& LineUpFileStore::read(bool locked) {
     const std::string path = filePath();
-    if (QFile::rename(qt(path), target)) {
-        notices_.push_back("The line-ups file " + path + " " + reason + ". It was moved to " +
-                           target.toStdString() + " and a new one is started.");
-        return;
+    // A file that changes between being read and being moved aside is read again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const FileSnapshot snapshot = readFileSnapshot(path, kMaxLineUpFileBytes, readIdentity_);
+        if (snapshot.state == FileSnapshot::State::Unchanged) {
+            return document_;
+        }
+        readIdentity_.reset();
+        document_ = {freshLineUpDocument(), {}};
+        std::string brokenReason;
+        switch (snapshot.state) {
+            case FileSnapshot::State::Missing:
+            case FileSnapshot::State::Unchanged:
+                return document_;
+            case FileSnapshot::State::Unreadable:
+                brokenReason = "cannot be read";
+                break;
+            case FileSnapshot::State::TooLarge:
+                brokenReason = "is too large to be a line-ups file";
+                break;
+            case FileSnapshot::State::Read: {
+                LineUpFileContent content = parseLineUpFile(snapshot.bytes);
+                if (!content.brokenReason.empty()) {
+                    brokenReason = std::move(content.brokenReason);
+                    break;
+                }
+                document_.json = std::move(content.json);
+                if (content.newerFormat > 0) {
+                    document_.readOnlyReason =
+                        "The line-ups file " + path +
+                        " comes from a newer version of Kelto Ticks (format " +
+                        std::to_string(content.newerFormat) +
+                        "). It is kept as it is, and this version saves nothing to it.";
+                }
+                readIdentity_ = snapshot.identity;
+                return document_;
+            }
+        }
+        if (moveAside(brokenReason, snapshot.identity, locked)) {
+            return document_;
+        }
     }
-    document.readOnlyReason = "The line-ups file " + path + " " + reason +
-                              " and could not be moved aside. It is left as it is, and nothing "
-                              "is saved until it is moved or removed.";
-    if (stuckFileReported_ != document.readOnlyReason) {
-        stuckFileReported_ = document.readOnlyReason;
-        notices_.push_back(document.readOnlyReason);
+    document_.readOnlyReason =
+        "The line-ups file " + path + " keeps changing while it is read; nothing was saved.";
+    return document_;
+}
+
+bool LineUpFileStore::moveAside(const std::string& reason, const FileIdentity& read, bool locked) {
+    const std::string path = filePath();
+    if (locked) {
+        // Only what was read is moved: a file that another program put there since is read
+        // afresh instead.
+        if (identityAtPath(path) != read) {
+            return false;
+        }
+        const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+        const QDir folder(qt(folder_));
+        QString target = folder.filePath("lineups.broken-" + stamp + ".json");
+        for (int n = 2; QFileInfo::exists(target); ++n) {
+            target =
+                folder.filePath("lineups.broken-" + stamp + "-" + QString::number(n) + ".json");
+        }
+        if (std::rename(path.c_str(), target.toStdString().c_str()) == 0) {
+            notices_.push_back("The line-ups file " + path + " " + reason + ". It was moved to " +
+                               target.toStdString() + " and a new one is started.");
+            return true;
+        }
     }
+    document_.readOnlyReason = "The line-ups file " + path + " " + reason +
+                               " and could not be moved aside. It is left as it is, and nothing "
+                               "is saved until it is moved or removed.";
+    if (stuckFileReported_ != document_.readOnlyReason) {
+        stuckFileReported_ = document_.readOnlyReason;
+        notices_.push_back(document_.readOnlyReason);
+    }
+    return true;
 }
 
 StoreResult LineUpFileStore::write(const LineUpJson& json) {
@@ -167,13 +214,13 @@ StoreResult LineUpFileStore::change(const std::function<std::string(LineUpJson&)
     if (!QDir().mkpath(qt(folder_))) {
         return refused("The data folder " + folder_ + " cannot be created; nothing was saved.");
     }
-    QLockFile lock(qt(filePath() + ".lock"));
-    if (!lock.tryLock(kLockWaitMilliseconds)) {
+    QLockFile lock(qt(lockPath()));
+    if (!takeLock(lock)) {
         return refused(lock.error() == QLockFile::LockFailedError
                            ? "The line-ups file is busy in another window; nothing was saved."
                            : "The data folder " + folder_ + " is not writable; nothing was saved.");
     }
-    Document document = read();
+    Document document = read(true);
     if (!document.readOnlyReason.empty()) {
         return refused(document.readOnlyReason);
     }
@@ -184,7 +231,8 @@ StoreResult LineUpFileStore::change(const std::function<std::string(LineUpJson&)
 }
 
 std::vector<std::string> LineUpFileStore::names() {
-    const Document document = read();
+    QLockFile lock(qt(lockPath()));
+    const Document& document = read(takeLock(lock));
     std::vector<std::string> names;
     const auto lineUps = document.json.find(kLineUpsKey);
     if (lineUps == document.json.end() || !lineUps->is_array()) {
@@ -200,8 +248,8 @@ std::vector<std::string> LineUpFileStore::names() {
 }
 
 StoredLineUp LineUpFileStore::load(const std::string& name) {
-    Document document = read();
-    const LineUpJson* entry = findEntry(document.json, name);
+    QLockFile lock(qt(lockPath()));
+    const LineUpJson* entry = findEntry(read(takeLock(lock)).json, name);
     if (!entry) {
         return {std::nullopt, {}, "No line-up is named " + quoted(name) + "."};
     }
@@ -259,7 +307,8 @@ StoreResult LineUpFileStore::remove(const std::string& name) {
 }
 
 StoredLineUp LineUpFileStore::loadLast() {
-    const Document document = read();
+    QLockFile lock(qt(lockPath()));
+    const Document& document = read(takeLock(lock));
     const auto last = document.json.find(kLastKey);
     if (last == document.json.end() || !last->is_object()) {
         return {};

@@ -1,18 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/lineup_store.h"
+#include "system/file_snapshot.h"
 #include "system/lineup_json.h"
 
 namespace kt {
 
 // The line-ups kept in one JSON file, lineups.json, in a data folder (format in
-// docs/lineups.md). Every write replaces the file atomically under a lock, after reading it
-// afresh. A file that cannot be read or parsed is moved aside, never overwritten; a file from
-// a newer format is read but never written.
+// docs/lineups.md). Reads and writes hold a lock; every write replaces the file atomically,
+// after reading it afresh. A file that cannot be read or parsed is moved aside, never
+// overwritten; a file from a newer format is read but never written.
 class LineUpFileStore : public LineUpStore {
   public:
     explicit LineUpFileStore(std::string folder);
@@ -37,15 +39,23 @@ class LineUpFileStore : public LineUpStore {
         // it may.
         std::string readOnlyReason;
     };
-    Document read();
-    void moveAside(const std::string& reason, Document& document);
+    // The file's document, read afresh unless the path still names the file last read. With
+    // the lock held, a broken file is moved aside; without it, it is left in place.
+    const Document& read(bool locked);
+    // Moves aside the broken file that was read, or reports it stuck where it is. False when
+    // the path names another file by now, which is then to be read.
+    bool moveAside(const std::string& reason, const FileIdentity& read, bool locked);
     // Reads the file under the lock, lets `edit` change it and writes it back. `edit` returns
     // a message when it refuses, and then nothing is written.
     StoreResult change(const std::function<std::string(LineUpJson&)>& edit);
     StoreResult write(const LineUpJson& json);
+    std::string lockPath() const;
 
     std::string folder_;
     std::vector<std::string> notices_;
+    // The document last read, and the identity of the file it was read from.
+    Document document_;
+    std::optional<FileIdentity> readIdentity_;
     // A broken file that could not be moved aside is reported once, not on every read.
     std::string stuckFileReported_;
 };

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <filesystem>
+#include <sstream>
 
 #include "child_process.h"
 #include "support/sample_lineups.h"
@@ -15,6 +16,7 @@
 namespace kt {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -298,6 +300,62 @@ TEST_F(LineUpFileStoreTest, AWriteCutShortLeavesThePreviousFileWhole) {
     ASSERT_TRUE(store().save("after", LineUp{}).ok);
     EXPECT_THAT(store().names(), ElementsAre("kept", "after"));
     EXPECT_THAT(store().takeNotices(), IsEmpty());
+}
+
+TEST_F(LineUpFileStoreTest, ProcessesReadingAndSavingOverABrokenFileKeepEverySave) {
+    constexpr int kProcesses = 12;
+    constexpr int kSavesEach = 5;
+    // Cut short only at its end, so that reading it takes long enough for others to save.
+    const std::string broken =
+        R"({"format": 1, "lineUps": [], "x": [)" + std::string(4'000'000, '0') + ", ";
+    test::writeFile(file(), broken);
+    const test::TempFolder results;
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(start[1]);
+            char go = 0;
+            // Every process starts at once, when the pipe closes.
+            [[maybe_unused]] const ssize_t ignored = ::read(start[0], &go, 1);
+            LineUpFileStore lineUps(folder_.path());
+            std::string saved;
+            for (int k = 0; k < kSavesEach; ++k) {
+                const std::string name = std::to_string(p) + "-" + std::to_string(k);
+                lineUps.names();
+                lineUps.load("0-0");
+                lineUps.loadLast();
+                if (lineUps.save(name, LineUp{}).ok) {
+                    saved += name + "\n";
+                }
+            }
+            test::writeFile(results.file(std::to_string(p)), saved);
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const std::vector<std::string> names = store().names();
+    int savedCount = 0;
+    for (int p = 0; p < kProcesses; ++p) {
+        std::istringstream saved(test::readFile(results.file(std::to_string(p))));
+        for (std::string name; std::getline(saved, name); ++savedCount) {
+            EXPECT_THAT(names, Contains(name));
+        }
+    }
+    EXPECT_GT(savedCount, 0);
+    ASSERT_THAT(otherFiles(), SizeIs(1));
+    EXPECT_EQ(test::readFile(folder_.file(otherFiles().front())), broken);
 }
 
 TEST_F(LineUpFileStoreTest, AnUnwritableDataFolderRefusesSavingAndLosesNothing) {
