@@ -70,6 +70,12 @@ CalculatorWindow::CalculatorWindow(SessionServices services, WindowLineUps lineU
     resize(static_cast<int>(kScreenSize.width), static_cast<int>(kScreenSize.height));
 
     qApp->installEventFilter(this);
+    frames_.setAfterFrame([this] {
+        if (renderer_ != nullptr) {
+            renderer_->placePending();
+        }
+    });
+    // Before the window is shown: its first paint is the finished screen.
     frames_.start();
 }
 

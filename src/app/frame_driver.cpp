@@ -46,7 +46,10 @@ void FrameDriver::setSession(CalculatorSession& session) {
     session_ = &session;
     session_->tree().addListener(this);
     changed_ = true;
-    wake();
+    barsMoved_ = true;
+    if (enabled_) {
+        runFirstFrame();
+    }
 }
 
 void FrameDriver::start(double framesPerSecond) {
@@ -55,7 +58,16 @@ void FrameDriver::start(double framesPerSecond) {
     enabled_ = true;
     changed_ = true;
     barsMoved_ = true;
-    wake();
+    runFirstFrame();
+}
+
+void FrameDriver::runFirstFrame() {
+    timer_.stop();
+    runFrame(0);
+    sinceLastFrame_.start();
+    if (needsFrames()) {
+        timer_.start();
+    }
 }
 
 void FrameDriver::stop() {
@@ -70,6 +82,29 @@ void FrameDriver::wake() {
     // The time asleep passed with nothing pending, so the first frame counts from now.
     sinceLastFrame_.start();
     timer_.start();
+}
+
+void FrameDriver::answerInput() {
+    if (!enabled_ || inFrame_ || answerQueued_) {
+        return;
+    }
+    answerQueued_ = true;
+    // Queued, so that it runs once the input event has done its work; a repaint is posted at a
+    // lower priority, so this frame comes first and its changes join that repaint.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            answerQueued_ = false;
+            if (!enabled_ || session_ == nullptr) {
+                return;
+            }
+            tick();
+            // The next frame, if one is needed, comes a full interval after this one.
+            if (timer_.isActive()) {
+                timer_.start();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void FrameDriver::tick() {
@@ -90,10 +125,15 @@ std::array<float, kSlotCount> FrameDriver::bars() {
 
 void FrameDriver::runFrame(double elapsedSeconds) {
     changed_ = false;
+    inFrame_ = true;
     const std::array<float, kSlotCount> barsBefore = bars();
     session_->clock().advance(std::max(0.0, elapsedSeconds));
     session_->frame();
     barsMoved_ = bars() != barsBefore;
+    inFrame_ = false;
+    if (afterFrame_) {
+        afterFrame_();
+    }
     // The window shows no diagnostics; they went to the log's sink as they were written.
     session_->log().takeLines();
     session_->log().takeWarnings();
@@ -109,12 +149,14 @@ bool FrameDriver::needsFrames() {
 void FrameDriver::keyPressed(int key) {
     heldKeys_.insert(key);
     wake();
+    answerInput();
 }
 
 void FrameDriver::keyReleased(int key) {
     heldKeys_.erase(key);
     changed_ = true;
     wake();
+    answerInput();
 }
 
 void FrameDriver::releaseAllKeys() {
@@ -128,6 +170,8 @@ void FrameDriver::releaseAllKeys() {
 void FrameDriver::screenChanged() {
     changed_ = true;
     wake();
+    // A change between frames came from input (or from code outside the frame): answered at once.
+    answerInput();
 }
 
 void FrameDriver::elementChanged(Element&, Aspect) {

@@ -37,6 +37,10 @@ class TreeRenderer : public ChangeListener, public ViewContext {
     // The container that paints `element`, or nullptr when it has a widget of its own.
     ContainerView* painterOf(const Element& element) const;
 
+    // Places the elements added since control last returned (see placeLater), now rather than
+    // once the event loop comes round: the frame driver calls it after every frame.
+    void placePending();
+
     // ChangeListener
     void elementChanged(Element& element, Aspect aspect) override;
     void elementAdded(Element& element) override;
@@ -74,7 +78,6 @@ class TreeRenderer : public ChangeListener, public ViewContext {
     // Sizes and captions of elements added while the screen runs are set after they join the
     // tree, without a notification: such elements are placed once more when control returns.
     void placeLater(Element& element);
-    void placePending();
     // A child moved: what its container can no longer paint beneath its widgets gets widgets.
     void unpaintOverlapped(const Element& moved);
     ContainerView* containerOf(const Element* element) const;

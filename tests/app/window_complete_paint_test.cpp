@@ -1,0 +1,103 @@
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "app/app_look.h"
+
+#include "window_fixture.h"
+
+using kt::testing::WindowFixture;
+using namespace kt;
+
+namespace {
+
+// What the window shows: its pixels as the platform holds them, not a fresh rendering.
+QImage shown(QWidget& window) {
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// Takes what the window shows right after the first paint that follows `arm`, before anything
+// else runs.
+class FirstPaintAfter : public QObject {
+  public:
+    explicit FirstPaintAfter(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    ~FirstPaintAfter() override { qApp->removeEventFilter(this); }
+    FirstPaintAfter(const FirstPaintAfter&) = delete;
+    FirstPaintAfter& operator=(const FirstPaintAfter&) = delete;
+
+    void arm() {
+        armed_ = true;
+        image = {};
+    }
+    QImage image;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (armed_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            armed_ = false;
+            // Queued: it runs once every widget of this paint has been drawn.
+            QMetaObject::invokeMethod(
+                this, [this] { image = shown(window_); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    bool armed_ = false;
+};
+
+// What the window shows once nothing needs frames any more and every repaint is done; nothing
+// when it never settles.
+QImage settled(CalculatorWindow& window) {
+    if (!QTest::qWaitFor([&] { return !window.frames().ticking(); }, 5000)) {
+        return {};
+    }
+    QTest::qWait(50);
+    return shown(window);
+}
+
+}  // namespace
+
+// Every paint shows a finished screen: the numbers that follow from the set-up or from a key are
+// there in the same paint as the rest, not in a later one.
+class WindowCompletePaintTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() {
+        applyLook(*qApp);
+        // A blinking caret would make two pictures of the same screen differ.
+        QApplication::setCursorFlashTime(0);
+    }
+
+    void theFirstPaintIsTheSettledScreen() {
+        CalculatorWindow window;
+        FirstPaintAfter first(window);
+        first.arm();
+        window.show();
+        QTRY_VERIFY(!first.image.isNull());
+        QCOMPARE(first.image, settled(window));
+    }
+
+    void aTypedKeyIsAnsweredInItsOwnPaint() {
+        WindowFixture f;
+        f.fillTeams();
+        f.window().frames().start();
+        QWidget* rune = f.widget(*f.controls().slot(SlotId::PA).runeSpeedInput);
+        f.click(rune);
+        const QImage before = settled(f.window());
+
+        FirstPaintAfter first(f.window());
+        first.arm();
+        QTest::keyClick(rune, Qt::Key_5);
+        QTRY_VERIFY(!first.image.isNull());
+        const QImage after = settled(f.window());
+        QVERIFY(after != before);
+        QCOMPARE(first.image, after);
+    }
+};
+
+QTEST_MAIN(WindowCompletePaintTest)
+#include "window_complete_paint_test.moc"
