@@ -62,5 +62,19 @@ void BM_AddOneTurnSlowestUnit(benchmark::State& state) {
 }
 BENCHMARK(BM_AddOneTurnSlowestUnit)->Unit(benchmark::kMillisecond);
 
+// A turn no bar can end: enemy A gains 8 a tick, lost in rounding on a bar surged to -1e30,
+// while enemy D's bar falls every tick and the others stand still. Each press plays no turn.
+void BM_AddOneTurnNoBarCanFill(benchmark::State& state) {
+    CalculatorSession session;
+    enterRun(session, {0, 0, 0, 0, 533, 0, 0, -3}, true);
+    KeltoTicks& kt = session.calculator();
+    kt.slot(SlotId::EPA).speedbar = -1e30f;
+    for (auto _ : state) {
+        kt.ManualTurns();
+    }
+    benchmark::DoNotOptimize(kt.totalTurnCount);
+}
+BENCHMARK(BM_AddOneTurnNoBarCanFill)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace kt

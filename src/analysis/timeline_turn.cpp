@@ -18,7 +18,8 @@ BudgetedTurn playTurnWithin(Battle& b, int budget) {
     }
     // Ticks spent waiting for a ready unit, which the run bounds.
     for (int waited = 0; !isReady(highestBar(b.slots)); ++waited) {
-        if (!anyPositiveSpeed(b.slots) || waited == kMaxTicksPerTurn) {
+        if (!anyPositiveSpeed(b.slots) || waited == kMaxTicksPerTurn ||
+            (ticks > 0 && !anyBarCanFill(b.slots, b.TickSize))) {
             result.turn.stalled = true;
             whoseTurn(b);
             return result;

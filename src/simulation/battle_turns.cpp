@@ -67,7 +67,10 @@ TurnOutcome playTurn(Battle& b, const TickObserver& afterEachTick) {
     }
     b.currntMaxBar = highestBar(b.slots);
     for (int ticks = 0; !isReady(b.currntMaxBar); ++ticks) {
-        if (!anyPositiveSpeed(b.slots) || ticks == kMaxTicksPerTurn) {
+        // After a tick the speeds stay until a unit is ready, so a bar that cannot fill at
+        // them now never fills.
+        if (!anyPositiveSpeed(b.slots) || ticks == kMaxTicksPerTurn ||
+            (outcome.ticks > 0 && !anyBarCanFill(b.slots, b.TickSize))) {
             outcome.stalled = true;
             return outcome;
         }

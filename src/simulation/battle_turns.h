@@ -36,8 +36,10 @@ void playTick(Battle& battle);
 struct TurnOutcome {
     int ticks = 0;                 // ticks played
     std::optional<SlotId> acting;  // the unit ready at the end; none when the turn stalled
-    // No unit became ready: no combat speed is positive, the tick bound was reached, or the
-    // bars stopped moving (which is where running on to the bound would leave them too).
+    // No unit became ready: no combat speed is positive, the tick bound was reached, the bars
+    // stopped moving (which is where running on to the bound would leave them too), or after a
+    // tick no bar could reach 100 any more (a gain lost in rounding, the others still or
+    // falling), where running on would only move the falling bars further.
     bool stalled = false;
 };
 

@@ -174,5 +174,14 @@ TEST(TimelineTest, ATurnThatEndsWithNoUnitReadyEndsTheList) {
     EXPECT_TRUE(t.limitReached);
 }
 
+TEST(TimelineTest, ATurnInWhichNoBarCanFillEndsTheList) {
+    // Enemy A's gain is lost in rounding far below zero; enemy D's bar falls every tick.
+    Battle b = battleWith({{SlotId::EPA, kPlain, 533}, {SlotId::EPD, kPlain, -3}});
+    b = running(b, {{SlotId::EPA, -1e30f}});
+    const Timeline t = lookAhead(b, {12, true});
+    EXPECT_TRUE(t.entries.empty());
+    EXPECT_TRUE(t.limitReached);
+}
+
 }  // namespace
 }  // namespace kt

@@ -62,6 +62,25 @@ TEST(TimelineTurnTest, EndsInTheSameBattleAsAddOneTurn) {
     EXPECT_GT(compared, 300);
 }
 
+TEST(TimelineTurnTest, EndsLikeAddOneTurnWhenNoBarCanFill) {
+    Battle fast;
+    fast.start = true;
+    fast.maxCalcCompleted = true;
+    fast.slot(SlotId::EPA).baseSpeed = 533;
+    fast.slot(SlotId::EPD).baseSpeed = -3;
+    updateCombatSpeeds(fast);
+    fast.slot(SlotId::EPA).speedbar = -1e30f;
+    Battle played = fast;
+    for (int press = 0; press < 2; ++press) {
+        const BudgetedTurn budgeted = playTurnWithin(fast, kMaxTicksPerTurn + 1);
+        const TurnOutcome outcome = playTurn(played);
+        EXPECT_TRUE(budgeted.turn.stalled);
+        EXPECT_TRUE(outcome.stalled);
+        EXPECT_EQ(budgeted.turn.ticks, outcome.ticks);
+        EXPECT_TRUE(fast == played);
+    }
+}
+
 TEST(TimelineTurnTest, StopsWhenTheBudgetIsSpent) {
     Battle b;
     b.start = true;

@@ -88,6 +88,29 @@ TEST(PlayTurn, ABarThatStillMovesRunsToTheBound) {
     EXPECT_TRUE(b == bounded);
 }
 
+// Enemy A gains, but its bar is so far below zero that the gain is lost in rounding, while
+// enemy D's bar falls every tick: the turn ends after a tick, where running to the bound would
+// have readied no unit either, and so does every turn after it.
+TEST(PlayTurn, ATurnInWhichNoBarCanFillEndsEarly) {
+    Battle b = battleAt(0);
+    b.slot(EPA).baseSpeed = 533;
+    b.slot(EPD).baseSpeed = -3;
+    updateCombatSpeeds(b);
+    b.slot(EPA).speedbar = -1e30f;
+    const Battle bounded = runToTheBound(b);
+    ASSERT_EQ(bounded.totalTurnCount, 0);
+    ASSERT_LT(bounded.currntMaxBar, 100);
+
+    for (int press = 0; press < 3; ++press) {
+        const TurnOutcome outcome = playTurn(b);
+        EXPECT_TRUE(outcome.stalled);
+        EXPECT_FALSE(outcome.acting);
+        EXPECT_EQ(outcome.ticks, 1);
+    }
+    EXPECT_EQ(b.totalTurnCount, 0);
+    EXPECT_EQ(b.slot(EPA).speedbar, -1e30f);
+}
+
 // A copy plays on alone: the original is left as it was.
 TEST(PlayTurn, ACopyPlaysForwardWithoutTouchingTheOriginal) {
     const Battle original = battleAt(100);
