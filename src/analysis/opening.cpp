@@ -7,6 +7,18 @@
 
 namespace kt {
 
+Battle restartedCopy(const Battle& battle) {
+    Battle b = battle;
+    for (UnitSlot& unit : b.slots) {
+        unit.monsNamesList.clear();
+    }
+    for (SideSettings& side : b.sides) {
+        side.sortingList.clear();
+    }
+    restartRun(b);
+    return b;
+}
+
 StartedBattle runStartUp(Battle setUp) {
     StartedBattle started{std::move(setUp)};
     Battle& b = started.battle;

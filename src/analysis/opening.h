@@ -44,6 +44,10 @@ struct StartedBattle {
     bool stalled = false;  // no unit ever becomes ready
 };
 
+// The battle as a restart leaves it. The search lists and the rankings are dropped: nothing
+// played off-screen reads them, and without them a copy of the battle allocates nothing.
+Battle restartedCopy(const Battle& battle);
+
 // Starts the run of a set-up battle (combat speeds current, bars empty) and plays the start-up
 // frames until a unit is ready.
 StartedBattle runStartUp(Battle setUp);

@@ -13,20 +13,6 @@ namespace kt {
 
 namespace {
 
-// The battle as a restart leaves it. The search lists and the rankings are dropped: nothing
-// here reads them, and without them a copy of the battle allocates nothing.
-Battle setUpCopy(const Battle& battle) {
-    Battle b = battle;
-    for (UnitSlot& unit : b.slots) {
-        unit.monsNamesList.clear();
-    }
-    for (SideSettings& side : b.sides) {
-        side.sortingList.clear();
-    }
-    restartRun(b);
-    return b;
-}
-
 // Moving first needs a positive combat speed above every other unit's, or equal to it in an
 // earlier slot: all bars fill from empty, so the fastest bar is the highest at every tick.
 UnitOneTune unitOne(const Battle& setUp, const StartedBattle& vsEnemy, SlotId unit1) {
@@ -103,7 +89,7 @@ TuneInputs tuneInputsOf(const Battle& battle) {
 }
 
 TuneRanges tuneRanges(const Battle& battle) {
-    const Battle setUp = setUpCopy(battle);
+    const Battle setUp = restartedCopy(battle);
     const RankedSlots order = rankedPlayerSlots(setUp);
     const StartedBattle vsEnemy = runStartUp(setUp);
     const StartedBattle vsFormula = runStartUp(formulaOpponent(setUp, order[0]));

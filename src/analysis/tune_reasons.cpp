@@ -4,8 +4,6 @@
 
 namespace kt {
 
-namespace {
-
 std::string monsterName(const Battle& battle, SlotId slot) {
     const int monster = battle.slot(slot).monster;
     if (monster < 0 || static_cast<std::size_t>(monster) >= kRosterSize) {
@@ -13,6 +11,8 @@ std::string monsterName(const Battle& battle, SlotId slot) {
     }
     return std::string(roster().MonNamesArray[static_cast<std::size_t>(monster)]);
 }
+
+namespace {
 
 // "unit 2 (Tiana)": the unit at 1-based rank `rank`.
 std::string unitText(const Battle& battle, const RankedSlots& order, int rank) {

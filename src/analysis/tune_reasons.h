@@ -7,6 +7,9 @@
 
 namespace kt {
 
+// The name of the slot's monster, "?" outside the roster.
+std::string monsterName(const Battle& battle, SlotId slot);
+
 // Why a tune range ends, in the player's words. `rank` is the tuned unit's rank (2, 3 or 4).
 
 // The move that broke the opening. At the fastest rune speed the rank allows, an enemy taking

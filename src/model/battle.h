@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/bar_sighting.h"
 #include "model/roster.h"
 #include "model/side_settings.h"
 #include "model/slot_id.h"
@@ -30,6 +31,10 @@ struct Battle {
     int totalTurnCount = 0;
     // Set while a tick switches the buff and debuff toggles off, which must keep their counts.
     int debuffRemovalSafe = 0;
+
+    // What the player saw of the enemy's bars in a real fight: set-up data that a restart
+    // keeps and a new set-up clears; nothing in the run reads it.
+    EnemySightings enemySightings{};
 
     UnitSlot& slot(SlotId id) { return slots[index(id)]; }
     const UnitSlot& slot(SlotId id) const { return slots[index(id)]; }
