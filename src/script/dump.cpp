@@ -4,6 +4,7 @@
 
 #include "model/slot_id.h"
 #include "script/json_writer.h"
+#include "script/scan_dump.h"
 #include "script/timeline_dump.h"
 #include "script/tune_dump.h"
 
@@ -185,6 +186,7 @@ std::string dumpState(const KeltoTicks& calculator, const ElementTree& tree,
     writeModel(w, calculator);
     w.key("tune");
     writeTune(w, calculator.tune, calculator.tuneOpponent, calculator.battle);
+    writeScanMember(w, calculator.battle);
     w.key("controls");
     w.beginObject();
     for (const Element* e : tree.namedElements()) {
