@@ -1,0 +1,68 @@
+# Assembles the static site: the page's files, the WebAssembly screen, the icon in the sizes the
+# manifest names, the flags of the feedback form's countries (only those the site can show),
+# a config.json to fill in, and the service worker with its cache named for this build.
+file(MAKE_DIRECTORY ${SITE}/flags)
+foreach(name IN LISTS PAGE_FILES)
+  if(NOT name STREQUAL "sw.js")
+    file(COPY ${PAGE_DIR}/${name} DESTINATION ${SITE})
+  endif()
+endforeach()
+file(COPY ${WASM_DIR}/keltoticks.js ${WASM_DIR}/keltoticks.wasm DESTINATION ${SITE})
+file(COPY_FILE ${ICON} ${SITE}/icon.svg ONLY_IF_DIFFERENT)
+foreach(size 192 512)
+  if(NOT EXISTS ${SITE}/icon-${size}.png OR ${ICON} IS_NEWER_THAN ${SITE}/icon-${size}.png)
+    execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${SITE}/icon-${size}.png ${ICON}
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()
+
+# The country list's codes, lower-cased, that have a flag in the flag package.
+file(STRINGS ${COUNTRIES} rows REGEX "^ *\\{\"[^\"]*\", \"[A-Z][A-Z]\", ")
+set(codes "")
+foreach(row IN LISTS rows)
+  string(REGEX REPLACE "^ *\\{\"[^\"]*\", \"([A-Z][A-Z])\".*" "\\1" code "${row}")
+  string(TOLOWER ${code} code)
+  if(EXISTS ${FLAGS}/${code}.png)
+    file(COPY_FILE ${FLAGS}/${code}.png ${SITE}/flags/${code}.png ONLY_IF_DIFFERENT)
+    list(APPEND codes ${code})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES codes)
+list(JOIN codes "', '" quoted)
+file(CONFIGURE OUTPUT ${SITE}/flags/codes.js
+  CONTENT "// The countries whose flags the site holds.\nexport default ['${quoted}'];\n")
+
+# The deployer's settings: kept when the site folder already has them.
+if(NOT EXISTS ${SITE}/config.json)
+  file(WRITE ${SITE}/config.json
+"{
+  \"feedback\": {
+    \"ReceivingEmailAdress\": \"\",
+    \"MailSubject\": \"\"
+  },
+  \"links\": {
+    \"YoutubeGuide\": \"\",
+    \"DiscordInvite\": \"\",
+    \"TwitchInvite\": \"\"
+  }
+}
+")
+endif()
+
+# The service worker caches every file of the site but itself.
+file(GLOB_RECURSE site_files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM site_files sw.js)
+list(SORT site_files)
+set(digest_input "")
+foreach(name IN LISTS site_files)
+  file(SHA256 ${SITE}/${name} file_digest)
+  string(APPEND digest_input "${name} ${file_digest}\n")
+endforeach()
+string(SHA256 digest "${digest_input}")
+string(SUBSTRING ${digest} 0 12 digest)
+set(KT_CACHE_VERSION "${VERSION}-${digest}")
+list(TRANSFORM site_files PREPEND "'./")
+list(TRANSFORM site_files APPEND "'")
+list(JOIN site_files ", " KT_CACHE_FILES)
+set(KT_CACHE_FILES "'./', ${KT_CACHE_FILES}")
+configure_file(${PAGE_DIR}/sw.js ${SITE}/sw.js @ONLY)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/lineup_store.h"
+#include "system/lineup_json.h"
+#include "web/key_value_storage.h"
+
+namespace kt {
+
+// The line-ups of the page, kept in the browser's storage as one entry holding the same JSON
+// document as the desktop's lineups.json (format 1, docs/lineups.md), with the same rules: an
+// entry that cannot be parsed is moved aside under a dated key and a new one is started, an entry
+// from a newer format is read but never written, and members this version does not know are
+// kept. Every change reads the entry afresh and writes it back in the same call, so a tab never
+// writes back a list it read before another tab saved.
+class BrowserLineUpStore : public LineUpStore {
+  public:
+    static constexpr int kFormat = 1;
+    static constexpr const char* kKey = "keltoticks/lineups.json";
+
+    explicit BrowserLineUpStore(KeyValueStorage& storage) : storage_(storage) {}
+
+    std::vector<std::string> names() override;
+    StoredLineUp load(const std::string& name) override;
+    StoreResult save(const std::string& name, const LineUp& lineUp) override;
+    StoreResult rename(const std::string& from, const std::string& to) override;
+    StoreResult remove(const std::string& name) override;
+    StoredLineUp loadLast() override;
+    StoreResult saveLast(const LineUp& lineUp) override;
+    std::vector<std::string> takeNotices() override;
+
+  private:
+    struct Document {
+        LineUpJson json;
+        // Why it must not be written (a newer format, a broken entry left in place); empty when
+        // it may.
+        std::string readOnlyReason;
+    };
+    Document read();
+    void moveAside(const std::string& reason, const std::string& text, Document& document);
+    StoreResult change(const std::function<std::string(LineUpJson&)>& edit);
+
+    KeyValueStorage& storage_;
+    std::vector<std::string> notices_;
+    std::string stuckReported_;
+};
+
+}  // namespace kt

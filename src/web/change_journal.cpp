@@ -1,0 +1,146 @@
+#include "web/change_journal.h"
+
+#include <algorithm>
+
+#include "web/element_record.h"
+
+namespace kt {
+
+namespace {
+
+int indexInParent(const Element& element) {
+    const Element* parent = element.parent();
+    if (parent == nullptr) {
+        return 0;
+    }
+    const auto& siblings = parent->children();
+    const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [&](const auto& child) { return child.get() == &element; });
+    return static_cast<int>(it - siblings.begin());
+}
+
+}  // namespace
+
+ChangeJournal::~ChangeJournal() {
+    release();
+}
+
+void ChangeJournal::follow(ElementTree& tree) {
+    release();
+    tree_ = &tree;
+    tree_->addListener(this);
+    replaced_ = true;
+    touched_ = true;
+    ids_.clear();
+    elements_.clear();
+    added_.clear();
+    removed_.clear();
+    changedOrder_.clear();
+    changed_.clear();
+}
+
+void ChangeJournal::release() {
+    if (tree_ != nullptr) {
+        tree_->removeListener(this);
+        tree_ = nullptr;
+    }
+}
+
+int ChangeJournal::assign(const Element& element) {
+    const auto [it, fresh] = ids_.try_emplace(&element, nextId_);
+    if (fresh) {
+        elements_[nextId_] = const_cast<Element*>(&element);
+        ++nextId_;
+    }
+    return it->second;
+}
+
+Element* ChangeJournal::element(int id) const {
+    const auto it = elements_.find(id);
+    return it == elements_.end() ? nullptr : it->second;
+}
+
+int ChangeJournal::idOf(const Element& element) const {
+    const auto it = ids_.find(&element);
+    return it == ids_.end() ? 0 : it->second;
+}
+
+void ChangeJournal::addSubtree(const Element& element, nlohmann::json& out) {
+    const int parent = element.parent() != nullptr ? assign(*element.parent()) : 0;
+    out.push_back(elementRecord(element, assign(element), parent, indexInParent(element)));
+    for (const auto& child : element.children()) {
+        addSubtree(*child, out);
+    }
+}
+
+nlohmann::json ChangeJournal::take() {
+    nlohmann::json out = {{"replaced", replaced_},
+                          {"removed", nlohmann::json::array()},
+                          {"added", nlohmann::json::array()},
+                          {"changed", nlohmann::json::array()}};
+    if (tree_ == nullptr) {
+        return out;
+    }
+    if (replaced_) {
+        replaced_ = false;
+        added_.clear();
+        removed_.clear();
+        changedOrder_.clear();
+        changed_.clear();
+        addSubtree(tree_->root(), out["added"]);
+        return out;
+    }
+    out["removed"] = std::exchange(removed_, {});
+    for (const Element* element : std::exchange(added_, {})) {
+        const int parent = element->parent() != nullptr ? assign(*element->parent()) : 0;
+        out["added"].push_back(
+            elementRecord(*element, assign(*element), parent, indexInParent(*element)));
+    }
+    for (const Element* element : std::exchange(changedOrder_, {})) {
+        nlohmann::json record = elementRecord(*element, assign(*element), 0, 0);
+        record["aspects"] = changed_[element];
+        out["changed"].push_back(std::move(record));
+    }
+    changed_.clear();
+    return out;
+}
+
+void ChangeJournal::elementChanged(Element& element, Aspect aspect) {
+    touched_ = true;
+    if (replaced_ || std::find(added_.begin(), added_.end(), &element) != added_.end()) {
+        return;
+    }
+    auto [it, fresh] = changed_.try_emplace(&element, 0u);
+    if (fresh) {
+        changedOrder_.push_back(&element);
+    }
+    it->second |= aspectBit(aspect);
+}
+
+void ChangeJournal::elementAdded(Element& element) {
+    touched_ = true;
+    if (!replaced_) {
+        added_.push_back(&element);
+    }
+}
+
+void ChangeJournal::elementRemoving(Element& element) {
+    touched_ = true;
+    if (replaced_) {
+        return;
+    }
+    if (const auto it = std::find(added_.begin(), added_.end(), &element); it != added_.end()) {
+        added_.erase(it);
+    } else if (const int id = idOf(element); id != 0) {
+        removed_.push_back(id);
+    }
+    if (changed_.erase(&element) > 0) {
+        std::erase(changedOrder_, &element);
+    }
+    if (const auto it = ids_.find(&element); it != ids_.end()) {
+        elements_.erase(it->second);
+        ids_.erase(it);
+    }
+}
+
+}  // namespace kt

@@ -1,0 +1,54 @@
+// Places the screen in the viewport as the desktop window does: the shape follows the
+// viewport (wide when it is wider than tall), the screen keeps its logical layout's aspect,
+// centred and scaled to the space, but never below the scale at which its smallest text stays
+// readable; the page scrolls to reach the rest.
+import { minimumScale } from './theme.js';
+
+export function fitScale(viewport, logical) {
+  return Math.max(minimumScale, Math.min(viewport.width / logical.width, viewport.height / logical.height));
+}
+
+export class Layout {
+  constructor(renderer, frame, screenNode) {
+    this.renderer = renderer;
+    this.frame = frame;
+    this.screenNode = screenNode;
+    this.scale = 1;
+    this.size = { width: 0, height: 0 };
+  }
+
+  viewport() {
+    return { width: document.documentElement.clientWidth, height: window.innerHeight };
+  }
+
+  fit() {
+    const viewport = this.viewport();
+    const [width, height] = JSON.parse(this.renderer.screen.arrange(viewport.width, viewport.height));
+    this.renderer.flush();
+    const scale = fitScale(viewport, { width, height });
+    if (scale === this.scale && width === this.size.width && height === this.size.height) return;
+    this.scale = scale;
+    this.size = { width, height };
+    this.frame.style.width = `${Math.round(width * scale)}px`;
+    this.frame.style.height = `${Math.round(height * scale)}px`;
+    this.screenNode.style.width = `${width}px`;
+    this.screenNode.style.height = `${height}px`;
+    this.screenNode.style.transform = `scale(${scale})`;
+    document.documentElement.style.setProperty('--kt-scale', String(scale));
+  }
+
+  follow() {
+    // Resizing and rotating both change the viewport; one fit per frame at most.
+    let pending = false;
+    const refit = () => {
+      if (pending) return;
+      pending = true;
+      requestAnimationFrame(() => {
+        pending = false;
+        this.fit();
+      });
+    };
+    window.addEventListener('resize', refit);
+    screen.orientation?.addEventListener('change', refit);
+  }
+}

@@ -1,0 +1,73 @@
+// Starts the page: loads the screen's WebAssembly and the page's settings (config.json beside
+// the page), shows the screen, and follows the viewport, the keyboard and the page's life.
+import createKeltoTicks from './keltoticks.js';
+import flagCodes from './flags/codes.js';
+import { Frames } from './frames.js';
+import { followKeyboard } from './input.js';
+import { Layout } from './layout.js';
+import { PasteBox, readPaste } from './paste_box.js';
+import { Renderer } from './renderer.js';
+import { PageHost } from './services.js';
+
+async function readConfig() {
+  try {
+    const response = await fetch('config.json', { cache: 'no-cache' });
+    return response.ok ? await response.text() : '{}';
+  } catch {
+    return '{}';
+  }
+}
+
+async function start() {
+  const params = new URLSearchParams(window.location.search);
+  const host = new PageHost({ verbose: params.has('verbose') });
+  const [module, config] = await Promise.all([createKeltoTicks(), readConfig()]);
+  const screen = new module.WebScreen(host, config, params.has('fresh'), flagCodes.join(','));
+
+  const frame = document.getElementById('kt-frame');
+  const screenNode = document.getElementById('kt-screen');
+  const layer = document.getElementById('kt-lists');
+  const tree = document.createElement('div');
+  tree.className = 'kt-tree';
+  screenNode.prepend(tree);
+
+  const renderer = new Renderer(screen, tree, layer);
+  const frames = new Frames(screen, renderer);
+  const layout = new Layout(renderer, frame, screenNode);
+  renderer.onChanged = () => frames.wake();
+  renderer.onReplaced = () => layout.fit();
+  layout.fit();
+  layout.follow();
+  followKeyboard(renderer, frames, (node) => node.scrollIntoView({ block: 'nearest', inline: 'nearest' }));
+
+  // Paste reads the clipboard before the button's click reaches the screen: a browser lets a
+  // page read it only while it answers the user.
+  const pasteBox = new PasteBox();
+  tree.addEventListener('click', async (event) => {
+    const button = event.target.closest('[data-name="LineUpPasteButton"]');
+    if (!button) return;
+    event.stopPropagation();
+    const text = await readPaste(pasteBox);
+    if (text === null) return;
+    host.pasted = text;
+    renderer.send('click', Number(button.dataset.ktId));
+    host.pasted = '';
+  }, true);
+
+  // The set-up on screen is kept for the next visit whenever the page may go away.
+  const keep = () => screen.keepSetUp();
+  window.addEventListener('pagehide', keep);
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') keep();
+  });
+
+  document.documentElement.classList.add('kt-ready');
+  window.keltoTicks = { screen, renderer, frames, layout };
+  window.dispatchEvent(new Event('kt-ready'));
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+}
+
+start();

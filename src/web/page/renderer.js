@@ -1,0 +1,173 @@
+// Shows the screen's element tree as DOM elements, one per element, nested as the elements are
+// and in their order, so that a later sibling lies in front. It applies the changes the screen
+// reports after each call and touches only the elements that changed; user input goes back to
+// the screen through `send`, after which the changes are applied and frames run if needed.
+import { DropdownLists } from './dropdown_list.js';
+import { allAspects, makeView } from './element_dom.js';
+
+export class Renderer {
+  constructor(screen, screenNode, layer) {
+    this.screen = screen;
+    this.screenNode = screenNode;
+    this.records = new Map();
+    this.views = new Map();
+    this.childIds = new Map();
+    this.byName = new Map();
+    this.blockers = new Set();
+    this.lists = new DropdownLists(this, layer);
+    this.numberFields = {};
+    this.syncing = 0;
+    this.rootId = 0;
+    // Told after each applied batch and each call into the screen (the frame loop, layout).
+    this.onChanged = () => {};
+    this.onReplaced = () => {};
+  }
+
+  // --- what views ask of the page ---
+
+  send(method, ...args) {
+    this.screen[method](...args);
+    this.flush();
+  }
+
+  // Focus moves that the page itself causes while it applies changes are not user input.
+  sendUnlessSyncing(method, ...args) {
+    if (this.syncing === 0) this.send(method, ...args);
+  }
+
+  nameOf(id) {
+    return this.records.get(id)?.name ?? '';
+  }
+
+  numberKind(name) {
+    const kind = this.numberFields[name];
+    return kind === 'whole' ? 'numeric' : kind === 'decimal' ? 'decimal' : '';
+  }
+
+  // The element and all its ancestors are shown.
+  visible(id) {
+    for (let r = this.records.get(id); r; r = this.records.get(r.parent)) {
+      if (!r.shown) return false;
+      if (r.id === this.rootId) return true;
+    }
+    return false;
+  }
+
+  // The element's rectangle in logical pixels of the screen.
+  rectOf(id) {
+    const r = this.records.get(id);
+    let x = 0;
+    let y = 0;
+    for (let e = r; e && e.id !== this.rootId; e = this.records.get(e.parent)) {
+      x += e.x;
+      y += e.y;
+    }
+    return { x, y, w: r.w, h: r.h };
+  }
+
+  screenSize() {
+    const root = this.records.get(this.rootId);
+    return { width: root.w, height: root.h };
+  }
+
+  viewOf(id) {
+    return this.views.get(id);
+  }
+
+  idOfName(name) {
+    return this.byName.get(name);
+  }
+
+  // --- applying the screen's changes ---
+
+  flush() {
+    const changes = JSON.parse(this.screen.takeChanges());
+    this.apply(changes);
+    this.onChanged();
+  }
+
+  apply(changes) {
+    this.syncing += 1;
+    try {
+      if (changes.replaced) this.clear();
+      for (const id of changes.removed) this.remove(id);
+      for (const record of changes.added) this.add(record);
+      for (const record of changes.changed) this.change(record);
+      this.refreshCatchers();
+    } finally {
+      this.syncing -= 1;
+    }
+    if (changes.replaced) this.onReplaced();
+  }
+
+  clear() {
+    this.lists.reset();
+    this.screenNode.replaceChildren();
+    this.records.clear();
+    this.views.clear();
+    this.childIds.clear();
+    this.byName.clear();
+    this.blockers.clear();
+    this.numberFields = JSON.parse(this.screen.numberFields());
+  }
+
+  add(record) {
+    const view = makeView(record, this);
+    if (record.parent === 0) {
+      this.rootId = record.id;
+      view.el.classList.add('kt-root');
+      this.screenNode.append(view.el);
+    } else {
+      const siblings = this.childIds.get(record.parent) ?? [];
+      this.childIds.set(record.parent, siblings);
+      const index = Math.min(record.index, siblings.length);
+      const next = siblings[index];
+      siblings.splice(index, 0, record.id);
+      const parent = this.views.get(record.parent).el;
+      parent.insertBefore(view.el, next !== undefined ? this.views.get(next).el : null);
+    }
+    this.records.set(record.id, record);
+    this.views.set(record.id, view);
+    if (record.name) this.byName.set(record.name, record.id);
+    if (record.tag === 'Blocker') this.blockers.add(record.id);
+    view.update(record, allAspects);
+  }
+
+  remove(id) {
+    const record = this.records.get(id);
+    const view = this.views.get(id);
+    if (!record || !view) return;
+    view.el.remove();
+    const siblings = this.childIds.get(record.parent);
+    if (siblings) siblings.splice(siblings.indexOf(id), 1);
+    this.childIds.delete(id);
+    this.records.delete(id);
+    this.views.delete(id);
+    this.blockers.delete(id);
+    this.lists.forget(id);
+    if (record.name && this.byName.get(record.name) === id) this.byName.delete(record.name);
+  }
+
+  change(record) {
+    const known = this.records.get(record.id);
+    const view = this.views.get(record.id);
+    if (!known || !view) return;
+    record.parent = known.parent;
+    record.index = known.index;
+    this.records.set(record.id, record);
+    view.update(record, record.aspects);
+  }
+
+  // A catcher catches only while its list is showing; one left behind by a list closed at
+  // once, or one whose list is hidden, must not swallow the next tap.
+  refreshCatchers() {
+    for (const id of this.blockers) {
+      const ownerId = this.byName.get(this.records.get(id).caption);
+      const owner = ownerId !== undefined ? this.records.get(ownerId) : undefined;
+      const catching = !!owner && owner.listOpen && this.visible(ownerId);
+      const view = this.views.get(id);
+      if (view.el.hidden === catching) view.el.hidden = !catching;
+      if (!catching && owner) this.lists.sync(this.views.get(ownerId), owner, 0);
+    }
+  }
+}

@@ -1,0 +1,264 @@
+#include "web/web_screen.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "screen/escape_levels.h"
+#include "screen/lineup_entry.h"
+
+namespace kt {
+
+namespace {
+
+std::set<std::string> splitCodes(const std::string& codes) {
+    std::set<std::string> out;
+    std::istringstream in(codes);
+    for (std::string code; std::getline(in, code, ',');) {
+        if (!code.empty()) {
+            out.insert(code);
+        }
+    }
+    return out;
+}
+
+std::string stringMember(const nlohmann::json& object, const char* group, const char* key) {
+    const auto g = object.find(group);
+    if (g == object.end() || !g->is_object()) {
+        return {};
+    }
+    const auto value = g->find(key);
+    return value != g->end() && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+PageSettings readPageSettings(const std::string& configJson, bool fresh) {
+    PageSettings settings;
+    settings.fresh = fresh;
+    const nlohmann::json config = nlohmann::json::parse(configJson, nullptr, false);
+    if (!config.is_object()) {
+        return settings;
+    }
+    settings.feedbackAddress = stringMember(config, "feedback", "ReceivingEmailAdress");
+    settings.mailSubject = stringMember(config, "feedback", "MailSubject");
+    static constexpr std::array<const char*, kLinkCount> kLinkKeys = {
+        "YoutubeGuide", "DiscordInvite", "TwitchInvite"};
+    for (std::size_t i = 0; i < kLinkCount; ++i) {
+        settings.links.addresses[i] = stringMember(config, "links", kLinkKeys[i]);
+    }
+    return settings;
+}
+
+SessionServices WebScreen::services() {
+    SessionServices services;
+    services.browser = &host_;
+    services.images = &host_;
+    services.text = &text_;
+    services.links = settings_.links;
+    if (!settings_.feedbackAddress.empty()) {
+        // The mail program sends the message: the account only has to name the addresses.
+        services.mailer = &host_;
+        services.feedback.account.server = "the user's mail program";
+        services.feedback.ReceivingEmailAdress = settings_.feedbackAddress;
+        services.feedback.SenderAddress = settings_.feedbackAddress;
+        if (!settings_.mailSubject.empty()) {
+            services.feedback.MailSubject = settings_.mailSubject;
+        }
+    }
+    return services;
+}
+
+WebScreen::WebScreen(emscripten::val host, const std::string& configJson, bool fresh,
+                     const std::string& flagCodes)
+    : settings_(readPageSettings(configJson, fresh)),
+      host_(host, splitCodes(flagCodes)),
+      text_(host),
+      store_(host_),
+      session_(services(), &store_, &host_),
+      frames_(session_.session(), journal_) {
+    session_.setLogSink(
+        [this](bool warning, const std::string& line) { host_.log(warning, line); });
+    restoreLastSetUp();
+    session_.onReplacing = [this] { journal_.release(); };
+    session_.onReplaced = [this] {
+        session_.session().arrangement().arrange(shape_);
+        journal_.follow(session_.session().tree());
+        frames_.setSession(session_.session());
+    };
+    journal_.follow(session_.session().tree());
+}
+
+WebScreen::~WebScreen() {
+    journal_.release();
+}
+
+void WebScreen::restoreLastSetUp() {
+    if (settings_.fresh) {
+        return;
+    }
+    StoredLineUp last = store_.loadLast();
+    const std::vector<std::string> notices = store_.takeNotices();
+    if (last.lineUp) {
+        for (const std::string& warning : last.warnings) {
+            session_.session().log().warning(warning);
+        }
+        session_.loadOnFirstScreen(*last.lineUp, "the set-up of the last visit");
+    }
+    for (const std::string& notice : notices) {
+        session_.tell(notice);
+    }
+}
+
+template <class T>
+T* WebScreen::elementAs(int id) const {
+    return dynamic_cast<T*>(journal_.element(id));
+}
+
+std::string WebScreen::takeChanges() {
+    return journal_.take().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string WebScreen::numberFields() {
+    nlohmann::json out = nlohmann::json::object();
+    const ScreenControls& controls = session_.session().screen().controls;
+    const auto add = [&](const TextInput* input, const char* kind) {
+        if (input != nullptr) {
+            out[input->name()] = kind;
+        }
+    };
+    for (const SlotControls& slot : controls.slots) {
+        add(slot.runeSpeedInput, "whole");
+    }
+    for (const SideControls& side : controls.sides) {
+        add(side.buffDurationInput, "whole");
+        add(side.debuffDurationInput, "whole");
+        add(side.surgeValueInput, "decimal");
+        add(side.purgeValueInput, "decimal");
+    }
+    return out.dump();
+}
+
+std::string WebScreen::options(int id) const {
+    nlohmann::json out = nlohmann::json::array();
+    if (const auto* dropdown = elementAs<Dropdown>(id)) {
+        for (const DropdownOption& option : dropdown->options()) {
+            out.push_back({option.text, option.picture != nullptr ? option.picture->path : ""});
+        }
+    }
+    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string WebScreen::arrange(int viewportWidth, int viewportHeight) {
+    shape_ = shapeFor(viewportWidth, viewportHeight);
+    session_.session().arrangement().arrange(shape_);
+    const Size size = screenSize(shape_);
+    return nlohmann::json::array({size.width, size.height}).dump();
+}
+
+void WebScreen::endEvent() {
+    // A line-up's Load replaces the screen once the click that asked for it is over.
+    session_.settle();
+}
+
+void WebScreen::click(int id) {
+    if (auto* button = elementAs<Button>(id)) {
+        button->click();
+    }
+    endEvent();
+}
+
+void WebScreen::setOn(int id, bool on) {
+    if (auto* toggle = elementAs<Toggle>(id)) {
+        toggle->setOn(on);
+    }
+    endEvent();
+}
+
+void WebScreen::setText(int id, const std::string& text) {
+    if (auto* input = elementAs<TextInput>(id)) {
+        input->setText(text);
+    }
+    endEvent();
+}
+
+void WebScreen::startEditing(int id) {
+    if (auto* input = elementAs<TextInput>(id)) {
+        input->startEditing();
+    }
+    endEvent();
+}
+
+void WebScreen::endEditing(int id) {
+    if (auto* input = elementAs<TextInput>(id)) {
+        input->requestEndEditing();
+    }
+    endEvent();
+}
+
+void WebScreen::choose(int id, int value) {
+    if (auto* dropdown = elementAs<Dropdown>(id)) {
+        dropdown->setValue(value);
+    }
+    endEvent();
+}
+
+void WebScreen::openList(int id) {
+    if (auto* dropdown = elementAs<Dropdown>(id)) {
+        dropdown->openList();
+    }
+    endEvent();
+}
+
+void WebScreen::dismissList(int id) {
+    if (auto* dropdown = elementAs<Dropdown>(id)) {
+        dropdown->dismissList();
+    }
+    endEvent();
+}
+
+void WebScreen::dismissBlocker(int id) {
+    if (Element* blocker = journal_.element(id)) {
+        if (auto* owner = session_.session().tree().findAs<Dropdown>(blocker->caption())) {
+            owner->dismissList();
+        }
+    }
+    endEvent();
+}
+
+void WebScreen::escape() {
+    closeInnermost(session_.session().screen());
+    endEvent();
+}
+
+void WebScreen::spaceReleased() {
+    session_.session().keyboard().releaseSpace();
+}
+
+void WebScreen::keyPressed(const std::string& key) {
+    frames_.keyPressed(key);
+}
+
+void WebScreen::keyReleased(const std::string& key) {
+    frames_.keyReleased(key);
+}
+
+void WebScreen::releaseAllKeys() {
+    frames_.releaseAllKeys();
+}
+
+void WebScreen::runFrame(double elapsedSeconds) {
+    frames_.runFrame(elapsedSeconds);
+    // The page shows no diagnostics; they went to the log's sink as they were written.
+    session_.session().log().takeLines();
+    session_.session().log().takeWarnings();
+    endEvent();
+}
+
+void WebScreen::keepSetUp() {
+    const StoreResult kept = store_.saveLast(lineUpOf(session_.session().calculator()));
+    if (!kept.ok) {
+        host_.log(true, "the set-up was not kept for the next visit: " + kept.message);
+    }
+}
+
+}  // namespace kt

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <memory>
+#include <string>
+
+#include "screen/session_host.h"
+#include "web/browser_lineup_store.h"
+#include "web/change_journal.h"
+#include "web/frame_gate.h"
+#include "web/page_host.h"
+
+namespace kt {
+
+// What the page reads from config.json beside it, and from its address.
+struct PageSettings {
+    bool fresh = false;           // ?fresh: start from the start set-up
+    std::string feedbackAddress;  // where feedback goes by mail program; none: unavailable
+    std::string mailSubject;
+    LinkSettings links;
+};
+
+// config.json's members: {"feedback": {"ReceivingEmailAdress", "MailSubject"}, "links":
+// {"YoutubeGuide", "DiscordInvite", "TwitchInvite"}}. Members of another type are ignored.
+PageSettings readPageSettings(const std::string& configJson, bool fresh);
+
+// The calculator screen of the page: the session with its line-ups, the journal of the tree's
+// changes that the page's renderer reads, and the frame gate. The page sends user input by
+// element number, as the window's widgets do to their elements, and takes the changes after
+// each call.
+class WebScreen {
+  public:
+    WebScreen(emscripten::val host, const std::string& configJson, bool fresh,
+              const std::string& flagCodes);
+    ~WebScreen();
+    WebScreen(const WebScreen&) = delete;
+    WebScreen& operator=(const WebScreen&) = delete;
+
+    // What changed since the last take, as JSON text (ChangeJournal::take).
+    std::string takeChanges();
+    // The number fields by name, with the numbers they take: {"name": "whole" | "decimal"}.
+    std::string numberFields();
+    // The options of a dropdown: [[text, picture], ...].
+    std::string options(int id) const;
+
+    // The screen's shape for a viewport of this size; returns the logical size [w, h].
+    std::string arrange(int viewportWidth, int viewportHeight);
+
+    // --- input, by element number; each ends the event, as the window's loop does ---
+    void click(int id);
+    void setOn(int id, bool on);
+    void setText(int id, const std::string& text);
+    void startEditing(int id);
+    void endEditing(int id);
+    void choose(int id, int value);
+    void openList(int id);
+    void dismissList(int id);
+    // A tap on an open list's click-catcher.
+    void dismissBlocker(int id);
+    void escape();
+    void spaceReleased();
+    void keyPressed(const std::string& key);
+    void keyReleased(const std::string& key);
+    void releaseAllKeys();
+
+    bool needsFrames() const { return frames_.needsFrames(); }
+    void runFrame(double elapsedSeconds);
+
+    // Keeps the set-up on screen for the next visit.
+    void keepSetUp();
+
+  private:
+    template <class T>
+    T* elementAs(int id) const;
+    void endEvent();
+    void restoreLastSetUp();
+
+    SessionServices services();
+
+    PageSettings settings_;
+    PageHost host_;
+    PageUnicodeText text_;
+    BrowserLineUpStore store_;
+    SessionHost session_;
+    ChangeJournal journal_;
+    FrameGate frames_;
+    ScreenShape shape_ = ScreenShape::Portrait;
+};
+
+}  // namespace kt
