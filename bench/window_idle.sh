@@ -26,6 +26,23 @@ switches() {
     echo "$total"
 }
 
+# The process below `parent` (at any depth) that runs the executable `program`.
+descendant_running() {
+    local parent=$1 program child found
+    program=$(readlink -f "$2")
+    for child in $(pgrep -P "$parent" || true); do
+        if [[ $(readlink -f /proc/"$child"/exe 2>/dev/null) == "$program" ]]; then
+            echo "$child"
+            return
+        fi
+        found=$(descendant_running "$child" "$2")
+        if [[ -n $found ]]; then
+            echo "$found"
+            return
+        fi
+    done
+}
+
 # utime + stime of the whole process, in clock ticks.
 cpu_ticks() {
     awk '{ print $14 + $15 }' /proc/"$1"/stat
@@ -51,9 +68,10 @@ run() {
     if [[ $platform == xvfb ]]; then
         xvfb-run -a "$@" >/dev/null 2>&1 &
         local wrapper=$!
-        # The program itself, started by the wrapper under the virtual display.
+        # The program itself, started by this wrapper under the virtual display: found among
+        # the wrapper's descendants, so that another instance running beside it is left alone.
         for _ in $(seq 50); do
-            pid=$(pgrep -n -f "^$1" || true)
+            pid=$(descendant_running "$wrapper" "$1")
             [[ -n $pid ]] && break
             sleep 0.1
         done
@@ -62,6 +80,7 @@ run() {
         pid=$!
         local wrapper=$pid
     fi
+    [[ -n ${pid:-} ]] || { echo "$1 did not start" >&2; exit 1; }
     # Let the start-up settle before the quiet span begins.
     sleep 2
     measure "$phase" "$pid"
