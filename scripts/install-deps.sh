@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev libgl1-mesa-dev libcurl4-openssl-dev
+  qt6-base-dev libgl1-mesa-dev libcurl4-openssl-dev libxcb-xtest0-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   famfamfam-flag-png librsvg2-bin
 )
