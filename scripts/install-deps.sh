@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev libgl1-mesa-dev libcurl4-openssl-dev libxcb-xtest0-dev
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfmt-dev libfast-float-dev
   famfamfam-flag-png librsvg2-bin
 )
 if [ "${1:-}" = "--tests" ]; then

@@ -1,9 +1,10 @@
 #include "model/number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
+
+#include "model/float_chars.h"
 
 namespace kt {
 
@@ -97,15 +98,14 @@ std::optional<float> parseDecimal(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
-    // Only plain decimal notation: from_chars would also take "inf" and "nan".
+    // Only plain decimal notation.
     for (char c : text) {
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) {
             return std::nullopt;
         }
     }
     float value = 0;
-    auto [end, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    auto [end, ec] = readDecimal(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
@@ -116,15 +116,11 @@ std::string formatWhole(float value) {
     if (auto special = specialText(value)) {
         return *special;
     }
-    char buf[64];
     // Speeds are whole numbers: those print as integers, far cheaper and with the same digits.
     if (std::trunc(value) == value && std::fabs(value) < 2147483648.0f) {
-        char* end = std::to_chars(buf, buf + sizeof buf, static_cast<long>(value)).ptr;
-        return std::string(buf, end);
+        return std::to_string(static_cast<long>(value));
     }
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
-                                   std::chars_format::fixed, 0);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    return fixedText(static_cast<double>(value), 0);
 }
 
 std::string formatF2(float value) {
@@ -134,12 +130,7 @@ std::string formatF2(float value) {
     // The float's exact decimal expansion, then rounded to two decimals, halves away from zero.
     const double exact = static_cast<double>(value);
     const double magnitude = std::fabs(exact);
-    char buf[512];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 160);
-    if (ec != std::errc()) {
-        return "0.00";
-    }
-    std::string digits(buf, end);
+    const std::string digits = fixedText(magnitude, 160);
     const auto point = digits.find('.');
     std::string whole = digits.substr(0, point);
     std::string frac = digits.substr(point + 1);
@@ -172,18 +163,14 @@ std::string formatShortest(float value) {
     if (auto special = specialText(value)) {
         return *special;
     }
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    return shortestText(value, FloatNotation::Shortest);
 }
 
 std::string formatShortestPlain(float value) {
     if (auto special = specialText(value)) {
         return *special;
     }
-    char buf[128];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    return shortestText(value, FloatNotation::Fixed);
 }
 
 }  // namespace kt

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "kelto_ticks.h"
@@ -130,9 +129,9 @@ void KeltoTicks::showBar(SlotId id) {
     SlotControls& c = controls_.slot(id);
     ShownBar& shown = shownBars_[index(id)];
     // The label is compared too: other steps (a restart, a refresh) write it as well.
-    if (std::bit_cast<std::uint32_t>(bar) != shown.bits || c.atbText->text() != shown.text) {
+    if (__builtin_bit_cast(std::uint32_t, bar) != shown.bits || c.atbText->text() != shown.text) {
         c.atbText->setText(formatF2(bar));
-        shown = {std::bit_cast<std::uint32_t>(bar), c.atbText->text()};
+        shown = {__builtin_bit_cast(std::uint32_t, bar), c.atbText->text()};
     }
     c.atb->setFill(bar / 100.0f);
     c.atb2->setFill(overflowFill(bar));

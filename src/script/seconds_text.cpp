@@ -1,8 +1,9 @@
 #include "script/seconds_text.h"
 
-#include <charconv>
 #include <limits>
 #include <system_error>
+
+#include "model/float_chars.h"
 
 namespace kt {
 
@@ -57,7 +58,7 @@ std::optional<double> parseSeconds(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    // Check the form here: from_chars alone would also take "inf", "nan" and hexadecimal.
+    // Check the form here, so that only a plain decimal reaches the reader.
     std::size_t at = 0;
     const std::string_view whole = digitsAt(text, at);
     std::string_view fraction;
@@ -93,7 +94,7 @@ std::optional<double> parseSeconds(std::string_view text) {
         return std::nullopt;
     }
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = readDecimal(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
         return magnitude(whole, fraction, exponent, negativeExponent) < 0
                    ? 0.0

@@ -1,9 +1,9 @@
 #include "system/lineup_json.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "model/float_chars.h"
 #include "model/number_text.h"
 
 namespace kt {
@@ -148,7 +148,7 @@ std::string sidePath(Side side) {
 double shortestNumber(float value) {
     const std::string text = formatShortestPlain(value);
     double number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
+    readDecimal(text.data(), text.data() + text.size(), number);
     return number;
 }
 

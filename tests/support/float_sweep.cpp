@@ -1,0 +1,62 @@
+#include "support/float_sweep.h"
+
+#include <cstring>
+#include <random>
+
+#include "model/number_text.h"
+#include "script/seconds_text.h"
+
+namespace kt {
+
+std::vector<std::uint32_t> floatSweep(int randomPerExponent) {
+    constexpr std::uint32_t kMantissa = 0x7fffffu;
+    // The raw engine only: distributions differ between standard libraries.
+    std::mt19937 random(20260);
+    std::vector<std::uint32_t> patterns;
+    for (std::uint32_t sign : {0u, 0x80000000u}) {
+        for (std::uint32_t exponent = 0; exponent < 256; ++exponent) {
+            const std::uint32_t base = sign | exponent << 23;
+            for (std::uint32_t mantissa :
+                 {0u, 1u, 2u, 3u, 0x400000u, 0x400001u, kMantissa - 1, kMantissa}) {
+                patterns.push_back(base | mantissa);
+            }
+            for (int i = 0; i < randomPerExponent; ++i) {
+                patterns.push_back(base | (random() & kMantissa));
+            }
+        }
+    }
+    return patterns;
+}
+
+namespace {
+
+std::string bitsOf(std::optional<float> value) {
+    if (!value) {
+        return "none";
+    }
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &*value, sizeof bits);
+    return std::to_string(bits);
+}
+
+std::uint64_t doubleBits(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+}  // namespace
+
+std::string floatTextLine(std::uint32_t bits) {
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    const std::string shortest = formatShortest(value);
+    const std::string plain = formatShortestPlain(value);
+    const std::optional<double> seconds = parseSeconds(plain);
+    return std::to_string(bits) + ' ' + shortest + ' ' + plain + ' ' + formatF2(value) + ' ' +
+           formatWhole(value) + ' ' + bitsOf(parseDecimal(shortest)) + ' ' +
+           bitsOf(parseDecimal(plain)) + ' ' +
+           (seconds ? std::to_string(doubleBits(*seconds)) : "none");
+}
+
+}  // namespace kt
