@@ -10,7 +10,7 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(python3 python3-aiosmtpd openssl xvfb xauth locales fonts-dejavu-core clang time
-    git desktop-file-utils appstream lintian man-db)
+    git desktop-file-utils appstream lintian man-db emscripten node-acorn)
 fi
 
 missing=()
