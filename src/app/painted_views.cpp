@@ -73,6 +73,13 @@ bool isPassive(const Element& element) {
            element.children().empty() && element.tag() != "Blocker";
 }
 
+// A chip paints nothing of its own: its back and texts are its children, which the container
+// beneath paints, while the chip stays the widget that takes the taps, the focus and the hover.
+bool seeThrough(const Element& element) {
+    return element.kind() == ElementKind::Button &&
+           theme::buttonRole(static_cast<const Button&>(element)) == theme::ButtonRole::Chip;
+}
+
 // Whether two siblings' rectangles share any area.
 bool overlap(const Element& a, const Element& b) {
     const Position pa = a.position();
@@ -94,30 +101,47 @@ ContainerView::ContainerView(Element& element, QWidget* parent, ViewContext& con
     for (const auto& child : element.children()) {
         if (paintable(*child)) {
             painted_.push_back(child.get());
+        } else if (seeThrough(*child)) {
+            for (const auto& inner : child->children()) {
+                if (paintable(*inner)) {
+                    painted_.push_back(inner.get());
+                }
+            }
         }
     }
 }
 
 bool ContainerView::paintable(const Element& child) const {
-    if (!isPassive(child) || element_ == nullptr) {
+    if (!isPassive(child) || element_ == nullptr || child.parent() == nullptr) {
+        return false;
+    }
+    // The container's own child that `child` is, or lies in when it belongs to a chip.
+    const Element& own = child.parent() == element_ ? child : *child.parent();
+    if (own.parent() != element_ || (&own != &child && !seeThrough(own))) {
         return false;
     }
     // Painted beneath every child widget: only where no earlier widget lies under it.
     for (const auto& earlier : element_->children()) {
-        if (earlier.get() == &child) {
+        if (earlier.get() == &own) {
             return true;
         }
-        if (!paints(*earlier) && overlap(*earlier, child)) {
+        if (overlap(*earlier, own) && !paints(*earlier)) {
             return false;
         }
     }
     return false;
 }
 
-std::vector<Element*> ContainerView::takeOverlapped() {
+bool ContainerView::showsPainted(const Element& child) const {
+    return child.shown() && (child.parent() == element_ || child.parent()->shown());
+}
+
+std::vector<Element*> ContainerView::takeOverlapped(const Element& moved) {
     std::vector<Element*> overlapped;
     for (Element* child : painted_) {
-        if (!paintable(*child)) {
+        // Only what moved, or lies in or under what moved, can have come to lie over a widget.
+        const Element& own = child->parent() == element_ ? *child : *child->parent();
+        if ((&own == &moved || overlap(own, moved)) && !paintable(*child)) {
             overlapped.push_back(child);
         }
     }
@@ -160,11 +184,15 @@ void ContainerView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const double s = context_.scale();
     for (const Element* child : painted_) {
-        if (!child->shown()) {
+        if (!showsPainted(*child)) {
             continue;
         }
         const QRect r = childRect(*child);
         p.save();
+        if (child->parent() != element_) {
+            // Within its chip, as a widget of its own would be.
+            p.setClipRect(r.intersected(childRect(*child->parent())));
+        }
         switch (child->kind()) {
             case ElementKind::Label:
                 paintLabel(p, r, static_cast<const Label&>(*child), font(), s);
@@ -213,8 +241,9 @@ bool ContainerView::refreshHitRegion() {
             region += w->geometry();
         }
     }
+    // What it paints of a chip lies within the chip's widget, counted above.
     for (const Element* child : painted_) {
-        if (child->shown()) {
+        if (child->parent() == element_ && child->shown()) {
             region += childRect(*child);
         }
     }
@@ -308,8 +337,7 @@ void ButtonView::sync(Aspect aspect) {
 }
 
 bool ButtonView::event(QEvent* event) {
-    // A chip's caption holds its details in words, shown on hover; the elements over it hand
-    // the request on to it.
+    // A chip's caption holds its details in words, shown on hover.
     if (event->type() == QEvent::ToolTip && button_ != nullptr &&
         theme::buttonRole(*button_) == theme::ButtonRole::Chip) {
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), qt(button_->caption()),

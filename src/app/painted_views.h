@@ -11,8 +11,9 @@
 namespace kt {
 
 // A group or positioned rectangle. It paints its passive children itself (labels, images and
-// bars that overlap no earlier child with a widget of its own), so that those need no widget
-// each; they still take clicks as the container, and the stacking of the tree's order holds. It
+// bars that overlap no earlier child with a widget of its own), and those of its chips, which
+// paint nothing of their own, so that those need no widget each; they still take clicks as the
+// container (or the chip), and the stacking of the tree's order holds. It
 // takes mouse input only where one of its shown children is, so that an empty stretch of a panel
 // never swallows clicks meant for what lies under it. That takes a mask only where such a
 // stretch lies over a widget: a mask clips the painting too, and a clip that is no rectangle
@@ -25,12 +26,14 @@ class ContainerView : public QWidget, public ElementView {
     void placed() override { update(); }
     // Whether this container paints `child` itself.
     bool paints(const Element& child) const;
+    // Whether a child it paints shows now: shown, and within a shown chip if it lies in one.
+    bool showsPainted(const Element& child) const;
     // A child it paints changed in `aspect`, or is going away.
     void paintedChanged(const Element& child, Aspect aspect);
     void forgetPainted(const Element& child);
-    // After a child moved: the children it painted that now lie over an earlier child with a
-    // widget; it paints them no longer, and they need widgets of their own.
-    std::vector<Element*> takeOverlapped();
+    // After its child `moved` moved: the children it painted that now lie over an earlier child
+    // with a widget; it paints them no longer, and they need widgets of their own.
+    std::vector<Element*> takeOverlapped(const Element& moved);
     // Recomputes where the container takes input, from its shown children; true if it changed.
     bool refreshHitRegion();
     const QRegion& hitRegion() const { return hitRegion_; }

@@ -70,13 +70,34 @@ void TreeRenderer::build(Element& element, QWidget* parent) {
         return;
     }
     QWidget* widget = create(element, parent);
-    auto* container = dynamic_cast<ContainerView*>(widget);
+    // A container paints some of its children, and the children of its chips.
+    ContainerView* painter = dynamic_cast<ContainerView*>(widget);
+    if (painter == nullptr) {
+        painter = containerOf(element.parent());
+    }
     for (const auto& child : element.children()) {
-        if (container != nullptr && container->paints(*child)) {
-            paintedBy_[child.get()] = container;
+        if (painter != nullptr && painter->paints(*child)) {
+            paintedBy_[child.get()] = painter;
             continue;
         }
         build(*child, widget);
+    }
+}
+
+void TreeRenderer::repaintPaintedChildren(const Element& element, Aspect aspect) {
+    for (const auto& child : element.children()) {
+        if (ContainerView* painter = painterOf(*child)) {
+            painter->paintedChanged(*child, aspect);
+        }
+    }
+}
+
+void TreeRenderer::forgetPaintedChildren(const Element& element) {
+    for (const auto& child : element.children()) {
+        if (auto painted = paintedBy_.find(child.get()); painted != paintedBy_.end()) {
+            painted->second->forgetPainted(*child);
+            paintedBy_.erase(painted);
+        }
     }
 }
 
@@ -281,6 +302,7 @@ void TreeRenderer::elementChanged(Element& element, Aspect aspect) {
         if (aspect == Aspect::Shown && element.shown()) {
             const SyncScope scope(*this);
             buildShown(element);
+            repaintPaintedChildren(element, aspect);
         }
         return;
     }
@@ -290,11 +312,13 @@ void TreeRenderer::elementChanged(Element& element, Aspect aspect) {
             if (!isBlocker(element)) {
                 it->second.widget->setVisible(element.shown());
             }
+            repaintPaintedChildren(element, aspect);
             refreshHitRegionsAbove(element);
             refreshCatchers();
             break;
         case Aspect::Position:
             placeSubtree(element);
+            repaintPaintedChildren(element, aspect);
             unpaintOverlapped(element);
             refreshHitRegionsAbove(element);
             break;
@@ -341,6 +365,7 @@ void TreeRenderer::elementRemoving(Element& element) {
     blockers_.erase(std::remove(blockers_.begin(), blockers_.end(), &element), blockers_.end());
     pending_.erase(std::remove(pending_.begin(), pending_.end(), &element), pending_.end());
     entry.view->detach();
+    forgetPaintedChildren(element);
     std::erase_if(paintedBy_, [&](const auto& painted) { return painted.second == entry.widget; });
     entry.widget->hide();
     // The widget may be handling the very click that removes its element.
@@ -353,7 +378,7 @@ void TreeRenderer::unpaintOverlapped(const Element& moved) {
     if (container == nullptr) {
         return;
     }
-    for (Element* child : container->takeOverlapped()) {
+    for (Element* child : container->takeOverlapped(moved)) {
         paintedBy_.erase(child);
         if (child->shown()) {
             buildShown(*child);

@@ -16,7 +16,7 @@ class ContainerView;
 class PictureCache;
 
 // Shows an element tree as Qt widgets: one widget per element, nested as the elements are,
-// except for passive children that their container paints itself;
+// except for passive children that their container paints itself (its own, and its chips');
 // placed from the fixed logical layout at the current scale. It listens to the tree and
 // touches only the widgets of the elements that changed. The tree stays the only state:
 // widgets read their element when they paint and send user input to the element's setters.
@@ -81,6 +81,10 @@ class TreeRenderer : public ChangeListener, public ViewContext {
     // A child moved: what its container can no longer paint beneath its widgets gets widgets.
     void unpaintOverlapped(const Element& moved);
     ContainerView* containerOf(const Element* element) const;
+    // The element's children that a container paints show anew (it was shown, hidden or moved),
+    // or are going away with it.
+    void repaintPaintedChildren(const Element& element, Aspect aspect);
+    void forgetPaintedChildren(const Element& element);
 
     ElementTree& tree_;
     PictureCache& pictures_;

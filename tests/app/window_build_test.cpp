@@ -50,9 +50,9 @@ QStringList visibilityMismatches(WindowFixture& f) {
     QStringList wrong;
     visit(f.tree().root(), [&](Element& e) {
         QWidget* w = f.renderer().widgetFor(e);
-        QWidget* painter = f.renderer().painterOf(e);
-        const bool shown =
-            painter != nullptr ? painter->isVisible() && e.shown() : w != nullptr && w->isVisible();
+        ContainerView* painter = f.renderer().painterOf(e);
+        const bool shown = painter != nullptr ? painter->isVisible() && painter->showsPainted(e)
+                                              : w != nullptr && w->isVisible();
         if (e.tag() != "Blocker" && shown != e.visible()) {
             wrong << QString::fromStdString(e.name().empty() ? e.caption() : e.name());
         }
@@ -64,11 +64,17 @@ QImage look(QWidget* w) {
     return w->grab().toImage();
 }
 
-// A passive element that its container paints, that container being its parent's widget.
+// A passive element that its container paints, that container being its parent's widget, or,
+// for the back and texts of a chip (which paints nothing itself), the chip's parent's widget.
 bool paintedByItsContainer(WindowFixture& f, const Element& e) {
     ContainerView* painter = f.renderer().painterOf(e);
-    return painter != nullptr && e.parent() != nullptr &&
-           painter == f.renderer().widgetFor(*e.parent()) && painter->paints(e);
+    if (painter == nullptr || e.parent() == nullptr || !painter->paints(e)) {
+        return false;
+    }
+    const Element* chipParent =
+        e.parent()->hasMarker("TimelineChip") ? e.parent()->parent() : nullptr;
+    return painter == f.renderer().widgetFor(*e.parent()) ||
+           (chipParent != nullptr && painter == f.renderer().widgetFor(*chipParent));
 }
 
 }  // namespace

@@ -8,6 +8,15 @@
 using kt::testing::artefactPath;
 using kt::testing::WindowFixture;
 
+namespace {
+
+// The middle of a chip's text, in window coordinates.
+QPoint textOf(WindowFixture& f, const kt::Element& text) {
+    return f.renderer().surface()->mapTo(&f.window(), f.renderer().surfaceRect(text).center());
+}
+
+}  // namespace
+
 // The turn-order strip in the window: chips follow the frames, a tap or a hover tells why.
 class WindowTimelineTest : public QObject {
     Q_OBJECT
@@ -18,14 +27,14 @@ class WindowTimelineTest : public QObject {
         f.fillTeams();
         f.frames(2);
         const kt::TimelineStripControls& strip = f.controls().timeline;
-        QWidget* name = f.widget(*strip.chips[1].name);
-        QVERIFY(name != nullptr && name->isVisible());
-        // The chip's texts lie over its tap target; the tap reaches the chip through them.
-        f.tap(name->mapTo(&f.window(), name->rect().center()));
+        // The chip's texts lie on its tap target; a tap on them reaches the chip.
+        const QPoint name = textOf(f, *strip.chips[1].name);
+        QCOMPARE(f.window().childAt(name), f.widget(*strip.chips[1].chip));
+        f.tap(name);
         QVERIFY(strip.detail->visible());
         QCOMPARE(strip.detailText->text(), strip.chips[1].chip->caption());
         QVERIFY(f.widget(*strip.detail) != nullptr && f.widget(*strip.detail)->isVisible());
-        f.tap(name->mapTo(&f.window(), name->rect().center()));
+        f.tap(name);
         QVERIFY(!strip.detail->shown());
     }
 
@@ -59,10 +68,13 @@ class WindowTimelineTest : public QObject {
         f.fillTeams();
         f.frames(2);
         const kt::TimelineStripControls& strip = f.controls().timeline;
-        QWidget* back = f.widget(*strip.chips[0].back);
-        const QPoint at = back->rect().center();
-        QHelpEvent hover(QEvent::ToolTip, at, back->mapToGlobal(at));
-        QApplication::sendEvent(back, &hover);
+        // Over the chip's name: the widget there tells the chip's details.
+        const QPoint name = textOf(f, *strip.chips[0].name);
+        QWidget* under = f.window().childAt(name);
+        QVERIFY(under != nullptr);
+        const QPoint at = under->mapFrom(&f.window(), name);
+        QHelpEvent hover(QEvent::ToolTip, at, under->mapToGlobal(at));
+        QApplication::sendEvent(under, &hover);
         QCOMPARE(QToolTip::text(), QString::fromStdString(strip.chips[0].chip->caption()));
     }
 
