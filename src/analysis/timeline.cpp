@@ -4,6 +4,7 @@
 
 #include "analysis/timeline_turn.h"
 #include "simulation/bars.h"
+#include "simulation/battle_effects.h"
 #include "simulation/battle_skills.h"
 #include "simulation/battle_turns.h"
 #include "simulation/effect_rules.h"
@@ -64,11 +65,10 @@ std::vector<TimelineEffect> pendingEffects(const Battle& b) {
     for (SlotId id : kAllSlots) {
         const UnitSlot& unit = b.slot(id);
         if (unit.surge) {
-            addEffect(effects, TimelineEffectKind::Surge, id, b.side(sideOf(id)).surgeValue);
+            addEffect(effects, TimelineEffectKind::Surge, id, surgeAmount(b, id));
         }
         if (unit.purge) {
-            addEffect(effects, TimelineEffectKind::Cut, id,
-                      b.side(otherSide(sideOf(id))).purgeValue);
+            addEffect(effects, TimelineEffectKind::Cut, id, purgeAmount(b, id));
         }
         if (unit.switches.buff) {
             addEffect(effects, TimelineEffectKind::Buff, id,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct UnitSlot {
     int changeToInt = 0;                     // PAChangeToInt (player slots only)
     int monster = 0;                         // the roster index chosen in dropdownPlayerA
     EffectSwitches switches;                 // SurgeATBPlayerA, PlayerASpeedBuffToggle, ...
+    // A pending surge or purge that a skill marked applies the skill's amount; one the user
+    // marked applies the side's value in force. Not part of the dump.
+    std::optional<float> skillSurgeAmount;
+    std::optional<float> skillPurgeAmount;
 
     bool operator==(const UnitSlot&) const = default;
 };

@@ -126,7 +126,8 @@ constexpr std::array<HelpPage, 9> kPages = {{
      "Mark what the acting unit's turn does, then add a tick or a turn: the boosts and cuts land "
      "as that turn ends, and buffs and slows count down with the unit's own turns. When a unit "
      "whose skill moves attack bars is acting, a skill button appears beside it; it sets the "
-     "toggles for you and moves on to the next turn.\n\n"
+     "toggles for you with the skill's own amounts and moves on to the next turn. Your fields "
+     "keep what you typed: a mark you make later uses your values.\n\n"
      "Hide effects closes the panel again. Closing it clears nothing: marked effects and "
      "remaining turns stay as they are."},
     {"Fights against the computer",

@@ -58,7 +58,12 @@ bool switchAllowed(Battle& b, SlotId id, EffectToggle toggle) {
     return sideIsActing(b, otherSide(own));
 }
 
-bool switchOn(Battle& b, SlotId id, EffectToggle toggle) {
+// A buff or debuff lasts `amount` turns when a skill gives it one, else its side's duration.
+int countFor(std::optional<float> amount, int sideDuration) {
+    return amount ? static_cast<int>(*amount) : sideDuration;
+}
+
+bool switchOn(Battle& b, SlotId id, EffectToggle toggle, std::optional<float> amount) {
     UnitSlot& unit = b.slot(id);
     const Side own = sideOf(id);
     const bool allowed = switchAllowed(b, id, toggle);
@@ -78,7 +83,7 @@ bool switchOn(Battle& b, SlotId id, EffectToggle toggle) {
                 endCount(b, unit.speedBuffCount);
                 return false;
             }
-            unit.speedBuffCount = b.side(own).speedBuffDuration;
+            unit.speedBuffCount = countFor(amount, b.side(own).speedBuffDuration);
             b.side(own).activateOnFirstSpeedBuff = true;
             return true;
         case EffectToggle::Debuff:
@@ -88,7 +93,7 @@ bool switchOn(Battle& b, SlotId id, EffectToggle toggle) {
         endCount(b, unit.speedDebuffCount);
         return false;
     }
-    unit.speedDebuffCount = b.side(own).speedDebuffDuration;
+    unit.speedDebuffCount = countFor(amount, b.side(own).speedDebuffDuration);
     return true;
 }
 
@@ -98,11 +103,13 @@ void switchOff(Battle& b, SlotId id, EffectToggle toggle) {
         case EffectToggle::Surge:
             if (switchAllowed(b, id, toggle)) {
                 unit.surge = false;
+                unit.skillSurgeAmount.reset();
             }
             return;
         case EffectToggle::Purge:
             if (switchAllowed(b, id, toggle)) {
                 unit.purge = false;
+                unit.skillPurgeAmount.reset();
             }
             return;
         case EffectToggle::Buff:
@@ -112,6 +119,24 @@ void switchOff(Battle& b, SlotId id, EffectToggle toggle) {
             endCount(b, unit.speedDebuffCount);
             return;
     }
+}
+
+// Turns a switch on or off; `amount` is a skill's, for a switch it turns on.
+bool setSwitch(Battle& b, SlotId id, EffectToggle toggle, bool on, std::optional<float> amount) {
+    bool& state = b.slot(id).switches[toggle];
+    if (state == on) {
+        return true;
+    }
+    if (!on) {
+        state = false;
+        switchOff(b, id, toggle);
+        return true;
+    }
+    if (!switchOn(b, id, toggle, amount)) {
+        return false;
+    }
+    state = true;
+    return true;
 }
 
 }  // namespace
@@ -144,20 +169,29 @@ void applySpeedEffects(Battle& b) {
 }
 
 bool switchEffect(Battle& b, SlotId id, EffectToggle toggle, bool on) {
-    bool& state = b.slot(id).switches[toggle];
-    if (state == on) {
-        return true;
-    }
-    if (!on) {
-        state = false;
-        switchOff(b, id, toggle);
-        return true;
-    }
-    if (!switchOn(b, id, toggle)) {
+    return setSwitch(b, id, toggle, on, std::nullopt);
+}
+
+bool markBySkill(Battle& b, SlotId id, EffectToggle toggle, std::optional<float> amount) {
+    if (!setSwitch(b, id, toggle, true, amount)) {
         return false;
     }
-    state = true;
+    UnitSlot& unit = b.slot(id);
+    if (amount && toggle == EffectToggle::Surge && unit.surge) {
+        unit.skillSurgeAmount = amount;
+    }
+    if (amount && toggle == EffectToggle::Purge && unit.purge) {
+        unit.skillPurgeAmount = amount;
+    }
     return true;
+}
+
+float surgeAmount(const Battle& b, SlotId id) {
+    return b.slot(id).skillSurgeAmount.value_or(b.side(sideOf(id)).surgeValue);
+}
+
+float purgeAmount(const Battle& b, SlotId id) {
+    return b.slot(id).skillPurgeAmount.value_or(b.side(otherSide(sideOf(id))).purgeValue);
 }
 
 void applySurges(Battle& b) {
@@ -166,8 +200,9 @@ void applySurges(Battle& b) {
         if (!unit.surge) {
             continue;
         }
+        unit.speedbar = unit.speedbar + surgeAmount(b, id);
         unit.surge = false;
-        unit.speedbar = unit.speedbar + b.side(sideOf(id)).surgeValue;
+        unit.skillSurgeAmount.reset();
         switchEffect(b, id, EffectToggle::Surge, false);
     }
 }
@@ -178,8 +213,9 @@ void applyPurges(Battle& b) {
         if (!unit.purge) {
             continue;
         }
-        unit.speedbar = purgedBar(unit.speedbar, b.side(otherSide(sideOf(id))).purgeValue);
+        unit.speedbar = purgedBar(unit.speedbar, purgeAmount(b, id));
         unit.purge = false;
+        unit.skillPurgeAmount.reset();
         switchEffect(b, id, EffectToggle::Purge, false);
     }
 }

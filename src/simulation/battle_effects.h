@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "model/battle.h"
@@ -12,6 +14,9 @@ namespace kt {
 
 // The side inputs that take a text: surge and purge values, buff and debuff durations.
 enum class SideInput { SurgeValue, PurgeValue, BuffDuration, DebuffDuration };
+
+inline constexpr std::array kSideInputs = {SideInput::SurgeValue, SideInput::PurgeValue,
+                                           SideInput::BuffDuration, SideInput::DebuffDuration};
 
 // Reads a side input's text into its value: decimals for surge and purge values, whole
 // numbers for durations; empty or unreadable text keeps the old value.
@@ -30,9 +35,20 @@ void applySpeedEffects(Battle& battle);
 // side (any purge goes while a Tablo acts). A refused buff or debuff also ends its count.
 bool switchEffect(Battle& battle, SlotId slot, EffectToggle toggle, bool on);
 
+// A skill's mark: switches the effect on as switchEffect does, with the skill's amount in
+// place of the side's value (bar points for a surge or purge, turns for a buff or debuff).
+// Without an amount the side's value applies, as for the user's mark. A surge or purge already
+// pending takes the amount too; a buff or debuff already on keeps its count.
+bool markBySkill(Battle& battle, SlotId slot, EffectToggle toggle, std::optional<float> amount);
+
+// The bar points a pending surge adds and a pending purge takes: the amount of the skill that
+// marked it, else the surged unit's side's surge value or the purging side's purge value.
+float surgeAmount(const Battle& battle, SlotId slot);
+float purgeAmount(const Battle& battle, SlotId slot);
+
 // Pending surges, then pending purges, are applied and their switches turned off. A surge adds
-// the surged unit's side's value without upper limit; a purge subtracts the other side's value
-// and never goes below 0.
+// its surge amount without upper limit; a purge subtracts its purge amount and never goes
+// below 0.
 void applySurges(Battle& battle);
 void applyPurges(Battle& battle);
 

@@ -11,17 +11,11 @@ SkillOutcome prepareSkill(Battle& b, Side own, SkillMonster monster) {
         return outcome;
     }
     outcome.played = true;
-    const SkillPlay& play = skillPlay(monster);
-    for (const InputWrite& write : play.writes) {
-        for (Side s : sidesFor(write.sides, own)) {
-            const std::string text = writeText(write, monster);
-            readSideInput(b, s, write.input, text);
-            outcome.writes.push_back({s, write.input, text});
-        }
-    }
-    for (const ToggleSweep& sweep : play.sweeps) {
+    for (const ToggleSweep& sweep : skillPlay(monster).sweeps) {
+        const std::optional<float> amount =
+            sweep.amount ? std::optional(amountOf(*sweep.amount, monster)) : std::nullopt;
         for (SlotId id : sweepSlots(sweep, own, b.slots)) {
-            switchEffect(b, id, sweep.toggle, true);
+            markBySkill(b, id, sweep.toggle, amount);
         }
     }
     return outcome;

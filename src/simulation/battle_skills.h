@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "model/battle.h"
 #include "model/roster.h"
 #include "simulation/battle_effects.h"
@@ -10,20 +7,14 @@
 
 namespace kt {
 
-// The twelve monster skills over a Battle. A play writes the skill's amounts into the side
-// inputs and switches effects on exactly as a user at the screen would, then plays one turn.
+// The twelve monster skills over a Battle. A play switches effects on as a user at the screen
+// would, each carrying the skill's own amount, then plays one turn. The side values stay the
+// user's: a later mark by hand uses them, not the skill's.
 
 struct SkillOutcome {
-    struct Write {
-        Side side;
-        SideInput input;
-        std::string text;
-    };
-
     // False when it is not the turn of this monster on this side; nothing changed then but
     // the turn flags.
     bool played = false;
-    std::vector<Write> writes;  // the texts the play put into side inputs, in order
     TurnOutcome turn;
 };
 
@@ -31,7 +22,7 @@ SkillOutcome playSkill(Battle& battle, Side side, SkillMonster monster,
                        const TickObserver& afterEachTick = {});
 
 // A play's first steps without the turn that ends it, for a look-ahead that plays the turn by
-// its own means: the amounts written and the switches turned on; `turn` stays empty.
+// its own means: the switches turned on with their amounts; `turn` stays empty.
 SkillOutcome prepareSkill(Battle& battle, Side side, SkillMonster monster);
 
 }  // namespace kt

@@ -114,6 +114,8 @@ void restartRun(Battle& b) {
     for (UnitSlot& unit : b.slots) {
         unit.surge = false;
         unit.purge = false;
+        unit.skillSurgeAmount.reset();
+        unit.skillPurgeAmount.reset();
     }
     b.maxCalcCompleted = false;
     b.start = false;

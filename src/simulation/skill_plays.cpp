@@ -1,13 +1,10 @@
 #include "simulation/skill_plays.h"
 
-#include "model/number_text.h"
-
 namespace kt {
 
 namespace {
 
 using enum SkillSides;
-using enum SideInput;
 using enum EffectToggle;
 using enum Amount;
 
@@ -17,48 +14,39 @@ constexpr float kWholeBar = 10000;
 // In SkillMonster order.
 const std::array<SkillPlay, kSkillMonsterCount>& skillPlays() {
     static const std::array<SkillPlay, kSkillMonsterCount> plays = {{
-        {SkillMonster::Tiana, {{Own, SurgeValue, SkillSurge}}, {{Own, Surge}}},
-        {SkillMonster::Kabilla, {{Own, SurgeValue, SkillSurge}}, {{Own, Surge}}},
-        {SkillMonster::Verdehile, {{Own, SurgeValue, SkillSurge}}, {{Own, Surge}}},
-        {SkillMonster::Frigate, {{Own, SurgeValue, SkillSurge}}, {{Own, Surge}}},
-        {SkillMonster::Bernard,
-         {{Own, SurgeValue, SkillSurge}, {Own, BuffDuration, TwoTurns}},
-         {{Own, Surge}, {Own, Buff}}},
-        {SkillMonster::Eshir,
-         {{Own, SurgeValue, SkillSurge}, {Own, BuffDuration, TwoTurns}},
-         {{Own, Surge}, {Own, Buff}}},
-        {SkillMonster::Chiwu, {{Own, PurgeValue, SkillPurge}}, {{Other, Purge}}},
-        {SkillMonster::Triton, {{Own, PurgeValue, SkillPurge}}, {{Other, Purge}}},
-        {SkillMonster::Ganymede, {{Own, PurgeValue, WholeBar}}, {{Other, Purge}}},
-        {SkillMonster::Poseidon,
-         {{Own, PurgeValue, WholeBar}, {Own, DebuffDuration, TwoTurns}},
-         {{Other, Purge}, {Other, Debuff}}},
-        {SkillMonster::Tablo,
-         {{Own, BuffDuration, OneTurn},
-          {Player, PurgeValue, WholeBar},
-          {Enemy, PurgeValue, WholeBar}},
-         {{Own, Buff, true}, {Both, Purge}}},
-        {SkillMonster::Bastet, {{Own, SurgeValue, SkillSurge}}, {{Own, Surge}}},
+        {SkillMonster::Tiana, {{Own, Surge, SkillSurge}}},
+        {SkillMonster::Kabilla, {{Own, Surge, SkillSurge}}},
+        {SkillMonster::Verdehile, {{Own, Surge, SkillSurge}}},
+        {SkillMonster::Frigate, {{Own, Surge, SkillSurge}}},
+        {SkillMonster::Bernard, {{Own, Surge, SkillSurge}, {Own, Buff, TwoTurns}}},
+        {SkillMonster::Eshir, {{Own, Surge, SkillSurge}, {Own, Buff, TwoTurns}}},
+        {SkillMonster::Chiwu, {{Other, Purge, SkillPurge}}},
+        {SkillMonster::Triton, {{Other, Purge, SkillPurge}}},
+        {SkillMonster::Ganymede, {{Other, Purge, WholeBar}}},
+        // The slows last the slowed side's own debuff duration.
+        {SkillMonster::Poseidon, {{Other, Purge, WholeBar}, {Other, Debuff, std::nullopt}}},
+        {SkillMonster::Tablo, {{Own, Buff, OneTurn, true}, {Both, Purge, WholeBar}}},
+        {SkillMonster::Bastet, {{Own, Surge, SkillSurge}}},
     }};
     return plays;
 }
 
 }  // namespace
 
-std::string writeText(const InputWrite& write, SkillMonster monster) {
-    switch (write.amount) {
+float amountOf(Amount amount, SkillMonster monster) {
+    switch (amount) {
         case SkillSurge:
-            return formatShortestPlain(skillRow(monster).surge);
+            return skillRow(monster).surge;
         case SkillPurge:
-            return formatShortestPlain(skillRow(monster).purge);
+            return skillRow(monster).purge;
         case WholeBar:
-            return formatShortestPlain(kWholeBar);
+            return kWholeBar;
         case OneTurn:
-            return "1";
+            return 1;
         case TwoTurns:
             break;
     }
-    return "2";
+    return 2;
 }
 
 const SkillPlay& skillPlay(SkillMonster monster) {
@@ -71,10 +59,6 @@ std::vector<Side> sidesFor(SkillSides sides, Side own) {
             return {own};
         case Other:
             return {otherSide(own)};
-        case Player:
-            return {Side::Player};
-        case Enemy:
-            return {Side::Enemy};
         case Both:
             return {Side::Player, Side::Enemy};
     }

@@ -1,46 +1,39 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "model/effect_switches.h"
 #include "model/roster.h"
 #include "model/slot_id.h"
 #include "model/unit_slot.h"
-#include "simulation/battle_effects.h"
 
 namespace kt {
 
-// Whose inputs or toggles a skill touches, seen from the side that plays it.
-enum class SkillSides { Own, Other, Player, Enemy, Both };
+// Whose toggles a skill touches, seen from the side that plays it.
+enum class SkillSides { Own, Other, Both };
 
-// What a skill writes into an input: its own surge or purge amount from the roster's skill
-// rows, an amount that empties any bar, or a number of turns.
+// The amount a skill gives the effects it marks: its own surge or purge amount from the
+// roster's skill rows, an amount that empties any bar, or a number of turns.
 enum class Amount { SkillSurge, SkillPurge, WholeBar, OneTurn, TwoTurns };
 
-// One text written into a side input.
-struct InputWrite {
-    SkillSides sides;
-    SideInput input;
-    Amount amount;
-};
+// The amount in bar points or turns for the monster's skill.
+float amountOf(Amount amount, SkillMonster monster);
 
-// The text a write puts into its input for the monster's skill.
-std::string writeText(const InputWrite& write, SkillMonster monster);
-
-// One toggle of each slot of the sides, switched on in slot order.
+// One toggle of each slot of the sides, switched on in slot order. Without an amount the
+// effect takes the side's own value, as a mark by hand does.
 struct ToggleSweep {
     SkillSides sides;
     EffectToggle toggle;
+    std::optional<Amount> amount;
     bool skipActing = false;  // leaves out the slot whose turn it is
 };
 
-// What a skill does, the same for either side: the inputs it writes, then the toggles it
-// switches on, in the order given; add one turn follows.
+// What a skill does, the same for either side: the toggles it switches on, in the order given;
+// add one turn follows. The side inputs keep what the user typed.
 struct SkillPlay {
     SkillMonster monster;
-    std::vector<InputWrite> writes;
     std::vector<ToggleSweep> sweeps;
 };
 

@@ -19,7 +19,7 @@ dump
 # The Ganymede's skill empties every enemy bar.
 click playerGanymedeSkillReference
 click HideAdvancedButton
-# A purge by hand later uses the 10000 the skill wrote.
+# A purge by hand later uses the purge value typed, which the skill left as it was.
 toggle PurgeATBEnemyPlayerC on
 dump
 click AddTickButtonReference

@@ -19,7 +19,7 @@ click HideAdvancedButton
 type enemyPlayerSpeedDebuffDurationInput 4
 type playerSpeedDebuffDurationInput 3
 dump
-# The Poseidon's skill empties every player bar and slows the player units. It writes 2 into
-# its own side's debuff duration; debuffs on player units last the player side's 3.
+# The Poseidon's skill empties every player bar and slows the player units; the slows last the
+# player side's debuff duration, 3. The enemy side's fields keep their typed values.
 click enemyPoseidonSkillReference
 dump

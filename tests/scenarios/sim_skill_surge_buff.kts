@@ -17,7 +17,7 @@ frame 10
 click HideAdvancedButton
 type playerSpeedBuffDurationInput 5
 dump
-# The Bernard's skill: surge 34.5 for the player side and a buff for two turns, written over
-# the 5 typed by hand. The Bernard's own buff is not counted down at the end of its turn.
+# The Bernard's skill: surge 34.5 for the player side and a buff for two turns; the fields keep
+# the 100 and the 5 typed by hand. The Bernard's own buff is not counted down at the end of its turn.
 click playerBernardSkillReference
 dump

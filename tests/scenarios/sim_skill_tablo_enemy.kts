@@ -19,6 +19,6 @@ frame 10
 click HideAdvancedButton
 type playerSpeedBuffDurationInput 3
 dump
-# The enemy Tablo writes the enemy side's buff duration; the player side's stays 3.
+# The enemy Tablo's buffs last one turn; both sides' fields keep their values (the player's 3).
 click enemyTabloSkillReference
 dump

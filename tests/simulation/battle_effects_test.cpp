@@ -112,5 +112,34 @@ TEST(ApplyEffects, ASurgeHasNoUpperLimitAndAPurgeStopsAtZero) {
     EXPECT_FALSE(b.slot(PB).switches.surge || b.slot(EPB).switches.purge);
 }
 
+// A skill's mark carries its amount, also onto an effect the user marked first; the side's
+// value is left alone and a mark without an amount, or after the effect landed, uses it.
+TEST(MarkBySkill, TheSkillsAmountActsOnItsMarkOnly) {
+    Battle b = battleWithReady(true);
+    b.side(Side::Player).speedBuffDuration = 5;
+    ASSERT_TRUE(switchEffect(b, PB, Surge, true));  // by hand, before the skill
+    ASSERT_TRUE(switchEffect(b, PC, Buff, true));
+    ASSERT_TRUE(markBySkill(b, PB, Surge, 30.0f));
+    ASSERT_TRUE(markBySkill(b, PD, Surge, 30.0f));
+    ASSERT_TRUE(markBySkill(b, PC, Buff, 2.0f));
+    ASSERT_TRUE(markBySkill(b, PD, Buff, 2.0f));
+    ASSERT_TRUE(markBySkill(b, EPB, Purge, 10000.0f));
+    ASSERT_TRUE(markBySkill(b, EPC, Purge, std::nullopt));
+    EXPECT_EQ(surgeAmount(b, PB), 30);
+    EXPECT_EQ(purgeAmount(b, EPC), 100);
+    EXPECT_EQ(b.slot(PC).speedBuffCount, 5);  // already on: keeps the user's count
+    EXPECT_EQ(b.slot(PD).speedBuffCount, 2);
+    applySurges(b);
+    applyPurges(b);
+    EXPECT_EQ(b.slot(PB).speedbar, 80);
+    EXPECT_EQ(b.slot(PD).speedbar, 80);
+    EXPECT_EQ(b.slot(EPB).speedbar, 0);
+    EXPECT_EQ(b.slot(EPC).speedbar, 0);
+    EXPECT_EQ(b.side(Side::Player).surgeValue, 100);
+    EXPECT_EQ(b.side(Side::Player).purgeValue, 100);
+    ASSERT_TRUE(switchEffect(b, PB, Surge, true));
+    EXPECT_EQ(surgeAmount(b, PB), 100);
+}
+
 }  // namespace
 }  // namespace kt

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "analysis/ranking.h"
+#include "screen/effect_controls.h"
 #include "simulation/battle_skills.h"
 #include "support/run_fixture.h"
 
@@ -59,6 +62,13 @@ TEST_P(SkillPlayTest, MakesTheScreensMemberChanges) {
         ASSERT_EQ(slot(slotOf(c.own, 1)).speedBuffCount, 5);
     }
 
+    const std::array<SideSettings, 2> typed = kt().battle.sides;
+    std::vector<std::string> typedTexts;
+    for (Side s : kBothSides) {
+        for (SideInput input : kSideInputs) {
+            typedTexts.push_back(inputOf(controls(s), input).text());
+        }
+    }
     Battle played = kt().battle;
     const SkillOutcome outcome = playSkill(played, c.own, c.monster);
     for (Side s : kBothSides) {
@@ -68,12 +78,19 @@ TEST_P(SkillPlayTest, MakesTheScreensMemberChanges) {
 
     EXPECT_EQ(outcome.played, c.situation != Situation::AnotherMonstersTurn);
     EXPECT_TRUE(kt().battle == played);
-    for (const SkillOutcome::Write& write : outcome.writes) {
-        const SideControls& inputs = controls(write.side);
-        const TextInput* input =
-            std::array{inputs.surgeValueInput, inputs.purgeValueInput, inputs.buffDurationInput,
-                       inputs.debuffDurationInput}[static_cast<std::size_t>(write.input)];
-        EXPECT_EQ(input->text(), write.text) << input->name();
+    // The side values and their inputs keep what the user typed.
+    for (Side s : kBothSides) {
+        EXPECT_EQ(played.side(s).surgeValue, typed[index(s)].surgeValue);
+        EXPECT_EQ(played.side(s).purgeValue, typed[index(s)].purgeValue);
+        EXPECT_EQ(played.side(s).speedBuffDuration, typed[index(s)].speedBuffDuration);
+        EXPECT_EQ(played.side(s).speedDebuffDuration, typed[index(s)].speedDebuffDuration);
+    }
+    std::size_t k = 0;
+    for (Side s : kBothSides) {
+        for (SideInput input : kSideInputs) {
+            EXPECT_EQ(inputOf(controls(s), input).text(), typedTexts[k++])
+                << inputOf(controls(s), input).name();
+        }
     }
     for (SlotId id : kAllSlots) {
         EXPECT_EQ(controls(id).surgeToggle->on(), played.slot(id).switches.surge) << shortTag(id);

@@ -36,21 +36,12 @@ class SkillFixture : public RunFixture {
     }
 };
 
-// What a skill writes into the own side's inputs; nullptr leaves an input as it was.
-struct OwnTexts {
-    const char* surge;
-    const char* purge;
-    const char* buffDuration;
-    const char* debuffDuration;
-};
-
 struct SkillCase {
     SkillMonster monster;
     float surge;  // added to every own bar; 0 for none
     float purge;  // taken from every other bar; 0 for none
     bool buffsOwnSide;
     bool debuffsOtherSide;
-    OwnTexts written;
 };
 
 // Every side input before the press: typed, so that each value and duration is 7.
@@ -104,42 +95,33 @@ TEST_P(SkillEffectTest, LandsInTheTickThatCompletesTheMonstersTurn) {
         EXPECT_EQ(slot(theirs).speedBuffCount, 0) << shortTag(theirs);
         EXPECT_EQ(slot(theirs).speedDebuffCount, c.debuffsOtherSide ? 7 : 0) << shortTag(theirs);
     }
-    const SideControls& mine = controls(own);
-    const auto text = [](const char* written) { return written != nullptr ? written : kTyped; };
-    EXPECT_EQ(mine.surgeValueInput->text(), text(c.written.surge));
-    EXPECT_EQ(mine.purgeValueInput->text(), text(c.written.purge));
-    EXPECT_EQ(mine.buffDurationInput->text(), text(c.written.buffDuration));
-    EXPECT_EQ(mine.debuffDurationInput->text(), text(c.written.debuffDuration));
-    const SideSettings& ownSide = kt().side(own);
-    EXPECT_EQ(ownSide.surgeValue, c.written.surge != nullptr ? c.surge : 7);
-    EXPECT_EQ(ownSide.purgeValue, c.written.purge != nullptr ? c.purge : 7);
-    EXPECT_EQ(ownSide.speedBuffDuration, c.written.buffDuration != nullptr ? 2 : 7);
-    EXPECT_EQ(ownSide.speedDebuffDuration, c.written.debuffDuration != nullptr ? 2 : 7);
-    // The other side's inputs and values are left alone.
-    const SideControls& theirs = controls(other);
-    for (const TextInput* input : {theirs.surgeValueInput, theirs.purgeValueInput,
-                                   theirs.buffDurationInput, theirs.debuffDurationInput}) {
-        EXPECT_EQ(input->text(), kTyped) << input->name();
+    // The skill's amounts acted on its own marks only: every input keeps what was typed.
+    for (Side s : kBothSides) {
+        const SideControls& inputs = controls(s);
+        for (const TextInput* input : {inputs.surgeValueInput, inputs.purgeValueInput,
+                                       inputs.buffDurationInput, inputs.debuffDurationInput}) {
+            EXPECT_EQ(input->text(), kTyped) << input->name();
+        }
+        const SideSettings& values = kt().side(s);
+        EXPECT_EQ(values.surgeValue, 7);
+        EXPECT_EQ(values.purgeValue, 7);
+        EXPECT_EQ(values.speedBuffDuration, 7);
+        EXPECT_EQ(values.speedDebuffDuration, 7);
     }
-    const SideSettings& otherSide = kt().side(other);
-    EXPECT_EQ(otherSide.surgeValue, 7);
-    EXPECT_EQ(otherSide.purgeValue, 7);
-    EXPECT_EQ(otherSide.speedBuffDuration, 7);
-    EXPECT_EQ(otherSide.speedDebuffDuration, 7);
 }
 
 constexpr std::array<SkillCase, 11> kSkillCases = {{
-    {SkillMonster::Tiana, 30, 0, false, false, {"30", nullptr, nullptr, nullptr}},
-    {SkillMonster::Kabilla, 30, 0, false, false, {"30", nullptr, nullptr, nullptr}},
-    {SkillMonster::Verdehile, 40, 0, false, false, {"40", nullptr, nullptr, nullptr}},
-    {SkillMonster::Frigate, 50, 0, false, false, {"50", nullptr, nullptr, nullptr}},
-    {SkillMonster::Bastet, 25, 0, false, false, {"25", nullptr, nullptr, nullptr}},
-    {SkillMonster::Bernard, 34.5f, 0, true, false, {"34.5", nullptr, "2", nullptr}},
-    {SkillMonster::Eshir, 15, 0, true, false, {"15", nullptr, "2", nullptr}},
-    {SkillMonster::Chiwu, 0, 15, false, false, {nullptr, "15", nullptr, nullptr}},
-    {SkillMonster::Triton, 0, 25, false, false, {nullptr, "25", nullptr, nullptr}},
-    {SkillMonster::Ganymede, 0, 10000, false, false, {nullptr, "10000", nullptr, nullptr}},
-    {SkillMonster::Poseidon, 0, 10000, false, true, {nullptr, "10000", nullptr, "2"}},
+    {SkillMonster::Tiana, 30, 0, false, false},
+    {SkillMonster::Kabilla, 30, 0, false, false},
+    {SkillMonster::Verdehile, 40, 0, false, false},
+    {SkillMonster::Frigate, 50, 0, false, false},
+    {SkillMonster::Bastet, 25, 0, false, false},
+    {SkillMonster::Bernard, 34.5f, 0, true, false},
+    {SkillMonster::Eshir, 15, 0, true, false},
+    {SkillMonster::Chiwu, 0, 15, false, false},
+    {SkillMonster::Triton, 0, 25, false, false},
+    {SkillMonster::Ganymede, 0, 10000, false, false},
+    {SkillMonster::Poseidon, 0, 10000, false, true},
 }};
 
 std::vector<SideSkillCase> sideSkillCases() {
@@ -189,27 +171,29 @@ TEST_F(SkillsTest, EitherOfTwoBernardsPlaysInItsOwnTurn) {
     EXPECT_EQ(slot(PC).speedBuffCount, 2);
 }
 
-TEST_F(SkillsTest, BernardWritesItsDurationOverAHandSetOne) {
+TEST_F(SkillsTest, BernardsBuffsLastTwoTurnsWhileAHandSetDurationStays) {
     acting(Side::Player, SkillMonster::Bernard);
     controls(Side::Player).buffDurationInput->setText("5");
     kt().Skill(Side::Player, SkillMonster::Bernard);
-    EXPECT_EQ(controls(Side::Player).buffDurationInput->text(), "2");
-    EXPECT_EQ(controls(Side::Player).surgeValueInput->text(), "34.5");
+    EXPECT_EQ(controls(Side::Player).buffDurationInput->text(), "5");
+    EXPECT_EQ(controls(Side::Player).surgeValueInput->text(), "100");
     EXPECT_EQ(slot(PD).speedBuffCount, 2);
-    // Later buffs by hand use what the skill wrote.
+    // A later buff by hand uses the duration the user typed.
     ASSERT_TRUE(slot(PB).turn);
     controls(PC).buffToggle->setOn(true);
-    EXPECT_EQ(slot(PC).speedBuffCount, 2);
+    EXPECT_EQ(slot(PC).speedBuffCount, 5);
 }
 
-TEST_F(SkillsTest, AManualPurgeAfterGanymedeUsesItsValue) {
+TEST_F(SkillsTest, AManualPurgeAfterGanymedeUsesTheTypedValue) {
     acting(Side::Player, SkillMonster::Ganymede);
     kt().Skill(Side::Player, SkillMonster::Ganymede);
     ASSERT_TRUE(slot(PB).turn);
-    slot(EPD).speedbar = 500;
+    // Above the purge of 100 but below the ready PB, so the purge, not a turn, empties it.
+    ASSERT_GT(slot(PB).speedbar, 100.25f);
+    slot(EPD).speedbar = 100.25f;
     controls(EPD).purgeToggle->setOn(true);
     kt().ManualTicks();
-    EXPECT_EQ(slot(EPD).speedbar, tick(100));
+    EXPECT_EQ(slot(EPD).speedbar, 0.25f + tick(100));
 }
 
 TEST_F(SkillsTest, PoseidonsDebuffsTakeTheOtherSidesDuration) {
@@ -218,7 +202,7 @@ TEST_F(SkillsTest, PoseidonsDebuffsTakeTheOtherSidesDuration) {
     kt().controls().side(Side::Enemy).debuffDurationInput->setText("5");
     ASSERT_EQ(kt().side(Side::Enemy).speedDebuffDuration, 5);
     kt().Skill(Side::Enemy, SkillMonster::Poseidon);
-    EXPECT_EQ(kt().side(Side::Enemy).speedDebuffDuration, 2);  // the own side's, written
+    EXPECT_EQ(kt().side(Side::Enemy).speedDebuffDuration, 5);  // as typed
     for (SlotId id : slotsOf(Side::Player)) {
         EXPECT_EQ(slot(id).speedDebuffCount, 3);
     }
@@ -247,13 +231,13 @@ TEST_P(TabloTest, EmptiesEveryBarAndBuffsTheOtherThreeAllies) {
     kt().side(otherSide(own)).speedBuffDuration = 3;
     kt().Skill(own, SkillMonster::Tablo);
 
-    EXPECT_EQ(kt().side(own).speedBuffDuration, 1);
-    EXPECT_EQ(controls(own).buffDurationInput->text(), "1");
+    // The sides keep their own values; the skill's amounts went to its marks.
+    EXPECT_EQ(kt().side(own).speedBuffDuration, 4);
     EXPECT_EQ(kt().side(otherSide(own)).speedBuffDuration, 3);
     for (Side s : kBothSides) {
-        EXPECT_EQ(kt().side(s).purgeValue, 10000);
-        EXPECT_EQ(controls(s).purgeValueInput->text(), "10000");
-        EXPECT_EQ(kt().side(s).surgeValue, 100);  // no surge
+        EXPECT_EQ(kt().side(s).purgeValue, 100);
+        EXPECT_EQ(controls(s).purgeValueInput->text(), "100");
+        EXPECT_EQ(kt().side(s).surgeValue, 100);
     }
     EXPECT_EQ(kt().totalTurnCount, 1);
     // From 0 all together: the buffed allies are ahead, everyone else level with the Tablo.
@@ -280,7 +264,7 @@ TEST_F(SkillsTest, TheShownButtonPlaysTheSkill) {
     const auto i = static_cast<std::size_t>(SkillMonster::Frigate);
     ASSERT_TRUE(controls(Side::Enemy).skillElements[i]->shown());
     controls(Side::Enemy).skillButtons[i]->click();
-    EXPECT_EQ(kt().side(Side::Enemy).surgeValue, 50);
+    EXPECT_EQ(slot(EPC).speedbar, (kOwnBars[2] + 50) + tick(100));
     EXPECT_EQ(kt().totalTurnCount, 1);
 }
 
