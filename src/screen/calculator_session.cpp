@@ -12,7 +12,10 @@ CalculatorSession::CalculatorSession(SessionServices services)
       contactForm_(log_, services_.text, services_.images, services_.mailer),
       contactFormStarter_(screen_->tree, *screen_->controls.easyContactForm, contactForm_),
       numberFieldMarks_(screen_->tree, screen_->controls),
-      arrangement_(*screen_) {
+      arrangement_(*screen_),
+      speedScanControls_(buildSpeedScanPanel(screen_->tree)),
+      speedScan_(speedScanControls_, calculator_) {
+    arrangeSpeedScanPanel(arrangement_);
     clock_.setInvoker([this](const std::string& method) { calculator_.invokeByName(method); });
     loop_.add(calculator_);
     setUpContactForm(contactForm_, findContactFormControls(screen_->tree));

@@ -19,6 +19,7 @@
 #include "screen/number_field_marks.h"
 #include "screen/screen_arrangement.h"
 #include "screen/screen_definition.h"
+#include "screen/speed_scan_panel.h"
 
 namespace kt {
 
@@ -53,6 +54,7 @@ class CalculatorSession {
     Log& log() { return log_; }
     EasyContactForm& contactForm() { return contactForm_; }
     ScreenArrangement& arrangement() { return arrangement_; }
+    SpeedScanPanel& speedScan() { return speedScan_; }
 
   private:
     SessionServices services_;
@@ -66,6 +68,8 @@ class CalculatorSession {
     ContactFormStarter contactFormStarter_;
     NumberFieldMarks numberFieldMarks_;
     ScreenArrangement arrangement_;
+    SpeedScanControls speedScanControls_;
+    SpeedScanPanel speedScan_;
     bool started_ = false;
 };
 

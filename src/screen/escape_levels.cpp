@@ -31,10 +31,14 @@ bool closeInnermost(Screen& screen) {
     const ContactFormControls form = findContactFormControls(screen.tree);
     // Innermost first: each level lies over the ones after it. The info menu's close steps back
     // from the help pages to the menu, and from the menu to the calculator.
-    const std::array<Level, 5> levels = {{
+    Element* scanPanel = screen.tree.find("SpeedScanPanel");
+    const auto scanOpen = [scanPanel] { return scanPanel != nullptr && scanPanel->visible(); };
+    const std::array<Level, 6> levels = {{
         {[&] { return form.sentScreen->visible(); }, [&] { form.sentCloseButton->click(); }},
         {[&] { return form.errorScreen->visible(); }, [&] { form.errorCloseButton->click(); }},
         {[&] { return form.panel->visible(); }, [&] { form.closeButton->click(); }},
+        {scanOpen,
+         [&] { static_cast<Button*>(screen.tree.find("SpeedScanCloseButton"))->click(); }},
         {[&] { return c.infoPageMain->visible(); },
          [&] { c.infoButtons[static_cast<std::size_t>(InfoButton::Close)]->click(); }},
         {[&] { return openSearch(c) != nullptr; }, [&] { openSearch(c)->searchButton->click(); }},

@@ -239,6 +239,7 @@ LineOutcome playDump(const LineContext& line, std::string_view args) {
     }
     Log& log = line.session.log();
     line.session.calculator().refreshTuneRanges();
+    line.session.speedScan().refresh();
     // The strip's look-ahead follows the last line's change before it is written.
     KeltoTicks& calculator = line.session.calculator();
     calculator.turnOrder().refresh(calculator.battle);

@@ -230,6 +230,26 @@ class WindowLayoutTest : public QObject {
         QCOMPARE(f.widget("EnemySide")->x(), f.widget("PlayerSide")->x());
     }
 
+    // The speed scan panel with its results in words, in both shapes.
+    void theScanPanelFitsBothShapes() {
+        WindowFixture f;
+        f.fillTeams();
+        f.click("EnemyScanButton");
+        QTest::keyClicks(f.widget("enemyPlayerAScanSeenInput"), "47");
+        f.click("enemyPlayerBScanMovedFirstToggle");
+        QTest::keyClicks(f.widget("enemyPlayerCScanSeenInput"), "99");
+        f.settle();
+        const Element* panel = f.tree().find("SpeedScanPanel");
+        for (const QSize size : {QSize(540, 960), QSize(1080, 556)}) {
+            f.window().resize(size);
+            f.settle();
+            QVERIFY2(layoutFaults(f, panel).isEmpty(),
+                     qPrintable(layoutFaults(f, panel).mid(0, 6).join(QStringLiteral("; "))));
+            QVERIFY2(unreachable(f, *panel).isEmpty(),
+                     qPrintable(unreachable(f, *panel).join(QStringLiteral(", "))));
+        }
+    }
+
     // At every size the window allows, no text is drawn below 11 logical pixels; a window too
     // small for the screen at that size scrolls, and every control can still be reached.
     void textStaysReadableAtEverySize_data() {

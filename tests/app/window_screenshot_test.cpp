@@ -60,6 +60,21 @@ class WindowScreenshotTest : public QObject {
             f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-feedback.png"))));
     }
 
+    // The speed scan panel with what was seen of three enemies, in both shapes.
+    void speedScan() {
+        WindowFixture f;
+        f.fillTeams();
+        f.click("EnemyScanButton");
+        QTest::keyClicks(f.widget("enemyPlayerAScanSeenInput"), "47");
+        f.click("enemyPlayerBScanMovedFirstToggle");
+        QTest::keyClicks(f.widget("enemyPlayerCScanSeenInput"), "99");
+        f.settle();
+        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-scan.png"))));
+        f.window().resize(1080, 556);
+        f.settle();
+        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-scan.png"))));
+    }
+
     // A monster selector's list open over the screen: the list is a window of its own, drawn
     // onto the screen's picture where it lies.
     void monsterList() {
