@@ -6,7 +6,26 @@
 #ifdef KT_HAVE_SYSTEM
 #include "system/lineup_file_store.h"
 #include "system/system_services.h"
+#elif defined(KT_PORTABLE_SYSTEM)
+#include "feedback/table_unicode_text.h"
+#include "platform/mailer.h"
+#include "system/portable_lineup_file_store.h"
 #endif
+
+namespace {
+
+#ifdef KT_PORTABLE_SYSTEM
+// No mail leaves this build; without a settings file no account is set up, so the form names
+// the missing server before it would ever ask.
+class NoMailer : public kt::Mailer {
+  public:
+    void send(const kt::MailAccount&, const kt::MailMessage&, Done done) override {
+        done({false, "this build sends no mail"});
+    }
+};
+#endif
+
+}  // namespace
 
 int main(int argc, char** argv) {
 #ifdef KT_HAVE_SYSTEM
@@ -27,6 +46,26 @@ int main(int argc, char** argv) {
         [](const std::optional<std::string>& folder) {
             return std::make_unique<kt::LineUpFileStore>(
                 folder.value_or(kt::LineUpFileStore::defaultFolder()));
+        });
+#elif defined(KT_PORTABLE_SYSTEM)
+    static const kt::TableUnicodeText text;
+    static NoMailer mailer;
+    return kt::scriptMain(
+        argc, argv,
+        [](const std::optional<std::string>& file,
+           std::ostream& err) -> std::optional<kt::SessionServices> {
+            if (file) {
+                err << "keltoticks-script: this build reads no settings file\n";
+                return std::nullopt;
+            }
+            kt::SessionServices services;
+            services.text = &text;
+            services.mailer = &mailer;
+            return services;
+        },
+        [](const std::optional<std::string>& folder) {
+            return std::make_unique<kt::PortableLineUpFileStore>(
+                folder.value_or(kt::PortableLineUpFileStore::defaultFolder()));
         });
 #else
     return kt::scriptMain(argc, argv);
