@@ -31,6 +31,7 @@ struct Program {
     std::vector<double> firstMs;
     std::vector<double> completeMs;
     std::vector<double> mib;
+    int failed = 0;
 };
 
 // One launch: false when the program painted nothing.
@@ -52,7 +53,7 @@ bool measure(Program& p, const std::string& hook) {
 int main(int argc, char** argv) {
     std::vector<Program> programs;
     for (Command& command : argc > 3 ? parseCommands(argc, argv, 3) : std::vector<Command>{}) {
-        programs.push_back({std::move(command), {}, {}, {}});
+        programs.push_back({std::move(command), {}, {}, {}, 0});
     }
     if (programs.size() < 2) {
         std::fprintf(stderr,
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
 
     // One warm-up of each, so that all start from warm file caches.
     for (Program& p : programs) {
-        Program warmUp{p.command, {}, {}, {}};
+        Program warmUp{p.command, {}, {}, {}, 0};
         measure(warmUp, hook);
         std::this_thread::sleep_for(pause);
     }
@@ -82,14 +83,23 @@ int main(int argc, char** argv) {
     for (int round = 0; round < runs; ++round) {
         std::shuffle(order.begin(), order.end(), random);
         for (const std::size_t i : order) {
+            // A launch that paints nothing is counted and told, and the run goes on.
             if (!measure(programs[i], hook)) {
-                std::fprintf(stderr, "%s painted nothing\n", programs[i].command.name.c_str());
-                return 1;
+                ++programs[i].failed;
             }
             std::this_thread::sleep_for(pause);
         }
     }
 
+    for (const Program& p : programs) {
+        if (p.failed > 0) {
+            std::fprintf(stderr, "%s painted nothing in %d of its launches\n",
+                         p.command.name.c_str(), p.failed);
+        }
+        if (p.firstMs.empty()) {
+            return 1;
+        }
+    }
     const auto named = std::find_if(programs.begin(), programs.end(),
                                     [](const Program& p) { return p.command.name == "floor"; });
     const Program& floor = named != programs.end() ? *named : programs.front();

@@ -39,6 +39,7 @@ constexpr xcb_keysym_t kBackSpace = 0xff08;
 struct Program {
     Command command;
     std::vector<double> ms;
+    int failed = 0;  // runs that never settled or lost a key
 };
 
 // The first key code that types `symbol`, or 0.
@@ -79,7 +80,9 @@ bool measure(Program& p, const std::string& hook, xcb_connection_t* x,
         typeKey(x, codes[static_cast<std::size_t>(i) % codes.size()]);
         const Paints paints = watchUntilQuiet(run, kKeyTimeoutMs, kQuietMs);
         ok = paints.lastNs != 0;
-        p.ms.push_back(static_cast<double>(paints.lastNs - sent) / 1e6);
+        if (ok) {
+            p.ms.push_back(static_cast<double>(paints.lastNs - sent) / 1e6);
+        }
     }
     stopWatched(run);
     return ok;
@@ -90,7 +93,7 @@ bool measure(Program& p, const std::string& hook, xcb_connection_t* x,
 int main(int argc, char** argv) {
     std::vector<Program> programs;
     for (Command& command : argc > 3 ? parseCommands(argc, argv, 3) : std::vector<Command>{}) {
-        programs.push_back({std::move(command), {}});
+        programs.push_back({std::move(command), {}, 0});
     }
     if (programs.size() < 2) {
         std::fprintf(stderr,
@@ -124,14 +127,22 @@ int main(int argc, char** argv) {
     for (int round = 0; round < rounds; ++round) {
         std::shuffle(order.begin(), order.end(), random);
         for (const std::size_t i : order) {
+            // A run that goes wrong is counted and told, and the others go on.
             if (!measure(programs[i], hook, x, codes, keys)) {
-                std::fprintf(stderr, "%s did not answer its keys\n",
-                             programs[i].command.name.c_str());
-                return 1;
+                ++programs[i].failed;
             }
         }
     }
     xcb_disconnect(x);
+    for (const Program& p : programs) {
+        if (p.failed > 0) {
+            std::fprintf(stderr, "%s: %d of its runs never settled or lost a key\n",
+                         p.command.name.c_str(), p.failed);
+        }
+        if (p.ms.empty()) {
+            return 1;
+        }
+    }
 
     const double referenceMs = median(programs.front().ms);
     std::printf("%-14s %24s   to %s\n", "", "key to repaint ms: median (min-max)",
