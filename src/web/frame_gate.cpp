@@ -22,7 +22,7 @@ std::array<float, kSlotCount> FrameGate::bars() const {
 }
 
 void FrameGate::runFrame(double elapsedSeconds) {
-    keyEvent_ = false;
+    inputEvent_ = false;
     journal_.clearTouched();
     const std::array<float, kSlotCount> before = bars();
     session_->clock().advance(std::clamp(elapsedSeconds, 0.0, kLongestFrameSeconds));
@@ -34,19 +34,19 @@ bool FrameGate::needsFrames() const {
     KeltoTicks& calculator = session_->calculator();
     // A start-up run whose bars stand still (a team without speed) waits for input.
     const bool startupRun = calculator.start && !calculator.maxCalcCompleted && barsMoved_;
-    return journal_.touched() || keyEvent_ || startupRun || session_->clock().pending() > 0 ||
+    return journal_.touched() || inputEvent_ || startupRun || session_->clock().pending() > 0 ||
            !heldKeys_.empty();
 }
 
 void FrameGate::keyReleased(const std::string& key) {
     heldKeys_.erase(key);
-    keyEvent_ = true;
+    inputEvent_ = true;
 }
 
 void FrameGate::releaseAllKeys() {
     if (!heldKeys_.empty()) {
         heldKeys_.clear();
-        keyEvent_ = true;
+        inputEvent_ = true;
     }
 }
 

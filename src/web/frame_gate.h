@@ -26,6 +26,10 @@ class FrameGate {
     void runFrame(double elapsedSeconds);
     bool needsFrames() const;
 
+    // User input reached the screen: one frame follows, so that what the input changed in the
+    // battle is shown even when the handler itself changed no control (+1 turn writes the bars
+    // in the frame).
+    void inputArrived() { inputEvent_ = true; }
     // Keys as the page sees them, repeats left out.
     void keyPressed(const std::string& key) { heldKeys_.insert(key); }
     void keyReleased(const std::string& key);
@@ -37,8 +41,8 @@ class FrameGate {
     CalculatorSession* session_;
     ChangeJournal& journal_;
     std::set<std::string> heldKeys_;
-    // A key let go: the next frame must see the release.
-    bool keyEvent_ = false;
+    // Input or a key let go since the last frame: the next frame must see it.
+    bool inputEvent_ = false;
     bool barsMoved_ = true;
 };
 

@@ -156,6 +156,7 @@ std::string WebScreen::arrange(int viewportWidth, int viewportHeight) {
 }
 
 void WebScreen::endEvent() {
+    frames_.inputArrived();
     // A line-up's Load replaces the screen once the click that asked for it is over.
     session_.settle();
 }
@@ -251,7 +252,7 @@ void WebScreen::runFrame(double elapsedSeconds) {
     // The page shows no diagnostics; they went to the log's sink as they were written.
     session_.session().log().takeLines();
     session_.session().log().takeWarnings();
-    endEvent();
+    session_.settle();
 }
 
 void WebScreen::keepSetUp() {
