@@ -6,7 +6,6 @@ import http.server
 import json
 import os
 import shutil
-import socketserver
 import subprocess
 import tempfile
 import threading
@@ -53,9 +52,14 @@ class SiteServer:
         Handler.extensions_map = dict(Handler.extensions_map, **{
             '.wasm': 'application/wasm', '.js': 'text/javascript',
             '.webmanifest': 'application/manifest+json'})
-        socketserver.TCPServer.allow_reuse_address = True
-        self.httpd = http.server.ThreadingHTTPServer(
-            ('127.0.0.1', port), functools.partial(Handler, directory=folder))
+        class Server(http.server.ThreadingHTTPServer):
+            allow_reuse_address = True
+
+            def handle_error(self, request, client_address):
+                # A browser that drops a connection it no longer needs is no fault of the page.
+                pass
+
+        self.httpd = Server(('127.0.0.1', port), functools.partial(Handler, directory=folder))
         self.port = self.httpd.server_address[1]
         self.url = f'http://127.0.0.1:{self.port}/'
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)

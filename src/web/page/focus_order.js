@@ -24,7 +24,7 @@ function hitIn(renderer, id, x, y, ox, oy) {
   }
   if (r.tag === 'Blocker') return renderer.viewOf(id).el.hidden ? null : id;
   // A group takes taps only where one of its shown children is.
-  if (r.kind === 'group' || r.kind === 'rect') return null;
+  if (r.kind === 'group' || r.kind === 'rectangle') return null;
   return x >= ax && x < ax + r.w && y >= ay && y < ay + r.h ? id : null;
 }
 

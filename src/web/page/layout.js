@@ -9,22 +9,20 @@ export function fitScale(viewport, logical) {
 }
 
 export class Layout {
-  constructor(renderer, frame, screenNode) {
+  constructor(renderer, view, frame, screenNode) {
     this.renderer = renderer;
+    this.view = view;
     this.frame = frame;
     this.screenNode = screenNode;
     this.scale = 1;
     this.size = { width: 0, height: 0 };
   }
 
-  viewport() {
-    return { width: document.documentElement.clientWidth, height: window.innerHeight };
-  }
-
   fit() {
-    const viewport = this.viewport();
-    const [width, height] = JSON.parse(this.renderer.screen.arrange(viewport.width, viewport.height));
+    // The window's shape picks the arrangement; the area inside the scroll bars, the scale.
+    const [width, height] = JSON.parse(this.renderer.screen.arrange(window.innerWidth, window.innerHeight));
     this.renderer.flush();
+    const viewport = { width: this.view.clientWidth, height: this.view.clientHeight };
     const scale = fitScale(viewport, { width, height });
     if (scale === this.scale && width === this.size.width && height === this.size.height) return;
     this.scale = scale;

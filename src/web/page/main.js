@@ -33,7 +33,7 @@ async function start() {
 
   const renderer = new Renderer(screen, tree, layer);
   const frames = new Frames(screen, renderer);
-  const layout = new Layout(renderer, frame, screenNode);
+  const layout = new Layout(renderer, document.getElementById('kt-view'), frame, screenNode);
   renderer.onChanged = () => frames.wake();
   renderer.onReplaced = () => layout.fit();
   layout.fit();

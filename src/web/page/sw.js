@@ -2,7 +2,7 @@
 // name carries the version and the files' digest: an update is fetched whole at the next load
 // and the old cache is dropped.
 const cacheName = 'keltoticks-@KT_CACHE_VERSION@';
-const files = [@KT_CACHE_FILES@];
+const files = ['@KT_CACHE_FILES@'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));

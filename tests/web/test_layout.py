@@ -1,0 +1,208 @@
+"""The page's layout in both shapes and its keyboard: on a phone-sized viewport with touch and
+on a desktop-sized one, with each panel open in turn, every shown control is reachable and
+covered by nothing, no text is smaller than 11 pixels; Tab, Enter and Escape act as in the
+desktop window."""
+
+import os
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from page_session import Browser, SiteServer
+from test_page import PageUser
+
+SITE = os.environ.get('KT_SITE', '')
+
+# Each shown control, scrolled into view: what a tap at its middle reaches, and each text's
+# size on the screen.
+LAYOUT_PROBLEMS = """
+const problems = [];
+const scale = window.keltoTicks.layout.scale;
+const controls = document.querySelectorAll(
+  '.kt-tree button, .kt-tree .kt-input, .kt-tree .kt-dropdown');
+for (const control of controls) {
+  if (!control.checkVisibility()) continue;
+  control.scrollIntoView({ block: 'center', inline: 'center' });
+  const r = control.getBoundingClientRect();
+  const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+  // Under a panel that lies over the whole screen (the line-ups, the info menu, a help page)
+  // nothing is meant to be reached.
+  const screen = document.querySelector('.kt-root').getBoundingClientRect();
+  let over = false;
+  for (let a = hit; a && !a.classList.contains('kt-root'); a = a.parentElement) {
+    const b = a.getBoundingClientRect();
+    if (!a.contains(control) && b.width >= screen.width - 1 && b.height >= screen.height - 1 &&
+        (control.compareDocumentPosition(a) & Node.DOCUMENT_POSITION_FOLLOWING)) over = true;
+  }
+  if (over) continue;
+  if (!(hit === control || control.contains(hit) || hit?.closest('.kt-field-holder') === control.parentElement)) {
+    const name = control.dataset.name ?? control.closest('[data-name]')?.dataset.name;
+    problems.push(`${name} is covered by ${hit?.closest('[data-name]')?.dataset.name ?? hit?.className}`);
+  }
+}
+for (const node of document.querySelectorAll('.kt-tree *')) {
+  if (!node.checkVisibility() || ![...node.childNodes].some((c) => c.nodeType === 3 && c.textContent.trim())) continue;
+  const px = parseFloat(getComputedStyle(node).fontSize) * scale;
+  if (px < 10.99) problems.push(`${node.closest('[data-name]')?.dataset.name}: text of ${px.toFixed(2)} px`);
+}
+document.getElementById('kt-view').scrollTo(0, 0);
+return problems;
+"""
+
+# The panels a user opens, each with the clicks that open it from the start.
+PANELS = [
+    ('the main screen', []),
+    ('the line-ups panel', ['LineUpsButton']),
+    ('the info menu', ['InfoPageMainFunctionButton']),
+    ('a help page', ['InfoPageMainFunctionButton', 'InfoPageTickButton']),
+    ('a run', ['StartButtonReference']),
+    ('the effects in a run', ['StartButtonReference', 'HideAdvancedButton']),
+]
+
+SHAPES = [('phone', 390, 844, True), ('desktop', 1280, 720, False)]
+
+
+class LayoutTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer(SITE)
+        cls.browser = Browser()
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def tearDown(self):
+        self.browser.set_viewport(1280, 720)
+        self.assertEqual([], self.browser.console_problems(), 'console warnings or errors')
+        self.assertEqual([], self.server.failures, 'failed requests')
+
+    def open(self, width, height, touch):
+        self.browser.set_viewport(width, height, touch=touch, scale=3 if touch else 1)
+        self.browser.clear_storage(self.server.url)
+        self.browser.open(self.server.url + '?fresh')
+        return PageUser(self.browser)
+
+    def test_every_control_is_reachable_and_every_text_readable(self):
+        for shape, width, height, touch in SHAPES:
+            for panel, clicks in PANELS:
+                with self.subTest(shape=shape, panel=panel):
+                    user = self.open(width, height, touch)
+                    for name in clicks:
+                        user.click(name)
+                    self.assertEqual([], self.driver.execute_script(LAYOUT_PROBLEMS))
+
+    def test_shape_follows_the_viewport(self):
+        self.open(390, 844, True)
+        self.assertEqual([540, 960], self.screen_size())
+        self.browser.set_viewport(844, 390, touch=True, scale=3)
+        self.browser.wait_idle()
+        self.driver.execute_async_script('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
+        self.assertEqual([1080, 556], self.screen_size())
+        # The player's and the enemy's first rows now sit side by side.
+        player = self.driver.find_element(By.CSS_SELECTOR, '[data-name="dropdownPlayerA"]').rect
+        enemy = self.driver.find_element(By.CSS_SELECTOR, '[data-name="dropdownEnemyPlayerA"]').rect
+        self.assertEqual(player['y'], enemy['y'])
+        self.assertLess(player['x'], enemy['x'])
+
+    def screen_size(self):
+        size = self.driver.execute_script('return window.keltoTicks.layout.size')
+        return [size['width'], size['height']]
+
+    def test_a_tap_on_a_touch_screen_reaches_the_control(self):
+        self.open(390, 844, True)
+        switch = self.driver.find_element(By.CSS_SELECTOR, '[data-name="playerASwiftSetCheck"]')
+        self.driver.execute_script('arguments[0].scrollIntoView({block: "center"})', switch)
+        r = switch.rect
+        finger = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
+        finger.pointer_action.move_to_location(int(r['x'] + r['width'] / 2), int(r['y'] + r['height'] / 2))
+        finger.pointer_action.pointer_down().pointer_up()
+        finger.perform()
+        self.browser.wait_idle()
+        self.assertEqual('true', switch.get_attribute('aria-checked'))
+
+    def tab_stops(self, count, back=False):
+        stops = []
+        for _ in range(count):
+            keys = ActionChains(self.driver)
+            if back:
+                keys.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+            else:
+                keys.send_keys(Keys.TAB).perform()
+            active = self.driver.switch_to.active_element
+            stops.append(tuple(self.driver.execute_script(
+                'return [arguments[0].closest("[data-name]")?.dataset.name ?? "",'
+                ' arguments[0].classList.contains("kt-button") ? "button" : "field"]', active)))
+        return stops
+
+    def test_tab_visits_fields_then_buttons_in_screen_order(self):
+        self.open(1280, 720, False)
+        total = self.driver.execute_script("""
+            return [...document.querySelectorAll('.kt-tree button, .kt-tree .kt-input, .kt-tree .kt-dropdown')]
+              .filter((c) => c.checkVisibility() && !c.disabled && c.getAttribute('aria-disabled') !== 'true').length""")
+        stops = self.tab_stops(total + 1)
+        # One round visits every enabled control once, then comes back to the first.
+        self.assertEqual(total, len(set(stops[:total])))
+        self.assertEqual(stops[0], stops[total])
+        # Your team's first row, read left to right, comes before the enemy's.
+        names = [name for name, _ in stops]
+        self.assertEqual(['dropdownPlayerA', 'playerARuneSpeedInput', 'playerASwiftSetCheck'],
+                         names[2:5])
+        self.assertLess(names.index('dropdownPlayerD'), names.index('dropdownEnemyPlayerA'))
+        kinds = [kind for _, kind in stops[:total]]
+        self.assertEqual(sorted(kinds, key=lambda k: k == 'button'), kinds, 'fields before buttons')
+        # Shift+Tab walks the same chain backwards: from the first stop to the last ones.
+        self.assertEqual([stops[total - 1], stops[total - 2]], self.tab_stops(2, back=True))
+
+    def test_enter_ends_editing_and_escape_closes_the_innermost(self):
+        user = self.open(1280, 720, False)
+        field = user.node('playerARuneSpeedInput').find_element(By.CSS_SELECTOR, '.kt-input')
+        field.click()
+        field.send_keys('120' + Keys.ENTER)
+        self.browser.wait_idle()
+        self.assertNotEqual(field, self.driver.switch_to.active_element)
+        self.assertEqual('234', user.state()['playerACombatSpeedText']['value'])
+        user.click('InfoPageMainFunctionButton')
+        user.click('InfoPageTickButton')
+        self.assertTrue(user.state()['infoPage0Title']['visible'] if 'infoPage0Title' in user.state() else True)
+        visible_menu = lambda: self.driver.execute_script(
+            'return document.querySelector(\'[data-name="CloseInfoPagesButton"]\')?.checkVisibility()')
+        self.assertTrue(visible_menu())
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.browser.wait_idle()
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.browser.wait_idle()
+        self.assertFalse(visible_menu())
+
+    def test_dropdown_keys_and_list(self):
+        user = self.open(1280, 720, False)
+        box = user.node('dropdownPlayerA')
+        box.click()
+        self.browser.wait_idle()
+        listbox = self.driver.switch_to.active_element
+        self.assertEqual('listbox', listbox.get_attribute('role'))
+        listbox.send_keys(Keys.ARROW_DOWN + Keys.ARROW_DOWN + Keys.ENTER)
+        self.browser.wait_idle()
+        self.assertEqual(box, self.driver.switch_to.active_element)
+        picked = user.state()['dropdownPlayerA']['value']
+        self.assertNotEqual('Abellio', picked)
+        box.send_keys(Keys.ARROW_UP)
+        self.browser.wait_idle()
+        self.assertNotEqual(picked, user.state()['dropdownPlayerA']['value'])
+        box.send_keys(Keys.ENTER)
+        self.browser.wait_idle()
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.browser.wait_idle()
+        self.assertEqual(0, len(self.driver.find_elements(By.CSS_SELECTOR, '.kt-list:not([hidden])')))
+        self.assertEqual(box, self.driver.switch_to.active_element)
+
+
+if __name__ == '__main__':
+    unittest.main()
