@@ -3,49 +3,24 @@
 #include <algorithm>
 
 #include "platform/utf8.h"
+#include "system/lineup_document.h"
 
 namespace kt {
 
 namespace {
 
-constexpr const char* kFormatKey = "format";
 constexpr const char* kLineUpsKey = "lineUps";
 constexpr const char* kNameKey = "name";
 constexpr const char* kLastKey = "lastSetUp";
-constexpr const char* kWhere = "The saved line-ups in this browser";
 
 std::string quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
-LineUpJson freshDocument() {
-    LineUpJson json = LineUpJson::object();
-    json[kFormatKey] = BrowserLineUpStore::kFormat;
-    json[kLineUpsKey] = LineUpJson::array();
-    return json;
-}
-
-// Why a parsed document is not a line-ups document; empty when it is one.
-std::string structureProblem(const LineUpJson& json) {
-    if (!json.is_object()) {
-        return "do not hold a JSON object";
-    }
-    const auto format = json.find(kFormatKey);
-    if (format == json.end() || !format->is_number_integer() || format->get<std::int64_t>() < 1) {
-        return "have no format number";
-    }
-    if (format->get<std::int64_t>() > BrowserLineUpStore::kFormat) {
-        return {};  // a newer layout is read as far as it can be, and never written
-    }
-    const auto lineUps = json.find(kLineUpsKey);
-    if (lineUps != json.end() && !lineUps->is_array()) {
-        return "have a \"lineUps\" member that is not a list";
-    }
-    const auto last = json.find(kLastKey);
-    if (last != json.end() && !last->is_object()) {
-        return "have a \"lastSetUp\" member that is not an object";
-    }
-    return {};
+// How messages name the stored document: as the file store names its file.
+std::string entryLabel() {
+    return std::string("The line-ups entry ") + BrowserLineUpStore::kKey +
+           " in this browser's storage";
 }
 
 // Entries are objects with a name; anything else in the list is kept untouched.
@@ -94,28 +69,26 @@ std::string nameProblem(const std::string& name) {
 }  // namespace
 
 BrowserLineUpStore::Document BrowserLineUpStore::read() {
-    Document document{freshDocument(), {}};
+    Document document{freshLineUpDocument(), {}};
     const std::optional<std::string> text = storage_.get(kKey);
     if (!text) {
         return document;
     }
-    LineUpJson json = LineUpJson::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        moveAside("are not valid JSON (perhaps cut short)", *text, document);
+    if (static_cast<std::int64_t>(text->size()) > kMaxLineUpFileBytes) {
+        moveAside("is too large to be a line-ups file", *text, document);
         return document;
     }
-    if (const std::string problem = structureProblem(json); !problem.empty()) {
-        moveAside(problem, *text, document);
+    LineUpFileContent content = parseLineUpFile(*text);
+    if (!content.brokenReason.empty()) {
+        moveAside(content.brokenReason, *text, document);
         return document;
     }
-    document.json = std::move(json);
-    const auto format = document.json[kFormatKey].get<std::int64_t>();
-    if (format > kFormat) {
-        document.readOnlyReason = std::string(kWhere) +
-                                  " come from a newer version of Kelto Ticks (format " +
-                                  std::to_string(format) +
-                                  "). They are kept as they are, and this version saves nothing "
-                                  "to them.";
+    document.json = std::move(content.json);
+    if (content.newerFormat > 0) {
+        document.readOnlyReason = entryLabel() +
+                                  " comes from a newer version of Kelto Ticks (format " +
+                                  std::to_string(content.newerFormat) +
+                                  "). It is kept as it is, and this version saves nothing to it.";
     }
     return document;
 }
@@ -128,13 +101,13 @@ void BrowserLineUpStore::moveAside(const std::string& reason, const std::string&
         target = "keltoticks/lineups.broken-" + stamp + "-" + std::to_string(n) + ".json";
     }
     if (storage_.set(target, text) && storage_.remove(kKey)) {
-        notices_.push_back(std::string(kWhere) + " " + reason + ". They were moved to the entry " +
-                           target + " of the browser's storage and a new list is started.");
+        notices_.push_back(entryLabel() + " " + reason + ". It was moved to " + target +
+                           " and a new one is started.");
         return;
     }
-    document.readOnlyReason = std::string(kWhere) + " " + reason +
-                              " and could not be moved aside. They are left as they are, and "
-                              "nothing is saved until the site's data is cleared.";
+    document.readOnlyReason = entryLabel() + " " + reason +
+                              " and could not be moved aside. It is left as it is, and nothing "
+                              "is saved until the site's data is cleared.";
     if (stuckReported_ != document.readOnlyReason) {
         stuckReported_ = document.readOnlyReason;
         notices_.push_back(document.readOnlyReason);

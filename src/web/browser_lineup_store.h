@@ -11,14 +11,13 @@
 namespace kt {
 
 // The line-ups of the page, kept in the browser's storage as one entry holding the same JSON
-// document as the desktop's lineups.json (format 1, docs/lineups.md), with the same rules: an
-// entry that cannot be parsed is moved aside under a dated key and a new one is started, an entry
-// from a newer format is read but never written, and members this version does not know are
-// kept. Every change reads the entry afresh and writes it back in the same call, so a tab never
-// writes back a list it read before another tab saved.
+// document as the desktop's lineups.json (docs/lineups.md), with the same rules: a broken entry
+// is moved aside under a dated key and a new one is started, an entry from a newer format is
+// read but never written, and members this version does not know are kept. Every change reads the
+// entry afresh and writes it back in the same call, so a tab never writes back a list it read
+// before another tab saved.
 class BrowserLineUpStore : public LineUpStore {
   public:
-    static constexpr int kFormat = 1;
     static constexpr const char* kKey = "keltoticks/lineups.json";
 
     explicit BrowserLineUpStore(KeyValueStorage& storage) : storage_(storage) {}

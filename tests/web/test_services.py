@@ -108,7 +108,8 @@ class ServicesTest(unittest.TestCase):
         cases = [
             # (what is stored, what the panel says at the start, whether a save goes through)
             ('{"format": 1, "lineUps": [', 'not valid JSON', True),
-            ('[1, 2]', 'do not hold a JSON object', True),
+            ('[1, 2]', 'does not hold a JSON object', True),
+            ('{"format": 1, "x": ' + '[' * 70 + ']' * 70 + '}', 'deeper than 64 levels', True),
             ('{"format": 9, "lineUps": [{"name": "Later"}]}', '', False),
         ]
         for stored, said, saves in cases:
