@@ -65,44 +65,79 @@ int ChangeJournal::idOf(const Element& element) const {
     return it == ids_.end() ? 0 : it->second;
 }
 
-void ChangeJournal::addSubtree(const Element& element, nlohmann::json& out) {
+void ChangeJournal::writeAdded(JsonWriter& out, const Element& element, bool visible) {
     const int parent = element.parent() != nullptr ? assign(*element.parent()) : 0;
-    out.push_back(elementRecord(element, assign(element), parent, indexInParent(element)));
-    for (const auto& child : element.children()) {
-        addSubtree(*child, out);
+    if (visible) {
+        writeElementRecord(out, element, assign(element), parent, indexInParent(element));
+    } else {
+        writeElementStub(out, element, assign(element), parent, indexInParent(element));
     }
 }
 
-nlohmann::json ChangeJournal::take() {
-    nlohmann::json out = {{"replaced", replaced_},
-                          {"removed", nlohmann::json::array()},
-                          {"added", nlohmann::json::array()},
-                          {"changed", nlohmann::json::array()}};
-    if (tree_ == nullptr) {
-        return out;
+void ChangeJournal::addSubtree(JsonWriter& out, const Element& element, bool visible) {
+    const bool shown = visible && (element.shown() || element.parent() == nullptr);
+    writeAdded(out, element, shown);
+    for (const auto& child : element.children()) {
+        addSubtree(out, *child, shown);
     }
-    if (replaced_) {
+}
+
+std::string ChangeJournal::take() {
+    JsonWriter out;
+    out.beginObject();
+    out.key("replaced");
+    out.value(replaced_);
+    if (tree_ != nullptr && replaced_) {
         replaced_ = false;
         added_.clear();
         removed_.clear();
         changedOrder_.clear();
         changed_.clear();
-        addSubtree(tree_->root(), out["added"]);
-        return out;
+        out.key("removed");
+        out.beginArray();
+        out.endArray();
+        out.key("added");
+        out.beginArray();
+        addSubtree(out, tree_->root(), true);
+        out.endArray();
+        out.key("changed");
+        out.beginArray();
+        out.endArray();
+        out.endObject();
+        return out.str();
     }
-    out["removed"] = std::exchange(removed_, {});
+    out.key("removed");
+    out.beginArray();
+    for (const int id : std::exchange(removed_, {})) {
+        out.value(id);
+    }
+    out.endArray();
+    out.key("added");
+    out.beginArray();
     for (const Element* element : std::exchange(added_, {})) {
-        const int parent = element->parent() != nullptr ? assign(*element->parent()) : 0;
-        out["added"].push_back(
-            elementRecord(*element, assign(*element), parent, indexInParent(*element)));
+        writeAdded(out, *element, element->visible());
     }
+    out.endArray();
+    out.key("changed");
+    out.beginArray();
     for (const Element* element : std::exchange(changedOrder_, {})) {
-        nlohmann::json record = elementRecord(*element, assign(*element), 0, 0);
-        record["aspects"] = changed_[element];
-        out["changed"].push_back(std::move(record));
+        writeElementRecord(out, *element, assign(*element), 0, 0, changed_[element]);
     }
     changed_.clear();
-    return out;
+    out.endArray();
+    out.endObject();
+    return out.str();
+}
+
+std::string ChangeJournal::describe(int id) {
+    const Element* element = this->element(id);
+    if (element == nullptr) {
+        return "null";
+    }
+    JsonWriter out;
+    const int parent = element->parent() != nullptr ? assign(*element->parent()) : 0;
+    writeElementRecord(out, *element, id, parent, indexInParent(*element));
+    return out.str();
 }
 
 void ChangeJournal::elementChanged(Element& element, Aspect aspect) {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/element_tree.h"
+#include "script/json_writer.h"
 
 namespace kt {
 
@@ -31,8 +32,12 @@ class ChangeJournal : public ChangeListener {
     void clearTouched() { touched_ = false; }
 
     // {"replaced": bool, "removed": [id...], "added": [record...], "changed": [record...]}; a
-    // changed record carries "aspects", a mask with bit n for the n-th Aspect.
-    nlohmann::json take();
+    // changed record carries "aspects", a mask with bit n for the n-th Aspect. An element that
+    // is not visible comes as a stub when added (element_record.h): the page asks for its
+    // record when it first shows it.
+    std::string take();
+    // The full record of an element handed out, or "null".
+    std::string describe(int id);
 
     // The element of a number handed out, or nullptr when it is gone.
     Element* element(int id) const;
@@ -45,7 +50,8 @@ class ChangeJournal : public ChangeListener {
 
   private:
     int assign(const Element& element);
-    void addSubtree(const Element& element, nlohmann::json& out);
+    void writeAdded(JsonWriter& out, const Element& element, bool visible);
+    void addSubtree(JsonWriter& out, const Element& element, bool visible);
 
     ElementTree* tree_ = nullptr;
     bool replaced_ = false;

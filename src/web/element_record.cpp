@@ -8,59 +8,101 @@ namespace kt {
 
 namespace {
 
-nlohmann::json colorRecord(Color c) {
-    return nlohmann::json::array({c.r, c.g, c.b, c.a});
+void member(JsonWriter& out, std::string_view key, std::string_view text) {
+    out.key(key);
+    out.value(text);
 }
 
-void addKindState(const Element& element, nlohmann::json& r) {
+void member(JsonWriter& out, std::string_view key, bool flag) {
+    out.key(key);
+    out.value(flag);
+}
+
+void member(JsonWriter& out, std::string_view key, int number) {
+    out.key(key);
+    out.value(number);
+}
+
+void member(JsonWriter& out, std::string_view key, float number) {
+    out.key(key);
+    out.value(number);
+}
+
+void colorMember(JsonWriter& out, Color c) {
+    out.key("color");
+    out.beginArray();
+    for (float channel : {c.r, c.g, c.b, c.a}) {
+        out.value(channel);
+    }
+    out.endArray();
+}
+
+void writePlace(JsonWriter& out, const Element& element, int id, int parent, int index) {
+    member(out, "id", id);
+    member(out, "parent", parent);
+    member(out, "index", index);
+    member(out, "kind", kindName(element.kind()));
+    member(out, "name", element.name());
+    member(out, "tag", element.tag());
+    member(out, "shown", element.shown());
+}
+
+void writeKindState(JsonWriter& out, const Element& element) {
     switch (element.kind()) {
         case ElementKind::Label: {
             const auto& label = static_cast<const Label&>(element);
-            r["text"] = label.text();
-            r["color"] = colorRecord(label.color());
+            member(out, "text", label.text());
+            colorMember(out, label.color());
             break;
         }
         case ElementKind::TextInput: {
             const auto& input = static_cast<const TextInput&>(element);
-            r["text"] = input.text();
-            r["multiLine"] = input.multiLine();
-            r["maxLength"] = input.maxLength() == TextInput::kUnlimited
-                                 ? -1
-                                 : static_cast<std::int64_t>(input.maxLength());
-            r["editing"] = input.editing();
-            r["invalid"] = input.invalid();
+            member(out, "text", input.text());
+            member(out, "multiLine", input.multiLine());
+            member(out, "maxLength",
+                   input.maxLength() == TextInput::kUnlimited
+                       ? -1
+                       : static_cast<int>(input.maxLength()));
+            member(out, "editing", input.editing());
+            member(out, "invalid", input.invalid());
             break;
         }
         case ElementKind::Dropdown: {
             const auto& dropdown = static_cast<const Dropdown&>(element);
-            r["value"] = dropdown.value();
-            r["interactive"] = dropdown.interactive();
-            r["listOpen"] = dropdown.listOpen();
+            const OptionList& options = dropdown.options();
+            const int value = dropdown.value();
+            member(out, "value", value);
+            member(out, "interactive", dropdown.interactive());
+            member(out, "listOpen", dropdown.listOpen());
             // Dropdowns that show one shared list give the same key: the page keeps its
             // options once.
-            r["options"] = reinterpret_cast<std::uintptr_t>(dropdown.sharedOptions().get());
-            r["optionCount"] = dropdown.options().size();
-            const int value = dropdown.value();
-            r["valueText"] =
-                value >= 0 && static_cast<std::size_t>(value) < dropdown.options().size()
-                    ? dropdown.options()[static_cast<std::size_t>(value)].text
-                    : std::string();
+            out.key("options");
+            out.value(static_cast<std::size_t>(
+                reinterpret_cast<std::uintptr_t>(dropdown.sharedOptions().get())));
+            out.key("optionCount");
+            out.value(options.size());
+            member(out, "valueText",
+                   value >= 0 && static_cast<std::size_t>(value) < options.size()
+                       ? std::string_view(options[static_cast<std::size_t>(value)].text)
+                       : std::string_view());
             break;
         }
         case ElementKind::Toggle:
-            r["on"] = static_cast<const Toggle&>(element).on();
+            member(out, "on", static_cast<const Toggle&>(element).on());
             break;
         case ElementKind::Button:
-            r["interactive"] = static_cast<const Button&>(element).interactive();
+            member(out, "interactive", static_cast<const Button&>(element).interactive());
             break;
         case ElementKind::Image: {
             const auto& image = static_cast<const Image&>(element);
-            r["color"] = colorRecord(image.color());
-            r["picture"] = image.picture() != nullptr ? image.picture()->path : std::string();
+            colorMember(out, image.color());
+            member(out, "picture",
+                   image.picture() != nullptr ? std::string_view(image.picture()->path)
+                                              : std::string_view());
             break;
         }
         case ElementKind::Gauge:
-            r["fill"] = static_cast<const Gauge&>(element).fill();
+            member(out, "fill", static_cast<const Gauge&>(element).fill());
             break;
         case ElementKind::Group:
         case ElementKind::Rect:
@@ -70,25 +112,30 @@ void addKindState(const Element& element, nlohmann::json& r) {
 
 }  // namespace
 
-nlohmann::json elementRecord(const Element& element, int id, int parent, int index) {
-    nlohmann::json r = {
-        {"id", id},
-        {"parent", parent},
-        {"index", index},
-        {"kind", kindName(element.kind())},
-        {"name", element.name()},
-        {"tag", element.tag()},
-        {"markers", element.markers()},
-        {"shown", element.shown()},
-        {"x", element.position().x},
-        {"y", element.position().y},
-        {"w", element.size().width},
-        {"h", element.size().height},
-        {"caption", element.caption()},
-        {"hint", element.hint()},
-    };
-    addKindState(element, r);
-    return r;
+void writeElementRecord(JsonWriter& out, const Element& element, int id, int parent, int index,
+                        unsigned aspects) {
+    out.beginObject();
+    writePlace(out, element, id, parent, index);
+    out.key("markers");
+    out.value(element.markers());
+    member(out, "x", element.position().x);
+    member(out, "y", element.position().y);
+    member(out, "w", element.size().width);
+    member(out, "h", element.size().height);
+    member(out, "caption", element.caption());
+    member(out, "hint", element.hint());
+    writeKindState(out, element);
+    if (aspects != 0) {
+        member(out, "aspects", static_cast<int>(aspects));
+    }
+    out.endObject();
+}
+
+void writeElementStub(JsonWriter& out, const Element& element, int id, int parent, int index) {
+    out.beginObject();
+    writePlace(out, element, id, parent, index);
+    member(out, "stub", true);
+    out.endObject();
 }
 
 }  // namespace kt

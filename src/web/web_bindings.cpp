@@ -8,6 +8,7 @@ EMSCRIPTEN_BINDINGS(keltoticks_web) {
     emscripten::class_<WebScreen>("WebScreen")
         .constructor<emscripten::val, std::string, bool, std::string>()
         .function("takeChanges", &WebScreen::takeChanges)
+        .function("describe", &WebScreen::describe)
         .function("numberFields", &WebScreen::numberFields)
         .function("options", &WebScreen::options)
         .function("arrange", &WebScreen::arrange)

@@ -5,6 +5,7 @@
 
 #include "screen/escape_levels.h"
 #include "screen/lineup_entry.h"
+#include "script/json_writer.h"
 
 namespace kt {
 
@@ -115,15 +116,21 @@ T* WebScreen::elementAs(int id) const {
 }
 
 std::string WebScreen::takeChanges() {
-    return journal_.take().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return journal_.take();
+}
+
+std::string WebScreen::describe(int id) {
+    return journal_.describe(id);
 }
 
 std::string WebScreen::numberFields() {
-    nlohmann::json out = nlohmann::json::object();
+    JsonWriter out;
+    out.beginObject();
     const ScreenControls& controls = session_.session().screen().controls;
     const auto add = [&](const TextInput* input, const char* kind) {
         if (input != nullptr) {
-            out[input->name()] = kind;
+            out.key(input->name());
+            out.value(kind);
         }
     };
     for (const SlotControls& slot : controls.slots) {
@@ -135,24 +142,36 @@ std::string WebScreen::numberFields() {
         add(side.surgeValueInput, "decimal");
         add(side.purgeValueInput, "decimal");
     }
-    return out.dump();
+    out.endObject();
+    return out.str();
 }
 
 std::string WebScreen::options(int id) const {
-    nlohmann::json out = nlohmann::json::array();
+    JsonWriter out;
+    out.beginArray();
     if (const auto* dropdown = elementAs<Dropdown>(id)) {
         for (const DropdownOption& option : dropdown->options()) {
-            out.push_back({option.text, option.picture != nullptr ? option.picture->path : ""});
+            out.beginArray();
+            out.value(option.text);
+            out.value(option.picture != nullptr ? std::string_view(option.picture->path)
+                                                : std::string_view());
+            out.endArray();
         }
     }
-    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    out.endArray();
+    return out.str();
 }
 
 std::string WebScreen::arrange(int viewportWidth, int viewportHeight) {
     shape_ = shapeFor(viewportWidth, viewportHeight);
     session_.session().arrangement().arrange(shape_);
     const Size size = screenSize(shape_);
-    return nlohmann::json::array({size.width, size.height}).dump();
+    JsonWriter out;
+    out.beginArray();
+    out.value(size.width);
+    out.value(size.height);
+    out.endArray();
+    return out.str();
 }
 
 void WebScreen::endEvent() {

@@ -39,6 +39,8 @@ class WebScreen {
 
     // What changed since the last take, as JSON text (ChangeJournal::take).
     std::string takeChanges();
+    // The full record of an element the page first shows.
+    std::string describe(int id);
     // The number fields by name, with the numbers they take: {"name": "whole" | "decimal"}.
     std::string numberFields();
     // The options of a dropdown: [[text, picture], ...].

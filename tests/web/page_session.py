@@ -152,14 +152,25 @@ class Browser:
 
 
 class ScriptDriver:
-    """The scenario-script driver: plays a script on a fresh screen and returns its dumps."""
+    """The scenario-script driver: plays a script on a fresh screen and returns its dumps. A
+    driver built with a line-up store gets an empty data folder of its own."""
 
     def __init__(self, command):
         self.command = command
+        self._keeps_lineups = None
+
+    def keeps_lineups(self):
+        if self._keeps_lineups is None:
+            with tempfile.TemporaryDirectory() as data:
+                self._keeps_lineups = subprocess.run(
+                    self.command + ['--data-dir', data], input='', capture_output=True,
+                    check=False, timeout=60).returncode == 0
+        return self._keeps_lineups
 
     def dumps(self, lines):
         with tempfile.TemporaryDirectory() as data:
-            result = subprocess.run(self.command + ['--data-dir', data], input='\n'.join(lines) + '\n',
+            options = ['--data-dir', data] if self.keeps_lineups() else []
+            result = subprocess.run(self.command + options, input='\n'.join(lines) + '\n',
                                     capture_output=True, text=True, check=False, timeout=120)
         if result.returncode != 0:
             raise AssertionError(f'the script driver failed ({result.returncode}): {result.stderr}')

@@ -2,7 +2,8 @@
 them, checked against the script driver playing the same actions, and the page's own services
 (saved line-ups, clipboard, offline use, layout in both shapes, keyboard).
 
-Run with KT_SITE (the built site folder) and KT_SCRIPT_DRIVER (the driver's command line)."""
+Run with KT_SITE (the built site folder), KT_SCRIPT_DRIVER (the driver's command line) and
+KT_LINEUP_DRIVER (a driver that keeps line-ups in a data folder, for the stored format)."""
 
 import json
 import os

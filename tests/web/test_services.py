@@ -16,7 +16,9 @@ from page_session import Browser, ScriptDriver, SiteServer
 from test_page import PageUser
 
 SITE = os.environ.get('KT_SITE', '')
-DRIVER = ScriptDriver(shlex.split(os.environ.get('KT_SCRIPT_DRIVER', '')))
+# A driver that keeps line-ups in a data folder, to write the line-ups file the page's storage
+# must match.
+DRIVER = ScriptDriver(shlex.split(os.environ.get('KT_LINEUP_DRIVER', os.environ.get('KT_SCRIPT_DRIVER', ''))))
 KEY = 'keltoticks/lineups.json'
 
 
@@ -56,12 +58,12 @@ class ServicesTest(unittest.TestCase):
 
     def message(self):
         return self.driver.execute_script(
-            'return document.querySelector(\'[data-name="LineUpMessage"]\').textContent')
+            'return document.querySelector(\'[data-name="LineUpMessage"]\')?.textContent ?? ""')
 
     def save(self, name):
         user = self.user
         if not self.driver.execute_script(
-                'return document.querySelector(\'[data-name="LineUpPanel"]\').checkVisibility()'):
+                'return document.querySelector(\'[data-name="LineUpPanel"]\')?.checkVisibility() ?? false'):
             user.click('LineUpsButton')
         field = user.node('LineUpNameInput').find_element(By.CSS_SELECTOR, '.kt-input')
         field.clear()

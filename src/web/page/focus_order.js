@@ -22,7 +22,7 @@ function hitIn(renderer, id, x, y, ox, oy) {
     const hit = hitIn(renderer, kids[i], x, y, ax, ay);
     if (hit !== null) return hit;
   }
-  if (r.tag === 'Blocker') return renderer.viewOf(id).el.hidden ? null : id;
+  if (r.tag === 'Blocker') return renderer.viewOf(id)?.el.hidden ?? true ? null : id;
   // A group takes taps only where one of its shown children is.
   if (r.kind === 'group' || r.kind === 'rectangle') return null;
   return x >= ax && x < ax + r.w && y >= ay && y < ay + r.h ? id : null;

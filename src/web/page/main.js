@@ -21,8 +21,11 @@ async function readConfig() {
 async function start() {
   const params = new URLSearchParams(window.location.search);
   const host = new PageHost({ verbose: params.has('verbose') });
+  performance.mark('kt-start');
   const [module, config] = await Promise.all([createKeltoTicks(), readConfig()]);
+  performance.mark('kt-module');
   const screen = new module.WebScreen(host, config, params.has('fresh'), flagCodes.join(','));
+  performance.mark('kt-screen');
 
   const frame = document.getElementById('kt-frame');
   const screenNode = document.getElementById('kt-screen');
@@ -37,6 +40,7 @@ async function start() {
   renderer.onChanged = () => frames.wake();
   renderer.onReplaced = () => layout.fit();
   layout.fit();
+  performance.mark('kt-shown');
   layout.follow();
   followKeyboard(renderer, frames, (node) => node.scrollIntoView({ block: 'nearest', inline: 'nearest' }));
 
@@ -62,7 +66,7 @@ async function start() {
   });
 
   document.documentElement.classList.add('kt-ready');
-  window.keltoTicks = { screen, renderer, frames, layout };
+  window.keltoTicks = { module, screen, renderer, frames, layout };
   window.dispatchEvent(new Event('kt-ready'));
 
   if ('serviceWorker' in navigator && window.isSecureContext) {

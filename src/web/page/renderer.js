@@ -112,32 +112,50 @@ export class Renderer {
   }
 
   add(record) {
+    if (record.parent === 0) this.rootId = record.id;
+    else {
+      const siblings = this.childIds.get(record.parent) ?? [];
+      this.childIds.set(record.parent, siblings);
+      siblings.splice(Math.min(record.index, siblings.length), 0, record.id);
+    }
+    this.records.set(record.id, record);
+    if (record.name) this.byName.set(record.name, record.id);
+    if (record.tag === 'Blocker') this.blockers.add(record.id);
+    // An element gets its DOM element when it is first shown: the later phases, the help pages
+    // and the panels start hidden, and most of them are never opened.
+    const parent = this.views.get(record.parent);
+    if (record.parent === 0 || (parent && (record.shown || record.tag === 'Blocker'))) this.build(record);
+  }
+
+  build(stub) {
+    // An element that was hidden when it came is known by its place only until now.
+    const record = stub.stub ? { ...JSON.parse(this.screen.describe(stub.id)), parent: stub.parent } : stub;
+    this.records.set(record.id, record);
     const view = makeView(record, this);
+    this.views.set(record.id, view);
     if (record.parent === 0) {
-      this.rootId = record.id;
       view.el.classList.add('kt-root');
       this.screenNode.append(view.el);
     } else {
-      const siblings = this.childIds.get(record.parent) ?? [];
-      this.childIds.set(record.parent, siblings);
-      const index = Math.min(record.index, siblings.length);
-      const next = siblings[index];
-      siblings.splice(index, 0, record.id);
-      const parent = this.views.get(record.parent).el;
-      parent.insertBefore(view.el, next !== undefined ? this.views.get(next).el : null);
+      // Before the next sibling that has its DOM element: the tree's order is the stacking.
+      const siblings = this.childIds.get(record.parent);
+      let next = null;
+      for (let i = siblings.indexOf(record.id) + 1; i < siblings.length && !next; i += 1) {
+        next = this.views.get(siblings[i])?.el ?? null;
+      }
+      this.views.get(record.parent).el.insertBefore(view.el, next);
     }
-    this.records.set(record.id, record);
-    this.views.set(record.id, view);
-    if (record.name) this.byName.set(record.name, record.id);
-    if (record.tag === 'Blocker') this.blockers.add(record.id);
     view.update(record, allAspects);
+    for (const child of this.childIds.get(record.id) ?? []) {
+      const r = this.records.get(child);
+      if (!this.views.has(child) && (r.shown || r.tag === 'Blocker')) this.build(r);
+    }
   }
 
   remove(id) {
     const record = this.records.get(id);
-    const view = this.views.get(id);
-    if (!record || !view) return;
-    view.el.remove();
+    if (!record) return;
+    this.views.get(id)?.el.remove();
     const siblings = this.childIds.get(record.parent);
     if (siblings) siblings.splice(siblings.indexOf(id), 1);
     this.childIds.delete(id);
@@ -150,12 +168,13 @@ export class Renderer {
 
   change(record) {
     const known = this.records.get(record.id);
-    const view = this.views.get(record.id);
-    if (!known || !view) return;
+    if (!known) return;
     record.parent = known.parent;
     record.index = known.index;
     this.records.set(record.id, record);
-    view.update(record, record.aspects);
+    const view = this.views.get(record.id);
+    if (view) view.update(record, known.stub ? allAspects : record.aspects);
+    else if (record.aspects & 1 /* Shown */ && record.shown && this.views.has(record.parent)) this.build(record);
   }
 
   // A catcher catches only while its list is showing; one left behind by a list closed at
@@ -166,7 +185,7 @@ export class Renderer {
       const owner = ownerId !== undefined ? this.records.get(ownerId) : undefined;
       const catching = !!owner && owner.listOpen && this.visible(ownerId);
       const view = this.views.get(id);
-      if (view.el.hidden === catching) view.el.hidden = !catching;
+      if (view && view.el.hidden === catching) view.el.hidden = !catching;
       if (!catching && owner) this.lists.sync(this.views.get(ownerId), owner, 0);
     }
   }
