@@ -8,9 +8,14 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfmt-dev libfast-float-dev
   famfamfam-flag-png librsvg2-bin
 )
+# --web: what building and serving the web page needs.
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten node-acorn python3)
+fi
 if [ "${1:-}" = "--tests" ]; then
   packages+=(python3 python3-aiosmtpd openssl xvfb xauth locales fonts-dejavu-core clang time
-    git desktop-file-utils appstream lintian man-db emscripten node-acorn)
+    git desktop-file-utils appstream lintian man-db emscripten node-acorn
+    chromium chromium-driver python3-selenium)
 fi
 
 missing=()

@@ -35,3 +35,6 @@ build/fuzz/fuzz/kt_script_fuzz -max_total_time=30 -timeout=20 -rss_limit_mb=4096
   "$fuzz_corpus" tests/scenarios
 rm -rf "$fuzz_corpus"
 # --- end of generated scripts and fuzzing ---
+
+# The web page in headless Chromium.
+scripts/test-web-page.sh build/ci/tools/keltoticks-script
