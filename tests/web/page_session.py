@@ -23,17 +23,23 @@ class SiteServer:
     blank = '__blank__.html'
     blank_page = b'<!doctype html><title>blank</title><link rel="icon" href="data:,">'
 
-    def __init__(self, folder, port=0):
+    def __init__(self, folder, port=0, overrides=None):
         self.failures = []
+        # Files served in place of the folder's own: {"/config.json": b"..."}.
+        self.overrides = dict(overrides or {})
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             def do_GET(self):
-                if self.path == '/' + SiteServer.blank:
+                path = self.path.split('?')[0]
+                content = server.overrides.get(path)
+                if path == '/' + SiteServer.blank:
+                    content = SiteServer.blank_page
+                if content is not None:
                     self.send_response(200)
-                    self.send_header('Content-Type', 'text/html')
+                    self.send_header('Content-Type', 'text/html' if path.endswith('.html') else 'application/json')
                     self.end_headers()
-                    self.wfile.write(SiteServer.blank_page)
+                    self.wfile.write(content)
                     return
                 super().do_GET()
 
