@@ -14,6 +14,9 @@ cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs" --timeout 300
 scripts/check-install.sh build/ci
 
+# The WebAssembly build must compute exactly what the native one does.
+scripts/compare-builds.sh build/ci
+
 # The window is left out of the sanitizer build: Qt's own start-up is not what it checks.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKT_WERROR=ON -DKT_SANITIZE=ON \
   -DKT_BUILD_APP=OFF -DKT_BUILD_BENCHMARKS=OFF
