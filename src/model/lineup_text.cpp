@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/monster_lookup.h"
+#include "model/number_field_text.h"
 #include "model/number_text.h"
 
 namespace kt {
@@ -92,9 +93,9 @@ const std::array<SideField, 6> kSideFields = {{
      [](std::string_view text, SideSetUp& s) { return readWholeInto(text, s.buffDuration); }},
     {'D', "debuff duration", [](const SideSetUp& s) { return std::to_string(s.debuffDuration); },
      [](std::string_view text, SideSetUp& s) { return readWholeInto(text, s.debuffDuration); }},
-    {'S', "surge value", [](const SideSetUp& s) { return formatShortestPlain(s.surgeValue); },
+    {'S', "surge value", [](const SideSetUp& s) { return numberFieldText(s.surgeValue); },
      [](std::string_view text, SideSetUp& s) { return readDecimalInto(text, s.surgeValue); }},
-    {'P', "purge value", [](const SideSetUp& s) { return formatShortestPlain(s.purgeValue); },
+    {'P', "purge value", [](const SideSetUp& s) { return numberFieldText(s.purgeValue); },
      [](std::string_view text, SideSetUp& s) { return readDecimalInto(text, s.purgeValue); }},
 }};
 

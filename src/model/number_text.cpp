@@ -1,5 +1,6 @@
 #include "model/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -48,6 +49,34 @@ std::optional<std::string> specialText(float value) {
         return "0";
     }
     return std::nullopt;
+}
+
+// Whether a decimal text with a point and an exponent, as from_chars took it, is below one in
+// size: its leading significant digit stands after the point once the exponent is applied.
+bool belowOne(std::string_view text) {
+    const std::size_t exponentAt = text.find_first_of("eE");
+    const std::string_view digits = text.substr(0, exponentAt);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+        return true;
+    }
+    // The power of ten of the leading digit, without the exponent.
+    long long power = first < point ? static_cast<long long>(point - first) - 1
+                                    : -static_cast<long long>(first - point);
+    if (exponentAt != std::string_view::npos) {
+        std::string_view exponent = text.substr(exponentAt + 1);
+        const bool negative = !exponent.empty() && exponent.front() == '-';
+        if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) {
+            exponent.remove_prefix(1);
+        }
+        long long e = 0;
+        for (char c : exponent) {
+            e = std::min(e * 10 + (c - '0'), 1'000'000'000LL);  // far past any float either way
+        }
+        power += negative ? -e : e;
+    }
+    return power < 0;
 }
 
 }  // namespace
@@ -106,6 +135,11 @@ std::optional<float> parseDecimal(std::string_view text) {
     }
     float value = 0;
     auto [end, ec] = readDecimal(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range && end == text.data() + text.size() &&
+        belowOne(text)) {
+        // Too small for a float: the nearest one is zero.
+        return text.front() == '-' ? -0.0f : 0.0f;
+    }
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }

@@ -12,6 +12,7 @@ namespace kt {
 // A signed 32-bit whole number in decimal: blanks before and after and one leading sign allowed.
 std::optional<std::int32_t> parseInt32(std::string_view text);
 // A decimal number with a point (blanks around, a sign and an exponent allowed); finite only.
+// A number too small for a float reads as zero, its nearest.
 std::optional<float> parseDecimal(std::string_view text);
 
 enum class NumberKind { Whole, Decimal };

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "kelto_ticks.h"
-#include "model/number_text.h"
+#include "model/number_field_text.h"
 
 namespace kt {
 
@@ -90,9 +90,9 @@ std::vector<std::string> enterLineUp(KeltoTicks& calculator, const LineUp& given
         type(*controls.debuffDurationInput, side.debuffDuration, start.debuffDuration,
              std::to_string(side.debuffDuration));
         type(*controls.surgeValueInput, side.surgeValue, start.surgeValue,
-             formatShortestPlain(side.surgeValue));
+             numberFieldText(side.surgeValue));
         type(*controls.purgeValueInput, side.purgeValue, start.purgeValue,
-             formatShortestPlain(side.purgeValue));
+             numberFieldText(side.purgeValue));
     }
     if (lineUp.mode == BattleMode::Arena) {
         c.hideRTAAndActivateArenaButton->click();

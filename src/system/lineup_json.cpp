@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "model/float_chars.h"
-#include "model/number_text.h"
+#include "model/number_field_text.h"
 
 namespace kt {
 
@@ -144,9 +144,10 @@ std::string sidePath(Side side) {
     return "sides." + std::string(sideKey(side));
 }
 
-// The double of a float's shortest text, so the file shows 0.1 rather than 0.100000001490116.
+// The double of the float's text in its field, so the file shows 0.1 rather than
+// 0.100000001490116, and -0 keeps its sign.
 double shortestNumber(float value) {
-    const std::string text = formatShortestPlain(value);
+    const std::string text = numberFieldText(value);
     double number = 0;
     readDecimal(text.data(), text.data() + text.size(), number);
     return number;

@@ -40,6 +40,26 @@ TEST(ParseDecimal, PointOnlyAndFiniteOnly) {
     }
 }
 
+// Too large is refused; too small is the nearest float, a zero of the same sign.
+TEST(ParseDecimal, ANumberTooSmallForAFloatReadsAsZero) {
+    struct Case {
+        const char* text;
+        std::optional<float> value;
+    };
+    for (const Case& c : {Case{"1e-50", 0.0f}, Case{"-1e-50", -0.0f}, Case{"0.7e-45", 0.0f},
+                          Case{"1e-45", std::numeric_limits<float>::denorm_min()},
+                          Case{"0.000000000000000000000000000000000000000000000000001", 0.0f},
+                          Case{"123e-99999999999999", 0.0f}, Case{"0.001e400", std::nullopt},
+                          Case{"1e39", std::nullopt}, Case{"-4e38", std::nullopt}}) {
+        const std::optional<float> read = parseDecimal(c.text);
+        ASSERT_EQ(read.has_value(), c.value.has_value()) << c.text;
+        if (read) {
+            EXPECT_EQ(*read, *c.value) << c.text;
+            EXPECT_EQ(std::signbit(*read), std::signbit(*c.value)) << c.text;
+        }
+    }
+}
+
 TEST(NumberTextIsUsed, EmptyOrANumberOfTheFieldsKind) {
     struct Case {
         const char* text;
