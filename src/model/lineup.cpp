@@ -74,6 +74,16 @@ CheckedLineUp checkedForScreen(const LineUp& lineUp) {
             settings.towerPercent = start.side(side).towerPercent;
         }
     }
+    for (std::size_t letter = 0; letter < kSlotsPerSide; ++letter) {
+        auto& seen = checked.lineUp.enemySightings[letter];
+        if (seen && !seen->movedFirst &&
+            (seen->percent < 0 || seen->percent > kHighestSeenPercent)) {
+            checked.warnings.push_back("seen." + shortTag(slotOf(Side::Enemy, letter)) + ": " +
+                                       std::to_string(seen->percent) +
+                                       " % is outside 0 to 99; nothing seen is kept");
+            seen.reset();
+        }
+    }
     return checked;
 }
 

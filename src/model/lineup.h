@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/bar_sighting.h"
 #include "model/roster.h"
 #include "model/slot_id.h"
 
@@ -41,6 +42,8 @@ struct LineUp {
     std::array<SlotSetUp, kSlotCount> slots;
     std::array<SideSetUp, 2> sides;
     BattleMode mode = BattleMode::RealTimeArena;
+    // What was seen of each enemy's bar in a fight (the speed scan); none by default.
+    EnemySightings enemySightings{};
 
     SlotSetUp& slot(SlotId id) { return slots[index(id)]; }
     const SlotSetUp& slot(SlotId id) const { return slots[index(id)]; }
@@ -62,8 +65,9 @@ std::optional<BattleMode> modeFromKey(std::string_view key);
 
 // A line-up as the screen's controls would take it: a value no control offers (a monster past
 // the roster, a tower above 15, a leader percentage not on the list) becomes the control's start
-// value, and a rune speed text that is not a whole number is kept, as the field would keep it,
-// though the rune speed stays 0. Each such field gives one warning line naming it.
+// value (a bar seen outside 0-99 none), and a rune speed text that is not a whole number is kept,
+// as the field would keep it, though the rune speed stays 0. Each such field gives one warning line
+// naming it.
 struct CheckedLineUp {
     LineUp lineUp;
     std::vector<std::string> warnings;

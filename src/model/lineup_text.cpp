@@ -1,5 +1,6 @@
 #include "model/lineup_text.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -119,7 +120,10 @@ std::string fieldName(std::size_t n) {
         return std::string(sideKey(kBothSides[k / kSideFields.size()])) + " " +
                std::string(field.what) + " (" + field.prefix + "...)";
     }
-    return "the mode (RTA or Arena)";
+    if (n == kFieldCount - 1) {
+        return "the mode (RTA or Arena)";
+    }
+    return "what was seen (V...)";
 }
 
 // The pieces of `text` between separators; one more than there are separators.
@@ -132,6 +136,52 @@ std::vector<std::string_view> splitAt(std::string_view text, char separator) {
     }
     parts.push_back(text.substr(begin));
     return parts;
+}
+
+// The optional last field: what was seen of the four enemies' bars, "V87,f,,0".
+constexpr char kSeenPrefix = 'V';
+constexpr char kSeenSeparator = ',';
+constexpr std::string_view kMovedFirstMark = "f";
+
+bool anySighting(const EnemySightings& seen) {
+    return std::any_of(seen.begin(), seen.end(), [](const auto& s) { return s.has_value(); });
+}
+
+std::string writeSeen(const EnemySightings& seen) {
+    std::string text(1, kSeenPrefix);
+    for (std::size_t letter = 0; letter < seen.size(); ++letter) {
+        if (letter > 0) {
+            text += kSeenSeparator;
+        }
+        if (const auto& s = seen[letter]) {
+            text += s->movedFirst ? std::string(kMovedFirstMark) : std::to_string(s->percent);
+        }
+    }
+    return text;
+}
+
+std::string readSeen(std::string_view text, EnemySightings& seen) {
+    const std::vector<std::string_view> entries = splitAt(text, kSeenSeparator);
+    if (entries.size() != kSlotsPerSide) {
+        return "\"" + std::string(text) + "\" is not four entries separated by commas";
+    }
+    for (std::size_t letter = 0; letter < kSlotsPerSide; ++letter) {
+        const std::string_view entry = entries[letter];
+        if (entry.empty()) {
+            continue;
+        }
+        if (entry == kMovedFirstMark) {
+            seen[letter] = BarSighting::moved();
+            continue;
+        }
+        const auto percent = strictWhole(entry);
+        if (!percent || *percent < 0 || *percent > kHighestSeenPercent) {
+            return "\"" + std::string(entry) +
+                   "\" is neither f (moved first) nor a bar from 0 to 99";
+        }
+        seen[letter] = BarSighting::bar(*percent);
+    }
+    return {};
 }
 
 std::string readSlot(std::string_view text, SlotSetUp& slot) {
@@ -210,6 +260,9 @@ std::string lineUpToText(const LineUp& lineUp) {
         }
     }
     add(std::string(modeKey(lineUp.mode)));
+    if (anySighting(lineUp.enemySightings)) {
+        add(writeSeen(lineUp.enemySightings));
+    }
     return text;
 }
 
@@ -270,7 +323,14 @@ LineUpTextResult lineUpFromText(std::string_view text) {
                 failure(n, fields[n], "\"" + std::string(fields[n].text) + "\" is not a mode")};
     }
     lineUp.mode = *mode;
-    if (++n < fields.size()) {
+    if (++n < fields.size() && !fields[n].text.empty() && fields[n].text.front() == kSeenPrefix) {
+        if (auto problem = readSeen(fields[n].text.substr(1), lineUp.enemySightings);
+            !problem.empty()) {
+            return {std::nullopt, failure(n, fields[n], problem)};
+        }
+        ++n;
+    }
+    if (n < fields.size()) {
         return {std::nullopt, "field " + std::to_string(n + 1) + " at character " +
                                   std::to_string(fields[n].column) +
                                   ": the line goes on after the mode"};

@@ -32,6 +32,28 @@ int towerPercentOf(float stored) {
     return static_cast<int>(std::lround(stored > 0.9f ? stored : stored * 100.0f));
 }
 
+// What was seen goes into the scan panel's fields, when the screen has the panel.
+void enterSightings(ElementTree& tree, const EnemySightings& sightings) {
+    for (std::size_t letter = 0; letter < kSlotsPerSide; ++letter) {
+        const auto& seen = sightings[letter];
+        if (!seen) {
+            continue;
+        }
+        const std::string prefix =
+            "enemyPlayer" + std::string(1, letterOf(slotOf(Side::Enemy, letter))) + "Scan";
+        auto* field = dynamic_cast<TextInput*>(tree.find(prefix + "SeenInput"));
+        auto* movedFirst = dynamic_cast<Toggle*>(tree.find(prefix + "MovedFirstToggle"));
+        if (field == nullptr || movedFirst == nullptr) {
+            continue;
+        }
+        if (seen->movedFirst) {
+            movedFirst->setOn(true);
+        } else {
+            field->setText(std::to_string(seen->percent));
+        }
+    }
+}
+
 }  // namespace
 
 LineUp lineUpOf(KeltoTicks& calculator) {
@@ -58,6 +80,7 @@ LineUp lineUpOf(KeltoTicks& calculator) {
         side.purgeValue = settings.purgeValue;
     }
     lineUp.mode = calculator.RTA ? BattleMode::RealTimeArena : BattleMode::Arena;
+    lineUp.enemySightings = calculator.battle.enemySightings;
     return lineUp;
 }
 
@@ -97,6 +120,7 @@ std::vector<std::string> enterLineUp(KeltoTicks& calculator, const LineUp& given
     if (lineUp.mode == BattleMode::Arena) {
         c.hideRTAAndActivateArenaButton->click();
     }
+    enterSightings(calculator.platform().tree, lineUp.enemySightings);
     return checked.warnings;
 }
 

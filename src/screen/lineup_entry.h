@@ -15,10 +15,11 @@ LineUp lineUpOf(KeltoTicks& calculator);
 // Enters `lineUp` on a screen in its start state the way a user would, in this order: player
 // slots A-D, enemy slots A-D (each its monster, rune speed, swift set), the player's and then the
 // enemy's settings (leader percentage, leader switch, tower, durations, surge and purge values),
-// and last the mode. Every control is set through its own change event, so its handler runs;
-// a selector that already shows the wanted option runs its handler as if picked again, and a
-// duration or value field is left as it shows when the line-up holds its start value. Values
-// no control offers fall back as `checkedForScreen` says; the returned warnings name them.
+// the mode, and last what was seen of the enemy's bars (the scan panel's fields). Every control
+// is set through its own change event, so its handler runs; a selector that already shows the
+// wanted option runs its handler as if picked again, and a duration or value field is left as it
+// shows when the line-up holds its start value. Values no control offers fall back as
+// `checkedForScreen` says; the returned warnings name them.
 std::vector<std::string> enterLineUp(KeltoTicks& calculator, const LineUp& lineUp);
 
 }  // namespace kt

@@ -1,5 +1,6 @@
 #include "system/lineup_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -91,6 +92,22 @@ class Reader {
             target = *mode;
         } else {
             wrongType("", "mode", "\"RTA\" or \"Arena\"");
+        }
+    }
+
+    // One enemy's sighting: a bar percentage or "first"; null or missing for none.
+    void readSighting(const LineUpJson& object, std::string_view path, const char* key,
+                      std::optional<BarSighting>& target) {
+        const LineUpJson* member = find(object, key);
+        if (!member || member->is_null()) {
+            return;
+        }
+        if (member->is_string() && member->get<std::string>() == "first") {
+            target = BarSighting::moved();
+        } else if (auto value = wholeNumber(*member)) {
+            target = BarSighting::bar(*value);
+        } else {
+            wrongType(path, key, "a bar percentage or \"first\"");
         }
     }
 
@@ -199,6 +216,12 @@ LineUpFromJson lineUpFromJson(const LineUpJson& object) {
         }
     }
     read.readMode(object, result.lineUp.mode);
+    if (const LineUpJson* seen = read.object(object, "", "seen")) {
+        for (std::size_t letter = 0; letter < kSlotsPerSide; ++letter) {
+            read.readSighting(*seen, "seen", shortTag(slotOf(Side::Enemy, letter)).c_str(),
+                              result.lineUp.enemySightings[letter]);
+        }
+    }
     return result;
 }
 
@@ -224,6 +247,25 @@ void writeLineUpJson(const LineUp& lineUp, LineUpJson& object) {
         member["purgeValue"] = shortestNumber(settings.purgeValue);
     }
     object["mode"] = std::string(modeKey(lineUp.mode));
+    // Written only when something was seen, so a line-up without sightings reads as before.
+    const auto& sightings = lineUp.enemySightings;
+    if (std::none_of(sightings.begin(), sightings.end(),
+                     [](const auto& s) { return s.has_value(); })) {
+        object.erase("seen");
+        return;
+    }
+    LineUpJson& seen = object["seen"];
+    seen = LineUpJson::object();
+    for (std::size_t letter = 0; letter < kSlotsPerSide; ++letter) {
+        if (const auto& s = sightings[letter]) {
+            const std::string key = shortTag(slotOf(Side::Enemy, letter));
+            if (s->movedFirst) {
+                seen[key] = "first";
+            } else {
+                seen[key] = s->percent;
+            }
+        }
+    }
 }
 
 }  // namespace kt

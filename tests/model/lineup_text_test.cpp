@@ -45,6 +45,18 @@ TEST(LineUpText, ReadsBackEveryField) {
     }
 }
 
+// Only a line-up with something seen of the enemy's bars has the last field.
+TEST(LineUpText, WhatWasSeenIsAnOptionalLastField) {
+    LineUp lineUp;
+    lineUp.enemySightings = {BarSighting::bar(47), BarSighting::moved(), std::nullopt,
+                             BarSighting::bar(0)};
+    const std::string text = lineUpToText(lineUp);
+    EXPECT_THAT(text, ::testing::EndsWith("|RTA|V47,f,,0"));
+    const LineUpTextResult back = lineUpFromText(text);
+    ASSERT_TRUE(back.lineUp) << back.error;
+    EXPECT_EQ(*back.lineUp, lineUp);
+}
+
 TEST(LineUpText, LeaderSkillOffCarriesNoPercentage) {
     LineUp lineUp;
     lineUp.side(Side::Enemy).leaderPercent = 30;
@@ -135,7 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"|P0.015|", "|Pnan|", "field 21 (enemy purge value (P...))"},
         BadLine{"|Arena", "|PvP", "field 22 (the mode (RTA or Arena))"},
         BadLine{"|Arena", "|Arena|", "field 23 at character 164: the line goes on after the mode"},
-        BadLine{"|Arena", "|Arena|L0", "the line goes on after the mode"}));
+        BadLine{"|Arena", "|Arena|L0", "the line goes on after the mode"},
+        BadLine{"|Arena", "|Arena|V1,2,3", "field 23 (what was seen (V...)) at character 164"},
+        BadLine{"|Arena", "|Arena|V,100,,", "\"100\" is neither f (moved first) nor a bar"},
+        BadLine{"|Arena", "|Arena|V,first,,", "\"first\" is neither f"},
+        BadLine{"|Arena", "|Arena|V,,,|", "field 24 at character 169: the line goes on"}));
 
 TEST(LineUpText, EmptyOrOverlongTextIsRefused) {
     EXPECT_EQ(lineUpFromText(" \n").error, "the line is empty");

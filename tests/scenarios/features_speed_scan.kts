@@ -30,3 +30,12 @@ dump
 type enemyPlayerBScanSeenInput
 toggle enemyPlayerCScanMovedFirstToggle off
 dump
+# What was seen is saved with the line-up and loaded with it; a new set-up without it clears it.
+type enemyPlayerBScanSeenInput 50
+toggle enemyPlayerCScanMovedFirstToggle on
+save seen
+paste KT1|/|/|/|/|/|/|/|/|L0|T15|B2|D2|S100|P100|L0|T15|B2|D2|S100|P100|RTA
+dump
+load seen
+copy
+dump

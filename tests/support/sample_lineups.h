@@ -67,6 +67,15 @@ inline std::vector<FieldEdit> everyFieldEdit() {
             {key + " purge value", [side](LineUp& l) { l.side(side).purgeValue = 1e-3f; }});
     }
     edits.push_back({"mode", [](LineUp& l) { l.mode = BattleMode::Arena; }});
+    for (std::size_t letter = 0; letter < kSlotsPerSide; ++letter) {
+        const std::string tag = shortTag(slotOf(Side::Enemy, letter));
+        edits.push_back({tag + " bar seen", [letter](LineUp& l) {
+                             l.enemySightings[letter] =
+                                 BarSighting::bar(static_cast<int>(letter) * 33);
+                         }});
+        edits.push_back({tag + " moved first",
+                         [letter](LineUp& l) { l.enemySightings[letter] = BarSighting::moved(); }});
+    }
     return edits;
 }
 
