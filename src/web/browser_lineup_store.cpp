@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/utf8.h"
 #include "system/lineup_document.h"
+#include "system/lineup_entries.h"
 
 namespace kt {
 
 namespace {
-
-constexpr const char* kLineUpsKey = "lineUps";
-constexpr const char* kNameKey = "name";
-constexpr const char* kLastKey = "lastSetUp";
-
-std::string quoted(const std::string& name) {
-    return "\"" + name + "\"";
-}
 
 // How messages name the stored document: as the file store names its file.
 std::string entryLabel() {
@@ -23,47 +15,8 @@ std::string entryLabel() {
            " in this browser's storage";
 }
 
-// Entries are objects with a name; anything else in the list is kept untouched.
-const std::string* entryName(const LineUpJson& entry) {
-    if (!entry.is_object()) {
-        return nullptr;
-    }
-    const auto key = entry.find(kNameKey);
-    return key != entry.end() && key->is_string() ? &key->get_ref<const std::string&>() : nullptr;
-}
-
-LineUpJson* findEntry(LineUpJson& json, const std::string& name) {
-    auto lineUps = json.find(kLineUpsKey);
-    if (lineUps == json.end() || !lineUps->is_array()) {
-        return nullptr;
-    }
-    for (LineUpJson& entry : *lineUps) {
-        const std::string* stored = entryName(entry);
-        if (stored != nullptr && *stored == name) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
-StoredLineUp fromEntry(const LineUpJson& entry, const std::string& label) {
-    LineUpFromJson read = lineUpFromJson(entry);
-    StoredLineUp stored{read.lineUp, {}, {}};
-    for (const std::string& warning : read.warnings) {
-        stored.warnings.push_back(label + ": " + warning);
-    }
-    return stored;
-}
-
 StoreResult refused(std::string message) {
     return {false, std::move(message)};
-}
-
-std::string nameProblem(const std::string& name) {
-    if (wellFormedUtf8(name) != name) {
-        return "a line-up name must be UTF-8 text without NUL";
-    }
-    return lineUpNameProblem(name);
 }
 
 }  // namespace
@@ -133,98 +86,37 @@ StoreResult BrowserLineUpStore::change(const std::function<std::string(LineUpJso
 }
 
 std::vector<std::string> BrowserLineUpStore::names() {
-    const Document document = read();
-    std::vector<std::string> names;
-    const auto lineUps = document.json.find(kLineUpsKey);
-    if (lineUps == document.json.end() || !lineUps->is_array()) {
-        return names;
-    }
-    for (const LineUpJson& entry : *lineUps) {
-        const std::string* name = entryName(entry);
-        if (name != nullptr && std::find(names.begin(), names.end(), *name) == names.end()) {
-            names.push_back(*name);
-        }
-    }
-    return names;
+    return lineUpNames(read().json);
 }
 
 StoredLineUp BrowserLineUpStore::load(const std::string& name) {
-    Document document = read();
-    const LineUpJson* entry = findEntry(document.json, name);
-    if (entry == nullptr) {
-        return {std::nullopt, {}, "No line-up is named " + quoted(name) + "."};
-    }
-    return fromEntry(*entry, "line-up " + quoted(name));
+    return loadLineUpEntry(read().json, name);
 }
 
 StoreResult BrowserLineUpStore::save(const std::string& name, const LineUp& lineUp) {
-    if (const std::string problem = nameProblem(name); !problem.empty()) {
+    if (const std::string problem = storedNameProblem(name); !problem.empty()) {
         return refused("Not saved: " + problem + ".");
     }
-    return change([&](LineUpJson& json) {
-        LineUpJson* entry = findEntry(json, name);
-        if (entry == nullptr) {
-            LineUpJson& lineUps = json[kLineUpsKey];
-            lineUps.push_back(LineUpJson{{kNameKey, name}});
-            entry = &lineUps.back();
-        }
-        writeLineUpJson(lineUp, *entry);
-        return std::string();
-    });
+    return change([&](LineUpJson& json) { return saveLineUpEntry(json, name, lineUp); });
 }
 
 StoreResult BrowserLineUpStore::rename(const std::string& from, const std::string& to) {
-    if (const std::string problem = nameProblem(to); !problem.empty()) {
+    if (const std::string problem = storedNameProblem(to); !problem.empty()) {
         return refused("Not renamed: " + problem + ".");
     }
-    return change([&](LineUpJson& json) -> std::string {
-        LineUpJson* entry = findEntry(json, from);
-        if (entry == nullptr) {
-            return "No line-up is named " + quoted(from) + ".";
-        }
-        if (to != from && findEntry(json, to) != nullptr) {
-            return "A line-up named " + quoted(to) + " exists already.";
-        }
-        (*entry)[kNameKey] = to;
-        return {};
-    });
+    return change([&](LineUpJson& json) { return renameLineUpEntry(json, from, to); });
 }
 
 StoreResult BrowserLineUpStore::remove(const std::string& name) {
-    return change([&](LineUpJson& json) -> std::string {
-        const LineUpJson* entry = findEntry(json, name);
-        if (entry == nullptr) {
-            return "No line-up is named " + quoted(name) + ".";
-        }
-        LineUpJson& lineUps = json[kLineUpsKey];
-        for (auto it = lineUps.begin(); it != lineUps.end(); ++it) {
-            if (&*it == entry) {
-                lineUps.erase(it);
-                break;
-            }
-        }
-        return {};
-    });
+    return change([&](LineUpJson& json) { return removeLineUpEntry(json, name); });
 }
 
 StoredLineUp BrowserLineUpStore::loadLast() {
-    const Document document = read();
-    const auto last = document.json.find(kLastKey);
-    if (last == document.json.end() || !last->is_object()) {
-        return {};
-    }
-    return fromEntry(*last, "last set-up");
+    return loadLastSetUp(read().json);
 }
 
 StoreResult BrowserLineUpStore::saveLast(const LineUp& lineUp) {
-    return change([&](LineUpJson& json) {
-        LineUpJson& last = json[kLastKey];
-        if (!last.is_object()) {
-            last = LineUpJson::object();
-        }
-        writeLineUpJson(lineUp, last);
-        return std::string();
-    });
+    return change([&](LineUpJson& json) { return saveLastSetUp(json, lineUp); });
 }
 
 std::vector<std::string> BrowserLineUpStore::takeNotices() {

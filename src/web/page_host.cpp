@@ -1,7 +1,5 @@
 #include "web/page_host.h"
 
-#include "platform/utf8.h"
-
 namespace kt {
 
 namespace {
@@ -11,24 +9,6 @@ bool isWebAddress(const std::string& address) {
 }
 
 constexpr std::string_view kFlagPrefix = "CountryFlags/";
-
-// The code point of the well-formed UTF-8 sequence at the start of `s` (`length` bytes).
-char32_t decode(std::string_view s, std::size_t length) {
-    const auto byte = [&](std::size_t i) {
-        return static_cast<char32_t>(static_cast<unsigned char>(s[i]));
-    };
-    switch (length) {
-        case 1:
-            return byte(0);
-        case 2:
-            return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-        case 3:
-            return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-        default:
-            return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) |
-                   (byte(3) & 0x3F);
-    }
-}
 
 }  // namespace
 
@@ -88,33 +68,6 @@ std::shared_ptr<const Picture> PageHost::load(const std::string& path) {
 
 void PageHost::log(bool warning, const std::string& line) {
     host_.call<void>("log", warning, line);
-}
-
-std::u32string PageUnicodeText::characters(std::string_view utf8) const {
-    std::u32string out;
-    while (!utf8.empty()) {
-        const std::size_t length = wellFormedUtf8Length(utf8);
-        if (length == 0) {
-            out.push_back(U'\uFFFD');
-            utf8.remove_prefix(1);
-            continue;
-        }
-        out.push_back(decode(utf8, length));
-        utf8.remove_prefix(length);
-    }
-    return out;
-}
-
-std::size_t PageUnicodeText::utf16Length(std::string_view utf8) const {
-    std::size_t units = 0;
-    for (const char32_t c : characters(utf8)) {
-        units += c > 0xFFFF ? 2 : 1;
-    }
-    return units;
-}
-
-bool PageUnicodeText::isDecimalDigit(char32_t c) const {
-    return host_.call<bool>("isDecimalDigit", static_cast<unsigned>(c));
 }
 
 }  // namespace kt

@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "feedback/unicode_text.h"
 #include "platform/browser.h"
 #include "platform/clipboard.h"
 #include "platform/image_loader.h"
@@ -48,18 +47,6 @@ class PageHost : public BrowserOpener,
   private:
     emscripten::val host_;
     std::set<std::string> flagCodes_;
-};
-
-// The Unicode rules of the feedback form through the browser's own Unicode tables.
-class PageUnicodeText : public UnicodeText {
-  public:
-    explicit PageUnicodeText(emscripten::val host) : host_(std::move(host)) {}
-    std::u32string characters(std::string_view utf8) const override;
-    std::size_t utf16Length(std::string_view utf8) const override;
-    bool isDecimalDigit(char32_t c) const override;
-
-  private:
-    emscripten::val host_;
 };
 
 }  // namespace kt

@@ -73,7 +73,6 @@ WebScreen::WebScreen(emscripten::val host, const std::string& configJson, bool f
                      const std::string& flagCodes)
     : settings_(readPageSettings(configJson, fresh)),
       host_(host, splitCodes(flagCodes)),
-      text_(host),
       store_(host_),
       session_(services(), &store_, &host_),
       frames_(session_.session(), journal_) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "feedback/table_unicode_text.h"
 #include "screen/session_host.h"
 #include "web/browser_lineup_store.h"
 #include "web/change_journal.h"
@@ -82,7 +83,7 @@ class WebScreen {
 
     PageSettings settings_;
     PageHost host_;
-    PageUnicodeText text_;
+    TableUnicodeText text_;
     BrowserLineUpStore store_;
     SessionHost session_;
     ChangeJournal journal_;

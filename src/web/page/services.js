@@ -1,5 +1,5 @@
 // The services the screen asks of the page: links in a new tab, the clipboard, the browser's
-// storage, the mail program, the Unicode rules of the feedback form. Only the page's own files
+// storage, the mail program. Only the page's own files
 // are ever read; nothing is sent anywhere.
 import { mailtoLink } from './mail_link.js';
 
@@ -93,9 +93,5 @@ export class PageHost {
   log(warning, line) {
     // Diagnostics are for the developer: shown only with ?verbose, never as page warnings.
     if (this.verbose) console.debug(warning ? `warning: ${line}` : line);
-  }
-
-  isDecimalDigit(codePoint) {
-    return /^\p{Nd}$/u.test(String.fromCodePoint(codePoint));
   }
 }
