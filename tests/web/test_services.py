@@ -5,6 +5,7 @@ working offline once loaded."""
 import json
 import os
 import shlex
+import shutil
 import subprocess
 import tempfile
 import time
@@ -202,12 +203,7 @@ class ServicesTest(unittest.TestCase):
         try:
             self.browser.clear_storage(server.url)
             self.browser.open(server.url + '?fresh')
-            self.driver.execute_async_script("""
-                const done = arguments[arguments.length - 1];
-                navigator.serviceWorker.ready.then(() => {
-                  if (navigator.serviceWorker.controller) done(true);
-                  else navigator.serviceWorker.addEventListener('controllerchange', () => done(true));
-                });""")
+            self.wait_for_worker()
         finally:
             server.stop()
         self.browser.open(server.url + '?fresh')
@@ -217,6 +213,48 @@ class ServicesTest(unittest.TestCase):
         # The stopped server's refusals are the point of this case, not a fault of the page.
         self.browser.console_problems()
         self.assertEqual([], server.failures)
+
+
+    def test_an_update_replaces_the_cached_files_at_the_next_load(self):
+        with tempfile.TemporaryDirectory() as folder:
+            site = os.path.join(folder, 'site')
+            shutil.copytree(SITE, site)
+            server = SiteServer(site)
+            try:
+                self.browser.clear_storage(server.url)
+                self.browser.open(server.url + '?fresh')
+                self.wait_for_worker()
+                # A new build: another style sheet, and a worker whose cache has another name.
+                with open(os.path.join(site, 'page.css'), 'a', encoding='utf-8') as f:
+                    f.write('\n/* updated */\n')
+                worker = os.path.join(site, 'sw.js')
+                with open(worker, encoding='utf-8') as f:
+                    text = f.read()
+                with open(worker, 'w', encoding='utf-8') as f:
+                    f.write(text.replace("const cacheName = 'keltoticks-", "const cacheName = 'keltoticks-updated-"))
+                self.browser.open(server.url + '?fresh')
+                self.driver.execute_async_script("""
+                    const done = arguments[arguments.length - 1];
+                    navigator.serviceWorker.getRegistration().then((r) => r.update()).then(() => {
+                      const check = () => caches.keys().then((names) =>
+                        names.length === 1 && names[0].includes('updated') ? done(true) : setTimeout(check, 50));
+                      check();
+                    });""")
+                self.browser.open(server.url + '?fresh')
+                css = self.driver.execute_async_script(
+                    "fetch('page.css').then((r) => r.text()).then(arguments[arguments.length - 1])")
+                self.assertIn('/* updated */', css)
+                self.assertEqual([], server.failures)
+            finally:
+                server.stop()
+
+    def wait_for_worker(self):
+        self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready.then(() => {
+              if (navigator.serviceWorker.controller) done(true);
+              else navigator.serviceWorker.addEventListener('controllerchange', () => done(true));
+            });""")
 
 
 if __name__ == '__main__':
