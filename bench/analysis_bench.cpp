@@ -12,8 +12,8 @@ void BM_ArrangePlayerSlots(benchmark::State& state) {
     CalculatorSession s;
     s.start();
     ScreenControls& c = s.screen().controls;
-    // Unit 1 reduces bars, so VariableB and the tick corrections do real work; the four base
-    // speeds take both conversion variants.
+    // Unit 1 reduces bars, so leadReductionTicks and the tick corrections do real work; the four
+    // base speeds take both conversion variants.
     const std::array<int, 4> monsters = {84, 482, 203, 240};  // Chiwu, Tiana, Hwahee, Juno
     const std::array<const char*, 4> runes = {"150", "90", "70", "40"};
     for (SlotId id : slotsOf(Side::Player)) {

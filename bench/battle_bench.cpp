@@ -13,12 +13,12 @@ namespace {
 Battle battleAt(const std::array<float, kSlotCount>& speeds) {
     Battle b;
     for (SideSettings& side : b.sides) {
-        side.towerPercentMultiplaier = 0;
+        side.towerSpeedBonus = 0;
     }
     for (SlotId id : kAllSlots) {
         b.slot(id).baseSpeed = speeds[index(id)];
     }
-    b.start = true;
+    b.running = true;
     updateCombatSpeeds(b);
     return b;
 }

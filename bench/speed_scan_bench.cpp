@@ -29,7 +29,7 @@ Battle lineUp(const std::array<Unit, 8>& units, bool realTimeArena,
         slot.swiftSet = u.swift;
     }
     for (SideSettings& side : b.sides) {
-        side.towerPercentMultiplaier = 15;
+        side.towerSpeedBonus = 15;
         side.useLeaderSkill = true;
         side.leaderSkillMulti = 24;
     }

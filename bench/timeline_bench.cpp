@@ -57,7 +57,7 @@ BENCHMARK(BM_TimelineAfterEdit50Turns)->Unit(benchmark::kMicrosecond);
 void BM_TimelineSlowestUnitToTheBound(benchmark::State& state) {
     Battle b;
     for (SideSettings& side : b.sides) {
-        side.towerPercentMultiplaier = 0;
+        side.towerSpeedBonus = 0;
     }
     b.slot(SlotId::PA).baseSpeed = 1;
     updateCombatSpeeds(b);

@@ -28,7 +28,7 @@ Battle lineUp(const std::array<Unit, 8>& units, bool realTimeArena) {
         slot.swiftSet = u.swift;
     }
     for (SideSettings& side : b.sides) {
-        side.towerPercentMultiplaier = 15;
+        side.towerSpeedBonus = 15;
         side.useLeaderSkill = true;
         side.leaderSkillMulti = 24;
     }
@@ -101,9 +101,9 @@ void BM_TuneRangesSlowestRandomTeam(benchmark::State& state) {
                         {482, 0, true},
                         {371, 0, true}}},
                       true);
-    b.side(Side::Player).towerPercentMultiplaier = 4;
+    b.side(Side::Player).towerSpeedBonus = 4;
     b.side(Side::Player).useLeaderSkill = false;
-    b.side(Side::Enemy).towerPercentMultiplaier = 12;
+    b.side(Side::Enemy).towerSpeedBonus = 12;
     b.side(Side::Enemy).useLeaderSkill = false;
     updateCombatSpeeds(b);
     runTuneRanges(state, b);

@@ -46,49 +46,49 @@ class KeltoTicks : public FrameClient {
 
     // --- the battle: every rule works on it; the screen shows it ---
     Battle battle;
-    // The battle's members under their flat names, as the handlers, the dump and docs use them.
+    // Short names for the battle's members, as the handlers use them.
     std::array<UnitSlot, kSlotCount>& slots = battle.slots;
     std::array<SideSettings, 2>& sides = battle.sides;
     bool& RTA = battle.RTA;
     float& TickSize = battle.TickSize;
-    bool& start = battle.start;
+    bool& running = battle.running;
     bool& maxCalcCompleted = battle.maxCalcCompleted;
     float& maxInitialTicks = battle.maxInitialTicks;
-    float& currntMaxBar = battle.currntMaxBar;
-    int& ThisTurnsUnitReferenceValue = battle.ThisTurnsUnitReferenceValue;
+    float& topBar = battle.topBar;
+    int& actingMonster = battle.actingMonster;
     int& totalTurnCount = battle.totalTurnCount;
     int& debuffRemovalSafe = battle.debuffRemovalSafe;
 
     // --- analysis results ---
-    float VariableB = 0;
-    std::array<float, 3> MinrequiredCombatSpeed{};  // MinrequiredCombatSpeedP2 .. P4
+    float leadReductionTicks = 0;
+    std::array<float, 3> minRequiredCombatSpeed{};  // MinrequiredCombatSpeedP2 .. P4
     std::array<float, 3> runeSpeedRequired{};       // runeSpeedRequiredP2 .. P4
     // Off on this screen: a typo or a deleted search text must not close the box under the
     // user's fingers; an idle box still closes by itself.
-    bool SearchBoxDisapearsAsSoonAsListShowsOneResult = false;
+    bool closeSearchOnOneMatch = false;
 
     // --- control groups, collected at screen start ---
-    std::vector<Element*> InfoPagesArray;
-    std::vector<Element*> AdvanceScriptsArray;
-    std::vector<Element*> SpeedBarsAndSpeedTextsScriptArray;
-    std::vector<Element*> SwitchSlotTargetScriptArray;
-    std::vector<Element*> GreyedScaledIconsScriptArray;
-    std::vector<Element*> DataStripImageScriptArray;
-    std::vector<Element*> RemoveOnCombatScriptArray;
-    std::vector<Element*> SwitchingUnitLocationToggleScriptsArray;
-    std::vector<Element*> PlayerBaseSpeedScriptsArray;
-    std::vector<Element*> EnemyBaseSpeedScriptsArray;
-    std::vector<Element*> PlayerRuneSpeedScriptArray;
-    std::vector<Element*> EnemyRuneSpeedScriptArray;
-    std::vector<Element*> PlayerCombatSpeedScriptArray;
-    std::vector<Element*> EnemyCombatSpeedScriptArray;
-    std::vector<Element*> PlayerRuneTypeScriptArray;
-    std::vector<Element*> EnemyRuneTypeScriptArray;
-    std::vector<Element*> SearchMonsterButtonsScriptsArray;
-    std::vector<Element*> AllSkillsIconsArray;
-    std::vector<Element*> UntickAllAdvanceTogglesSciptsArray;
-    std::vector<Element*> MonSearchInputScriptArray;
-    std::vector<Element*> BlockersArray;
+    std::vector<Element*> infoPages;
+    std::vector<Element*> advancedSettingControls;
+    std::vector<Element*> barsAndSpeedTexts;
+    std::vector<Element*> switchTargetControls;
+    std::vector<Element*> greyedSkillIcons;
+    std::vector<Element*> dataStripImages;
+    std::vector<Element*> hiddenWhileRunning;
+    std::vector<Element*> switchSelectors;
+    std::vector<Element*> playerBaseSpeedControls;
+    std::vector<Element*> enemyBaseSpeedControls;
+    std::vector<Element*> playerRuneSpeedControls;
+    std::vector<Element*> enemyRuneSpeedControls;
+    std::vector<Element*> playerCombatSpeedControls;
+    std::vector<Element*> enemyCombatSpeedControls;
+    std::vector<Element*> playerRuneTypeControls;
+    std::vector<Element*> enemyRuneTypeControls;
+    std::vector<Element*> monsterSearchButtons;
+    std::vector<Element*> allSkillIcons;
+    std::vector<Element*> advancedToggles;
+    std::vector<Element*> monsterSearchInputs;
+    std::vector<Element*> searchBlockers;
 
     UnitSlot& slot(SlotId id) { return slots[index(id)]; }
     const UnitSlot& slot(SlotId id) const { return slots[index(id)]; }
@@ -101,31 +101,26 @@ class KeltoTicks : public FrameClient {
     void update() override;
     void lateUpdate() override;
     void AdvanceAllBars();
-    void InitialTicks();
     void StartCalc();
     void RestartCalc();
 
     // --- turns (screen/turn_handlers.cpp) ---
     void ManualTicks();
     void ManualTurns();
-    void CheckWhosTurnItIS();
-    void CalcCurrntMaxBar();
+    void findActingUnit();
+    void findTopBar();
 
     // --- buffs and debuffs (screen/buff_handlers.cpp) ---
     void SpeedBuff(SlotId slot, bool check);
     void SpeedDebuff(SlotId slot, bool check);
     void SpeedBuffInput(Side side);    // playerSpeedBuffInput / enemyPlayerSpeedBuffInput
     void SpeedDebuffInput(Side side);  // playerSpeedDebuffInput / enemyPlayerSpeedDebuffInput
-    void applySpeedBuffAndDebuffs();
-    void UntickAllBuffsAndDebuffsUI();
 
     // --- surges and purges (screen/surge_purge_handlers.cpp) ---
     void ATBSurge(SlotId slot, bool check);
     void ATBPurge(SlotId slot, bool check);
     void ATBSurgeInputFunction(Side side);  // playerATBSurgeInputFunction / enemyATBSurge...
     void ATBPurgeInputFunction(Side side);
-    void surge();
-    void purge();
 
     // --- monster skills (screen/skill_handlers.cpp) ---
     void Skill(Side side, SkillMonster monster);  // PlayerTianaSkill ... EnemyBastetSkill
@@ -138,10 +133,6 @@ class KeltoTicks : public FrameClient {
     void ArrangeSlots(Side side);  // ArrangePlayerSlots / ArrangeEnemySlots
     void ArrangePlayerSlots() { ArrangeSlots(Side::Player); }
     void ArrangeEnemySlots() { ArrangeSlots(Side::Enemy); }
-    void CalculatingVaiableB();
-    void SpeedPredictionForUnit(int unit);  // SpeedPredictionForUnit2 .. 4
-    void PredictionNoRoundUP(int unit);     // PlayerBPredictionNoRoundUP .. PlayerD...
-    void PredictionWithRoundUP(int unit);   // PlayerBPredictionWithRoundUP .. PlayerD...
     void RuneRequiredTextOutPut(int unit);  // p2RuneRequiredTextOutPut .. p4...
 
     // --- tune ranges (screen/tune_display.cpp) ---
@@ -169,8 +160,8 @@ class KeltoTicks : public FrameClient {
     void ATBTextRefresh(Side side);        // PlayerATBTextRefresh ...
 
     // --- manual slot switching (screen/slot_switching.cpp) ---
-    void ArrangeSlotsManualyClicks(Side side, bool check);  // ArrangePlayerSlotsManualyClicks ...
-    void ArrangeSlotsManualyClicksTargetManager(Side side);
+    void switchSelectionChanged(Side side, bool check);  // ArrangePlayerSlotsManualyClicks ...
+    void showSwitchTargets(Side side);
     void SlotManualInjectTarget(SlotId slot);  // ArrangePlayerASlotManualInjectTarget ...
     void SwitchInjectBack(Side side);          // PlayerSwitchInjectBack / EnemySwitchInjectBack
 
@@ -183,8 +174,8 @@ class KeltoTicks : public FrameClient {
     void closeIdleSearchBoxes();  // the late-frame check
 
     // --- modes and settings panels (screen/modes.cpp) ---
-    void EnemyAutoBuild();
-    void EnemyAutoBuildType2();
+    void buildEnemyOneSlower();
+    void buildEnemyAlike();
     void AdvancedSettings();
     void SimpleSettings();
     void RTASwitchToArena();

@@ -10,7 +10,7 @@ namespace kt {
 Battle restartedCopy(const Battle& battle) {
     Battle b = battle;
     for (UnitSlot& unit : b.slots) {
-        unit.monsNamesList.clear();
+        unit.searchMatches.clear();
     }
     for (SideSettings& side : b.sides) {
         side.sortingList.clear();

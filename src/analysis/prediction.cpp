@@ -40,9 +40,9 @@ constexpr std::array<ParameterRow, 6> kParameterRows = {{
 
 // Which intermediate values each unit's prediction writes to the log.
 struct UnitLogLabels {
-    std::string_view enemyAtb;  // after MaxPossibleEnemeyATB; empty for none
+    std::string_view enemyAtb;  // after maxEnemyBar; empty for none
     bool tickCount;             // C, M and N after NumberOfTicks
-    bool atbMag;                // tottalATBMag at the end
+    bool atbMag;                // totalBarBoost at the end
 };
 
 constexpr std::array<UnitLogLabels, 3> kUnitLogLabels = {{
@@ -117,14 +117,14 @@ float applyThreeSkilledOverride(const LeadingUnits& u, float c) {
 
 }  // namespace
 
-RankedUnit rankedUnit(const SpeedOrgeniser& record) {
+RankedUnit rankedUnit(const RankingRecord& record) {
     RankedUnit unit;
     unit.combatSpeed = static_cast<float>(record.combatSpeed);
-    unit.atbMag = record.ATBMag;
-    unit.sbMulti = record.SBMulti;
-    if (record.monsterID >= 0 && static_cast<std::size_t>(record.monsterID) < kRosterSize) {
+    unit.atbMag = record.skillBar;
+    unit.sbMulti = record.buffMultiplier;
+    if (record.monster >= 0 && static_cast<std::size_t>(record.monster) < kRosterSize) {
         const MonsterRoster& r = roster();
-        const auto m = static_cast<std::size_t>(record.monsterID);
+        const auto m = static_cast<std::size_t>(record.monster);
         unit.purge = r.PurgeSkillArray[m];
         unit.purgeCheck = r.purgeSkillCheckArray[m];
         unit.surge = r.SurgeSkillArray[m];
@@ -133,7 +133,7 @@ RankedUnit rankedUnit(const SpeedOrgeniser& record) {
     return unit;
 }
 
-LeadingUnits leadingUnits(const std::vector<SpeedOrgeniser>& ranking) {
+LeadingUnits leadingUnits(const std::vector<RankingRecord>& ranking) {
     LeadingUnits units{};
     for (std::size_t k = 0; k < units.size() && k < ranking.size(); ++k) {
         units[k] = rankedUnit(ranking[k]);
@@ -141,8 +141,8 @@ LeadingUnits leadingUnits(const std::vector<SpeedOrgeniser>& ranking) {
     return units;
 }
 
-VariableBResult calculateVariableB(const RankedUnit& unit1, float tickSize, DiagnosticLines& log) {
-    VariableBResult r;
+LeadReduction leadReduction(const RankedUnit& unit1, float tickSize, DiagnosticLines& log) {
+    LeadReduction r;
     if (unit1.purgeCheck == 1) {
         const float T = tickSize;
         const float S1 = unit1.combatSpeed;
@@ -151,9 +151,9 @@ VariableBResult calculateVariableB(const RankedUnit& unit1, float tickSize, Diag
         const float purgedGain = (r.PurgedTicks * T) * S1;
         r.SlowedSpeed = std::ceil((purgedGain - P1) / (r.PurgedTicks * T));
         r.SlowedTicks = std::ceil(kFullBar / (T * r.SlowedSpeed));
-        r.VariableB = r.PurgedTicks - r.SlowedTicks;
+        r.leadReductionTicks = r.PurgedTicks - r.SlowedTicks;
     }
-    log.push_back(diagnosticLine("VariableB   ", r.VariableB));
+    log.push_back(diagnosticLine("VariableB   ", r.leadReductionTicks));
     return r;
 }
 
@@ -192,8 +192,8 @@ float tickCountCorrection(CorrectionRule rule, const LeadingUnits& u, Diagnostic
     return 0;
 }
 
-UnitPrediction predictUnit(int unit, const LeadingUnits& u, float tickSize, float variableB,
-                           DiagnosticLines& log) {
+UnitPrediction predictUnit(int unit, const LeadingUnits& u, float tickSize,
+                           float leadReductionTicks, DiagnosticLines& log) {
     unit = predictedUnit(unit);
     const UnitLogLabels& labels = kUnitLogLabels[static_cast<std::size_t>(unit - 2)];
     const RankedUnit& margin = u[static_cast<std::size_t>(unit - 2)];
@@ -202,11 +202,11 @@ UnitPrediction predictUnit(int unit, const LeadingUnits& u, float tickSize, floa
 
     UnitPrediction p{};
     p.parameters = predictionParameters(unit, u);
-    const float M = p.parameters.NumberOfTicksModefier;
+    const float M = p.parameters.tickCountModifier;
     const float w2 = p.parameters.IncludeUnit2;
     const float w3 = p.parameters.IncludeUnit3;
     const float C = tickCountCorrection(p.parameters.rule, u, log);
-    p.NumberOfSticksDifferenceCorrection = C;
+    p.tickCorrection = C;
 
     // Turns before the first unit with a team speed buff has acted.
     p.TurnsBeforeBuff = u[0].sbMulti > 1 ? 0 : u[1].sbMulti > 1 ? 1 : u[2].sbMulti > 1 ? 2 : 3;
@@ -214,7 +214,7 @@ UnitPrediction predictUnit(int unit, const LeadingUnits& u, float tickSize, floa
     // The ticks an enemy as fast as unit 1 gets, the counted reductions included.
     const float reduced = ((kFullBar + u[0].purge) + w2 * u[1].purge) + w3 * u[2].purge;
     const float ticksToFull = std::ceil(reduced / (T * S1));
-    p.NumberOfTicks = ((M + ticksToFull) - C) - variableB;
+    p.NumberOfTicks = ((M + ticksToFull) - C) - leadReductionTicks;
     if (labels.tickCount) {
         log.push_back(diagnosticLine("NumberOfSticksDifferenceCorrection    ", C));
         log.push_back(diagnosticLine("NumberOfTicksModefier   ", M));
@@ -224,9 +224,9 @@ UnitPrediction predictUnit(int unit, const LeadingUnits& u, float tickSize, floa
     // That enemy's bar after those ticks, as (N x T) x S1.
     p.ATBMargin = margin.surgeCheck != 0 || margin.purgeCheck != 0 ? kMarginWithSkill : 0;
     const float enemyGain = (p.NumberOfTicks * T) * S1;
-    p.MaxPossibleEnemeyATB = p.ATBMargin + enemyGain;
+    p.maxEnemyBar = p.ATBMargin + enemyGain;
     if (!labels.enemyAtb.empty()) {
-        log.push_back(diagnosticLine(labels.enemyAtb, p.MaxPossibleEnemeyATB));
+        log.push_back(diagnosticLine(labels.enemyAtb, p.maxEnemyBar));
     }
 
     // Buffed ticks, the best counted buff and the counted boosts.
@@ -234,16 +234,15 @@ UnitPrediction predictUnit(int unit, const LeadingUnits& u, float tickSize, floa
     p.BuffedTicks = buffed > 0 ? buffed : 0;
     p.MaxBuffMulti = std::max(std::max(u[0].sbMulti, w2 * u[1].sbMulti), w3 * u[2].sbMulti);
     const float boosts = (u[0].atbMag + w2 * u[1].atbMag) + w3 * u[2].atbMag;
-    p.tottalATBMag = boosts > kFullBar ? kFullBar : boosts;
+    p.totalBarBoost = boosts > kFullBar ? kFullBar : boosts;
     if (labels.atbMag) {
-        log.push_back(diagnosticLine("tottalATBMag   ", p.tottalATBMag));
+        log.push_back(diagnosticLine("tottalATBMag   ", p.totalBarBoost));
     }
 
     // The lowest whole speed whose bar, with the boosts, reaches that enemy's.
     const float Q = p.BuffedTicks;
     const float effectiveTicks = (p.NumberOfTicks - Q) + Q * p.MaxBuffMulti;
-    p.MinrequiredCombatSpeed =
-        std::ceil((p.MaxPossibleEnemeyATB - p.tottalATBMag) / (effectiveTicks * T));
+    p.minRequiredCombatSpeed = std::ceil((p.maxEnemyBar - p.totalBarBoost) / (effectiveTicks * T));
     return p;
 }
 

@@ -12,16 +12,16 @@ std::string recordName(SlotId slot) {
            std::to_string(letterIndex(slot) + 1);
 }
 
-SlotId slotOfRecord(const SpeedOrgeniser& record) {
+SlotId slotOfRecord(const RankingRecord& record) {
     const bool player = record.name.rfind("player", 0) == 0;
     const std::size_t letter = static_cast<std::size_t>(record.name.back() - '1');
     return slotOf(player ? Side::Player : Side::Enemy, std::min<std::size_t>(letter, 3));
 }
 
-std::vector<SpeedOrgeniser> rankSide(const std::array<UnitSlot, kSlotCount>& slots,
-                                     const std::array<int, kSlotCount>& monsters, Side side) {
+std::vector<RankingRecord> rankSide(const std::array<UnitSlot, kSlotCount>& slots,
+                                    const std::array<int, kSlotCount>& monsters, Side side) {
     const MonsterRoster& r = roster();
-    std::vector<SpeedOrgeniser> list;
+    std::vector<RankingRecord> list;
     list.reserve(kSlotsPerSide);
     for (SlotId id : slotsOf(side)) {
         const UnitSlot& s = slots[index(id)];
@@ -30,13 +30,13 @@ std::vector<SpeedOrgeniser> rankSide(const std::array<UnitSlot, kSlotCount>& slo
         list.emplace_back(recordName(id), truncateToInt32(s.combatSpeed), monster, r.SkillArray[m],
                           r.BuffArray[m], s.speedbar, r.SkillArrayIncluding100PurgeAsPositive[m]);
     }
-    std::stable_sort(
-        list.begin(), list.end(),
-        [](const SpeedOrgeniser& a, const SpeedOrgeniser& b) { return a.CompareTo(&b) < 0; });
+    std::stable_sort(list.begin(), list.end(), [](const RankingRecord& a, const RankingRecord& b) {
+        return a.compare(&b) < 0;
+    });
     return list;
 }
 
-std::array<std::size_t, kSlotsPerSide> rankOfSlots(const std::vector<SpeedOrgeniser>& ranking,
+std::array<std::size_t, kSlotsPerSide> rankOfSlots(const std::vector<RankingRecord>& ranking,
                                                    Side side) {
     std::array<std::size_t, kSlotsPerSide> ranks{};
     for (SlotId id : slotsOf(side)) {
@@ -51,7 +51,7 @@ std::array<std::size_t, kSlotsPerSide> rankOfSlots(const std::vector<SpeedOrgeni
     return ranks;
 }
 
-std::vector<SpeedOrgeniser> rankSide(const Battle& battle, Side side) {
+std::vector<RankingRecord> rankSide(const Battle& battle, Side side) {
     std::array<int, kSlotCount> monsters{};
     for (SlotId id : kAllSlots) {
         monsters[index(id)] = battle.slot(id).monster;

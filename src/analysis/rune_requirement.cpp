@@ -19,16 +19,16 @@ RuneVariant runeVariantFor(float baseSpeed) {
                                                         : RuneVariant::WithRoundUp;
 }
 
-RuneRequirementInput runeRequirementInput(const SpeedOrgeniser& record, float required,
+RuneRequirementInput runeRequirementInput(const RankingRecord& record, float required,
                                           const std::array<UnitSlot, kSlotCount>& slots,
                                           const SideSettings& playerSide) {
     RuneRequirementInput in;
     in.required = required;
-    if (record.monsterID >= 0 && static_cast<std::size_t>(record.monsterID) < kRosterSize) {
+    if (record.monster >= 0 && static_cast<std::size_t>(record.monster) < kRosterSize) {
         in.baseSpeed =
-            static_cast<float>(roster().MonsArray[static_cast<std::size_t>(record.monsterID)]);
+            static_cast<float>(roster().MonsArray[static_cast<std::size_t>(record.monster)]);
     }
-    in.tower = playerSide.towerPercentMultiplaier;
+    in.tower = playerSide.towerSpeedBonus;
     in.leader = playerSide.leaderSkillMulti;
     // The unit's own slot: with a ranking that differs from slot order, a fixed slot per rank
     // would pair one unit's base speed with another unit's swift set.
@@ -83,7 +83,7 @@ RuneRequirement convertToRuneSpeed(RuneVariant variant, const RuneRequirementInp
     }
 
     // The first correction that makes the estimate give exactly the required speed.
-    for (float g : MonsterRoster::GuessWorkIsSoLame) {
+    for (float g : MonsterRoster::runeSpeedTrialOffsets) {
         if (R == r + g) {
             c = c + g;
             if (noRoundUp) {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "analysis/diagnostic_line.h"
+#include "model/ranking_record.h"
 #include "model/side_settings.h"
 #include "model/slot_id.h"
-#include "model/speed_orgeniser.h"
 #include "model/unit_slot.h"
 
 namespace kt {
@@ -29,7 +29,7 @@ struct RuneRequirementInput {
 
 // The inputs for the player unit of `record`: its monster's base speed (0 outside the roster),
 // the player side's bonuses and the swift set of the slot that holds that unit.
-RuneRequirementInput runeRequirementInput(const SpeedOrgeniser& record, float required,
+RuneRequirementInput runeRequirementInput(const RankingRecord& record, float required,
                                           const std::array<UnitSlot, kSlotCount>& slots,
                                           const SideSettings& playerSide);
 

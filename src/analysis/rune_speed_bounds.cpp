@@ -10,7 +10,7 @@ float combatSpeedAt(const Battle& b, SlotId slot, int rune) {
     UnitSlot unit = b.slot(slot);
     unit.runeSpeed = static_cast<float>(rune);
     const SideSettings& side = b.side(sideOf(slot));
-    computeSlotCombatSpeed(unit, side.towerPercentMultiplaier, side.leaderSkillMulti);
+    computeSlotCombatSpeed(unit, side.towerSpeedBonus, side.leaderSkillMulti);
     return unit.combatSpeed;
 }
 

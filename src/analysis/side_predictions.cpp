@@ -9,19 +9,20 @@ SidePredictions predictPlayerSide(const Battle& battle) {
     SidePredictions result;
     const auto& ranking = battle.side(Side::Player).sortingList;
     const LeadingUnits units = leadingUnits(ranking);
-    result.VariableB = calculateVariableB(units[0], battle.TickSize, result.lines).VariableB;
+    result.leadReductionTicks =
+        leadReduction(units[0], battle.TickSize, result.lines).leadReductionTicks;
     for (std::size_t at = 0; at < 3; ++at) {
         const int unit = static_cast<int>(at) + 2;
-        result.MinrequiredCombatSpeed[at] =
-            predictUnit(unit, units, battle.TickSize, result.VariableB, result.lines)
-                .MinrequiredCombatSpeed;
+        result.minRequiredCombatSpeed[at] =
+            predictUnit(unit, units, battle.TickSize, result.leadReductionTicks, result.lines)
+                .minRequiredCombatSpeed;
     }
     for (std::size_t at = 0; at < 3 && at + 1 < ranking.size(); ++at) {
-        const SpeedOrgeniser& record = ranking[at + 1];
-        const auto monster = static_cast<std::size_t>(record.monsterID);
+        const RankingRecord& record = ranking[at + 1];
+        const auto monster = static_cast<std::size_t>(record.monster);
         const RuneVariant variant = runeVariantFor(static_cast<float>(roster().MonsArray[monster]));
         const RuneRequirementInput input = runeRequirementInput(
-            record, result.MinrequiredCombatSpeed[at], battle.slots, battle.side(Side::Player));
+            record, result.minRequiredCombatSpeed[at], battle.slots, battle.side(Side::Player));
         result.runeSpeedRequired[at] =
             convertToRuneSpeed(variant, input, result.lines).runeSpeedRequired;
     }

@@ -7,12 +7,12 @@
 
 namespace kt {
 
-// What the player side's ranking predicts: unit 1's own reduction (VariableB), and for units
-// 2, 3 and 4 (at positions 0, 1 and 2) the lowest combat speed that keeps the rank and the rune
-// speed that gives it, with every diagnostic line in the order it is written.
+// What the player side's ranking predicts: unit 1's own reduction (leadReductionTicks), and for
+// units 2, 3 and 4 (at positions 0, 1 and 2) the lowest combat speed that keeps the rank and the
+// rune speed that gives it, with every diagnostic line in the order it is written.
 struct SidePredictions {
-    float VariableB = 0;
-    std::array<float, 3> MinrequiredCombatSpeed{};
+    float leadReductionTicks = 0;
+    std::array<float, 3> minRequiredCombatSpeed{};
     std::array<float, 3> runeSpeedRequired{};
     DiagnosticLines lines;
 };

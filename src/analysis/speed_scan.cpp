@@ -199,7 +199,7 @@ class SlotScan {
         unit.runeSpeed = static_cast<float>(rune);
         unit.swiftSet = swift;
         const SideSettings& side = setUp_.side(Side::Enemy);
-        computeSlotCombatSpeed(unit, side.towerPercentMultiplaier, side.leaderSkillMulti);
+        computeSlotCombatSpeed(unit, side.towerSpeedBonus, side.leaderSkillMulti);
         return unit.combatSpeed;
     }
 

@@ -88,7 +88,7 @@ std::vector<TimelineEffect> pendingEffects(const Battle& b) {
 // The start-up run as the frames play it: one tick per frame while the highest bar is below
 // 100. Returns false when it would not end within the tick bound.
 bool runStartUp(Battle& b, int& ticks) {
-    if (!b.start) {
+    if (!b.running) {
         startRun(b);
     }
     // The start-up run keeps the speeds it starts with: without a positive one no bar rises.
@@ -121,7 +121,7 @@ Timeline lookAhead(const Battle& battle, const TimelineOptions& options) {
     Timeline timeline;
     Battle b = battle;
     int ticks = 0;
-    if (!b.start || !b.maxCalcCompleted) {
+    if (!b.running || !b.maxCalcCompleted) {
         if (!runStartUp(b, ticks)) {
             timeline.limitReached = true;
             return timeline;

@@ -40,7 +40,7 @@ UnitOneTune unitOne(const Battle& setUp, const StartedBattle& vsEnemy, SlotId un
 }  // namespace
 
 RankedSlots rankedPlayerSlots(const Battle& battle) {
-    const std::vector<SpeedOrgeniser> ranking = rankSide(battle, Side::Player);
+    const std::vector<RankingRecord> ranking = rankSide(battle, Side::Player);
     RankedSlots order{};
     for (std::size_t k = 0; k < order.size(); ++k) {
         order[k] = slotOfRecord(ranking[k]);
@@ -66,7 +66,7 @@ Battle formulaOpponent(const Battle& battle, SlotId unit1) {
     SideSettings& enemySide = b.side(Side::Enemy);
     enemySide.useLeaderSkill = player.useLeaderSkill;
     enemySide.leaderSkillMulti = player.leaderSkillMulti;
-    enemySide.towerPercentMultiplaier = player.towerPercentMultiplaier;
+    enemySide.towerSpeedBonus = player.towerSpeedBonus;
     updateCombatSpeeds(b);
     return b;
 }
@@ -79,10 +79,9 @@ TuneInputs tuneInputsOf(const Battle& battle) {
     }
     for (Side side : kBothSides) {
         const SideSettings& s = battle.side(side);
-        in.sides[index(side)] = {
-            s.useLeaderSkill,    s.leaderSkillMulti,    s.towerPercentMultiplaier,
-            s.speedBuffDuration, s.speedDebuffDuration, s.surgeValue,
-            s.purgeValue};
+        in.sides[index(side)] = {s.useLeaderSkill,    s.leaderSkillMulti,    s.towerSpeedBonus,
+                                 s.speedBuffDuration, s.speedDebuffDuration, s.surgeValue,
+                                 s.purgeValue};
     }
     in.RTA = battle.RTA;
     return in;

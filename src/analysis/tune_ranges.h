@@ -38,7 +38,7 @@ struct TuneInputs {
     struct SideInputs {
         bool useLeaderSkill;
         float leaderSkillMulti;
-        float towerPercentMultiplaier;
+        float towerSpeedBonus;
         int speedBuffDuration;
         int speedDebuffDuration;
         float surgeValue;

@@ -13,7 +13,7 @@ namespace kt {
 // One fight as a plain value: the eight slots (with their monsters and effect switches), the
 // two sides, the mode and the run phase. It knows no controls, so a copy can be played forward
 // off-screen with the rules in simulation/ and analysis/; the screen shows whatever it holds.
-// Member names follow the flat names of the dump (RTA, TickSize, currntMaxBar, ...).
+// The dump names these members its own way (script/dump_keys.h).
 // After changing a unit or side input, call updateCombatSpeeds before playing: combat speeds
 // and the tick size are derived members.
 struct Battle {
@@ -23,11 +23,11 @@ struct Battle {
     float TickSize = 0;
 
     // Run phase.
-    bool start = false;
+    bool running = false;
     bool maxCalcCompleted = false;
     float maxInitialTicks = 0;
-    float currntMaxBar = 0;
-    int ThisTurnsUnitReferenceValue = 0;  // the acting unit's monster, kNoActingUnit when none
+    float topBar = 0;
+    int actingMonster = 0;  // the acting unit's monster, kNoActingUnit when none
     int totalTurnCount = 0;
     // Set while a tick switches the buff and debuff toggles off, which must keep their counts.
     int debuffRemovalSafe = 0;

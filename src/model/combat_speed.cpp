@@ -31,9 +31,8 @@ float leaderFraction(bool useLeaderSkill, float leaderSkillMulti) {
     return leaderSkillMulti > 1 ? leaderSkillMulti / 100.0f : leaderSkillMulti;
 }
 
-float towerFraction(float towerPercentMultiplaier) {
-    return towerPercentMultiplaier > 0.9f ? towerPercentMultiplaier / 100.0f
-                                          : towerPercentMultiplaier;
+float towerFraction(float towerSpeedBonus) {
+    return towerSpeedBonus > 0.9f ? towerSpeedBonus / 100.0f : towerSpeedBonus;
 }
 
 void computeSlotCombatSpeed(UnitSlot& slot, float tower, float leader) {
@@ -64,12 +63,11 @@ float computeCombatSpeeds(std::array<UnitSlot, kSlotCount>& slots,
         side.leaderSkillMulti = leaderFraction(side.useLeaderSkill, side.leaderSkillMulti);
     }
     for (auto& side : sides) {
-        side.towerPercentMultiplaier = towerFraction(side.towerPercentMultiplaier);
+        side.towerSpeedBonus = towerFraction(side.towerSpeedBonus);
     }
     for (SlotId id : kAllSlots) {
         const SideSettings& side = sides[index(sideOf(id))];
-        computeSlotCombatSpeed(slots[index(id)], side.towerPercentMultiplaier,
-                               side.leaderSkillMulti);
+        computeSlotCombatSpeed(slots[index(id)], side.towerSpeedBonus, side.leaderSkillMulti);
     }
     return tickSizeFor(realTimeArena);
 }

@@ -21,7 +21,7 @@ std::int32_t truncateToInt32(float value);
 // A side's leader percentage turned into a fraction: divided by 100 above 1, 0 when off.
 float leaderFraction(bool useLeaderSkill, float leaderSkillMulti);
 // A side's tower percentage turned into a fraction: divided by 100 above 0.9.
-float towerFraction(float towerPercentMultiplaier);
+float towerFraction(float towerSpeedBonus);
 
 // One slot's swift-corrected rune speed, unrounded combat speed and combat speed (before
 // buffs), every operation in single precision in the order written.

@@ -10,7 +10,7 @@ namespace kt {
 inline constexpr std::size_t kRosterSize = 535;
 // RosterIndex: 0 .. 534, the value of every monster selector.
 using RosterIndex = int;
-// ThisTurnsUnitReferenceValue when no unit is ready: outside the roster.
+// actingMonster when no unit is ready: outside the roster.
 inline constexpr int kNoActingUnit = 1000;
 
 struct RosterEntry {
@@ -72,7 +72,7 @@ struct MonsterRoster {
                                                             8, 9, 10, 11, 12, 13, 14, 15};
     static constexpr std::array<float, 16> WholeNoBaseSpeed = {
         80, 84, 88, 92, 96, 100, 104, 108, 112, 116, 120, 124, 128, 132, 136, 140};
-    static constexpr std::array<float, 9> GuessWorkIsSoLame = {-4, -3, -2, -1, 0, 1, 2, 3, 4};
+    static constexpr std::array<float, 9> runeSpeedTrialOffsets = {-4, -3, -2, -1, 0, 1, 2, 3, 4};
 
     static bool isWholeNoBaseSpeed(float baseSpeed);
 };

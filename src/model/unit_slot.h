@@ -23,8 +23,8 @@ struct UnitSlot {
     bool surge = false;                      // surgePlayerA
     bool purge = false;                      // purgePlayerA
     bool turn = false;                       // PATurn
-    std::vector<std::string> monsNamesList;  // PAMonsNamesList
-    int changeToInt = 0;                     // PAChangeToInt (player slots only)
+    std::vector<std::string> searchMatches;  // PAMonsNamesList
+    int typedRuneSpeed = 0;                  // PAChangeToInt (player slots only)
     int monster = 0;                         // the roster index chosen in dropdownPlayerA
     EffectSwitches switches;                 // SurgeATBPlayerA, PlayerASpeedBuffToggle, ...
     // A pending surge or purge that a skill marked applies the skill's amount; one the user

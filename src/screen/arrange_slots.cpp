@@ -18,8 +18,8 @@ void KeltoTicks::ArrangeSlots(Side s) {
         return;
     }
     SidePredictions predictions = predictPlayerSide(battle);
-    VariableB = predictions.VariableB;
-    MinrequiredCombatSpeed = predictions.MinrequiredCombatSpeed;
+    leadReductionTicks = predictions.leadReductionTicks;
+    minRequiredCombatSpeed = predictions.minRequiredCombatSpeed;
     runeSpeedRequired = predictions.runeSpeedRequired;
     for (std::string& line : predictions.lines) {
         platform_.log.line(std::move(line));

@@ -129,7 +129,7 @@ constexpr SideToggleFamily kLeaderCheck{"PlayeSpeedLeadCheck", "EnemyPlayeSpeedL
 // All four switch selectors of a side call the side's one handler.
 constexpr SideToggleFamily kSwitchSelection{"ArrangePlayerSlotsManualyClicks",
                                             "ArrangeEnemySlotsManualyClicks",
-                                            &KeltoTicks::ArrangeSlotsManualyClicks};
+                                            &KeltoTicks::switchSelectionChanged};
 constexpr std::array kSideToggleFamilies = {kLeaderCheck, kSwitchSelection};
 
 struct ScreenAction {
@@ -146,8 +146,8 @@ constexpr std::array kScreenActions = {
     ScreenAction{"SimpleSettings", &KeltoTicks::SimpleSettings},
     ScreenAction{"RTASwitchToArena", &KeltoTicks::RTASwitchToArena},
     ScreenAction{"ArenaSwitchToRTA", &KeltoTicks::ArenaSwitchToRTA},
-    ScreenAction{"EnemyAutoBuild", &KeltoTicks::EnemyAutoBuild},
-    ScreenAction{"EnemyAutoBuildType2", &KeltoTicks::EnemyAutoBuildType2},
+    ScreenAction{"EnemyAutoBuild", &KeltoTicks::buildEnemyOneSlower},
+    ScreenAction{"EnemyAutoBuildType2", &KeltoTicks::buildEnemyAlike},
     ScreenAction{"InfoPageMainFunction", &KeltoTicks::InfoPageMainFunction},
     ScreenAction{"CloseInfoPages", &KeltoTicks::CloseInfoPages},
     ScreenAction{"ContactForm", &KeltoTicks::ContactForm},
@@ -292,7 +292,7 @@ void bindControls(KeltoTicks& kt, const HandlerTable& h) {
     c.hideRTAAndActivateArenaButton->onClick = action(h, "RTASwitchToArena");
     c.hideArenaAndActivateRTAButton->onClick = action(h, "ArenaSwitchToRTA");
     c.enemyAutoBuildButton->onClick = action(h, "EnemyAutoBuild");
-    c.enemyAutoBuildType2Button->onClick = action(h, "EnemyAutoBuildType2");
+    c.enemyAutoBuildAlikeButton->onClick = action(h, "EnemyAutoBuildType2");
     c.infoButtons[static_cast<std::size_t>(InfoButton::MainFunction)]->onClick =
         action(h, "InfoPageMainFunction");
     for (std::size_t page = 0; page < kInfoPageCount; ++page) {

@@ -27,11 +27,6 @@ void KeltoTicks::SpeedDebuffInput(Side s) {
     readSideField(s, SideInput::DebuffDuration);
 }
 
-void KeltoTicks::applySpeedBuffAndDebuffs() {
-    applySpeedEffects(battle);
-    showEffects();
-}
-
 // The marks, counts, effect toggles and speed labels of every unit, as the battle holds them.
 // Every change of a speed ends here, so the labels never lag behind the model. A toggle set here
 // finds its switch already in that state, so its handler changes nothing.
@@ -50,14 +45,6 @@ void KeltoTicks::showEffects() {
         }
     }
     showCountedSpeeds();
-}
-
-void KeltoTicks::UntickAllBuffsAndDebuffsUI() {
-    for (EffectToggle toggle : {EffectToggle::Buff, EffectToggle::Debuff}) {
-        for (SlotId id : kAllSlots) {
-            toggleOf(controls_.slot(id), toggle).setOn(false);
-        }
-    }
 }
 
 }  // namespace kt

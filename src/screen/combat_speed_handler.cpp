@@ -6,9 +6,9 @@ namespace kt {
 void KeltoTicks::calculateCombatSpeed() {
     updateCombatSpeeds(battle);
     showEffects();
-    if (!start) {
-        ArrangeSlotsManualyClicks(Side::Player, false);
-        ArrangeSlotsManualyClicks(Side::Enemy, false);
+    if (!running) {
+        switchSelectionChanged(Side::Player, false);
+        switchSelectionChanged(Side::Enemy, false);
     }
 }
 

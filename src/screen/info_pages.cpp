@@ -10,21 +10,20 @@ void KeltoTicks::InfoPageMainFunction() {
 }
 
 void KeltoTicks::WhichInfoPages(int page) {
-    if (page < 0 ||
-        static_cast<std::size_t>(page) >= std::min(kInfoPageCount, InfoPagesArray.size())) {
+    if (page < 0 || static_cast<std::size_t>(page) >= std::min(kInfoPageCount, infoPages.size())) {
         return;
     }
-    InfoPagesArray[static_cast<std::size_t>(page)]->show();
+    infoPages[static_cast<std::size_t>(page)]->show();
 }
 
 void KeltoTicks::CloseInfoPages() {
-    const bool pageShown = std::any_of(InfoPagesArray.begin(), InfoPagesArray.end(),
+    const bool pageShown = std::any_of(infoPages.begin(), infoPages.end(),
                                        [](const Element* page) { return page->shown(); });
     if (!pageShown) {
         controls_.infoPageMain->hide();
         return;
     }
-    for (Element* page : InfoPagesArray) {
+    for (Element* page : infoPages) {
         page->hide();
     }
 }

@@ -69,7 +69,7 @@ void KeltoTicks::LeaderSkillInputToggle(Side s) {
 }
 
 void KeltoTicks::TowerSpeedInputToggle(Side s) {
-    side(s).towerPercentMultiplaier =
+    side(s).towerSpeedBonus =
         static_cast<float>(MonsterRoster::speedTowerArray[static_cast<std::size_t>(
             controls_.side(s).towerDropdown->value())]);
     recalculateAfterSideInput(s);

@@ -73,7 +73,7 @@ LineUp lineUpOf(KeltoTicks& calculator) {
         side.leaderSkill = controls.leaderToggle->on();
         side.leaderPercent = MonsterRoster::speedLeadArray[static_cast<std::size_t>(
             controls.leaderDropdown->value())];
-        side.towerPercent = towerPercentOf(settings.towerPercentMultiplaier);
+        side.towerPercent = towerPercentOf(settings.towerSpeedBonus);
         side.buffDuration = settings.speedBuffDuration;
         side.debuffDuration = settings.speedDebuffDuration;
         side.surgeValue = settings.surgeValue;

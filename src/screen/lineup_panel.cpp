@@ -188,7 +188,7 @@ void LineUpPanel::answer(bool yes) {
 }
 
 bool LineUpPanel::mayLoad() {
-    if (calculator_.start) {
+    if (calculator_.running) {
         say("A line-up can only be loaded before Start: press Restart first. Nothing changed.",
             true);
         return false;

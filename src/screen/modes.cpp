@@ -42,36 +42,36 @@ void copyPlayerTeamToEnemy(KeltoTicks& kt, std::int32_t slower) {
         if (!copy) {
             return;
         }
-        kt.slot(player).changeToInt = *copy;
+        kt.slot(player).typedRuneSpeed = *copy;
     }
     for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
-        c.slot(enemies[i]).runeSpeedInput->setText(std::to_string(kt.slot(players[i]).changeToInt));
+        c.slot(enemies[i])
+            .runeSpeedInput->setText(std::to_string(kt.slot(players[i]).typedRuneSpeed));
     }
 }
 
 }  // namespace
 
-void KeltoTicks::EnemyAutoBuild() {
+void KeltoTicks::buildEnemyOneSlower() {
     copyPlayerTeamToEnemy(*this, 1);
 }
 
-void KeltoTicks::EnemyAutoBuildType2() {
+void KeltoTicks::buildEnemyAlike() {
     copyPlayerTeamToEnemy(*this, 0);
 }
 
 void KeltoTicks::AdvancedSettings() {
-    for (Element* e : AdvanceScriptsArray) {
+    for (Element* e : advancedSettingControls) {
         e->show();
     }
     // Searched again now: the toggles inside the panels just shown count too.
-    UntickAllAdvanceTogglesSciptsArray =
-        platform_.tree.findShownWithMarker(markers::UntickAllAdvancedToggles);
+    advancedToggles = platform_.tree.findShownWithMarker(markers::UntickAllAdvancedToggles);
     controls_.hideSimpleButton->show();
     controls_.hideAdvancedButton->hide();
 }
 
 void KeltoTicks::SimpleSettings() {
-    for (Element* e : AdvanceScriptsArray) {
+    for (Element* e : advancedSettingControls) {
         e->hide();
     }
     controls_.hideSimpleButton->hide();

@@ -13,11 +13,11 @@ constexpr double kSearchBoxCloseDelay = 0.2;
 
 void KeltoTicks::MonSearch(SlotId id) {
     // The line-up is fixed during a run.
-    if (start) {
+    if (running) {
         return;
     }
     SlotControls& c = controls_.slot(id);
-    std::vector<std::string>& matches = slot(id).monsNamesList;
+    std::vector<std::string>& matches = slot(id).searchMatches;
     TextInput& box = *c.searchBox;
     Dropdown& results = *c.searchResults;
     // Rebuilding and opening the list must not take the keyboard away from the box.
@@ -39,24 +39,24 @@ void KeltoTicks::MonSearch(SlotId id) {
     box.startEditing();
     if (matches.size() <= 1) {
         results.hide();
-        if (SearchBoxDisapearsAsSoonAsListShowsOneResult) {
+        if (closeSearchOnOneMatch) {
             box.hide();
         }
     }
     // Closing a list at once leaves its click-catcher behind; keep them from piling up.
-    BlockersArray = platform_.tree.findByTag("Blocker");
-    if (BlockersArray.size() >= 2) {
-        platform_.tree.destroy(*BlockersArray.front());
-        BlockersArray.erase(BlockersArray.begin());
+    searchBlockers = platform_.tree.findByTag("Blocker");
+    if (searchBlockers.size() >= 2) {
+        platform_.tree.destroy(*searchBlockers.front());
+        searchBlockers.erase(searchBlockers.begin());
     }
     box.skipDeactivation = false;
 }
 
 void KeltoTicks::MonSearchInject(SlotId id) {
-    if (start) {
+    if (running) {
         return;
     }
-    const std::vector<std::string>& matches = slot(id).monsNamesList;
+    const std::vector<std::string>& matches = slot(id).searchMatches;
     SlotControls& c = controls_.slot(id);
     const int picked = c.searchResults->value();
     if (picked < 0 || static_cast<std::size_t>(picked) >= matches.size()) {
@@ -98,7 +98,7 @@ void KeltoTicks::turnOffSearchBox(SlotId id) {
         return;
     }
     box.hide();
-    for (Element* e : RemoveOnCombatScriptArray) {
+    for (Element* e : hiddenWhileRunning) {
         e->hide();
     }
     // The list and the band go with the box: left open they would cover the slot's letter and

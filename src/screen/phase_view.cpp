@@ -47,29 +47,29 @@ constexpr std::array kPhaseRows = {
                  return std::vector<Element*>(dropdowns.begin(), dropdowns.end());
              },
              Hide, Keep},
-    PhaseRow{groupOf<&K::SearchMonsterButtonsScriptsArray>, Hide, Show},
-    PhaseRow{groupOf<&K::SwitchSlotTargetScriptArray>, Hide, Keep},
-    PhaseRow{groupOf<&K::SwitchingUnitLocationToggleScriptsArray>, Hide, Show},
-    PhaseRow{groupOf<&K::GreyedScaledIconsScriptArray>, Hide, Show},
-    PhaseRow{groupOf<&K::DataStripImageScriptArray>, Hide, Show},
-    PhaseRow{groupOf<&K::RemoveOnCombatScriptArray>, Hide, Hide},
-    PhaseRow{groupOf<&K::PlayerBaseSpeedScriptsArray>, Hide, Show},
-    PhaseRow{groupOf<&K::PlayerRuneSpeedScriptArray>, Hide, Show},
-    PhaseRow{groupOf<&K::PlayerCombatSpeedScriptArray>, Hide, Show},
-    PhaseRow{groupOf<&K::PlayerRuneTypeScriptArray>, Hide, Show},
-    PhaseRow{groupOf<&K::EnemyBaseSpeedScriptsArray>, Hide, Show},
-    PhaseRow{groupOf<&K::EnemyRuneSpeedScriptArray>, Hide, Show},
-    PhaseRow{groupOf<&K::EnemyCombatSpeedScriptArray>, Hide, Show},
-    PhaseRow{groupOf<&K::EnemyRuneTypeScriptArray>, Hide, Show},
+    PhaseRow{groupOf<&K::monsterSearchButtons>, Hide, Show},
+    PhaseRow{groupOf<&K::switchTargetControls>, Hide, Keep},
+    PhaseRow{groupOf<&K::switchSelectors>, Hide, Show},
+    PhaseRow{groupOf<&K::greyedSkillIcons>, Hide, Show},
+    PhaseRow{groupOf<&K::dataStripImages>, Hide, Show},
+    PhaseRow{groupOf<&K::hiddenWhileRunning>, Hide, Hide},
+    PhaseRow{groupOf<&K::playerBaseSpeedControls>, Hide, Show},
+    PhaseRow{groupOf<&K::playerRuneSpeedControls>, Hide, Show},
+    PhaseRow{groupOf<&K::playerCombatSpeedControls>, Hide, Show},
+    PhaseRow{groupOf<&K::playerRuneTypeControls>, Hide, Show},
+    PhaseRow{groupOf<&K::enemyBaseSpeedControls>, Hide, Show},
+    PhaseRow{groupOf<&K::enemyRuneSpeedControls>, Hide, Show},
+    PhaseRow{groupOf<&K::enemyCombatSpeedControls>, Hide, Show},
+    PhaseRow{groupOf<&K::enemyRuneTypeControls>, Hide, Show},
     PhaseRow{bothSides<&SideControls::leadHolder>, Hide, Show},
     PhaseRow{bothSides<&SideControls::towerHolder>, Hide, Show},
     PhaseRow{single<&ScreenControls::hideAdvancedButton>, Show, Hide},
     PhaseRow{single<&ScreenControls::hideSimpleButton>, Keep, Hide},
-    PhaseRow{groupOf<&K::AdvanceScriptsArray>, Keep, Hide},
-    PhaseRow{groupOf<&K::AllSkillsIconsArray>, Keep, Hide},
+    PhaseRow{groupOf<&K::advancedSettingControls>, Keep, Hide},
+    PhaseRow{groupOf<&K::allSkillIcons>, Keep, Hide},
     PhaseRow{single<&ScreenControls::hideEnemyAutoBuildButtons>, Hide, Show},
     PhaseRow{single<&ScreenControls::hideTickSizeButtons>, Hide, Show},
-    PhaseRow{groupOf<&K::SpeedBarsAndSpeedTextsScriptArray>, Show, Hide},
+    PhaseRow{groupOf<&K::barsAndSpeedTexts>, Show, Hide},
 };
 
 }  // namespace
@@ -77,7 +77,7 @@ constexpr std::array kPhaseRows = {
 // Shows the controls of the phase the battle is in: a run, or setting up for one.
 void KeltoTicks::showPhase() {
     for (const PhaseRow& row : kPhaseRows) {
-        const Shown shown = start ? row.running : row.settingUp;
+        const Shown shown = running ? row.running : row.settingUp;
         if (shown == Keep) {
             continue;
         }
@@ -86,7 +86,7 @@ void KeltoTicks::showPhase() {
         }
     }
     for (SlotId id : kAllSlots) {
-        controls_.slot(id).dropdown->setInteractive(!start);
+        controls_.slot(id).dropdown->setInteractive(!running);
     }
 }
 

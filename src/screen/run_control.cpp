@@ -42,38 +42,31 @@ void switchOff(const std::vector<Element*>& group) {
 
 void KeltoTicks::screenStart() {
     ElementTree& tree = platform_.tree;
-    InfoPagesArray = tree.findShownWithMarker(markers::InfoPage, controls_.infoPagesHolder);
-    setShown(InfoPagesArray, false);
+    infoPages = tree.findShownWithMarker(markers::InfoPage, controls_.infoPagesHolder);
+    setShown(infoPages, false);
     controls_.infoPageMain->hide();
-    AdvanceScriptsArray = collect(tree, markers::AdvancedSettingObjects, Collected::Hidden);
-    SpeedBarsAndSpeedTextsScriptArray =
-        collect(tree, markers::SpeedBarsAndSpeedTextsForAll, Collected::Hidden);
-    SwitchSlotTargetScriptArray = collect(tree, markers::SwitchSlotTarget, Collected::Hidden);
-    GreyedScaledIconsScriptArray = collect(tree, markers::GreyedScaledIcons, Collected::AsDefined);
-    DataStripImageScriptArray = collect(tree, markers::DataStripImage, Collected::AsDefined);
-    RemoveOnCombatScriptArray = collect(tree, markers::RemoveOnCombat, Collected::Hidden);
-    SwitchingUnitLocationToggleScriptsArray =
-        collect(tree, markers::SwitchingUnitLocationToggle, Collected::AsDefined);
-    PlayerBaseSpeedScriptsArray =
-        collect(tree, markers::PlayerBaseSpeedObjects, Collected::AsDefined);
-    EnemyBaseSpeedScriptsArray =
-        collect(tree, markers::EnemyBaseSpeedObjects, Collected::AsDefined);
-    PlayerRuneSpeedScriptArray =
-        collect(tree, markers::PlayerRuneSpeedObjects, Collected::AsDefined);
-    EnemyRuneSpeedScriptArray = collect(tree, markers::EnemyRuneSpeedObjects, Collected::AsDefined);
-    PlayerCombatSpeedScriptArray =
+    advancedSettingControls = collect(tree, markers::AdvancedSettingObjects, Collected::Hidden);
+    barsAndSpeedTexts = collect(tree, markers::SpeedBarsAndSpeedTextsForAll, Collected::Hidden);
+    switchTargetControls = collect(tree, markers::SwitchSlotTarget, Collected::Hidden);
+    greyedSkillIcons = collect(tree, markers::GreyedScaledIcons, Collected::AsDefined);
+    dataStripImages = collect(tree, markers::DataStripImage, Collected::AsDefined);
+    hiddenWhileRunning = collect(tree, markers::RemoveOnCombat, Collected::Hidden);
+    switchSelectors = collect(tree, markers::SwitchingUnitLocationToggle, Collected::AsDefined);
+    playerBaseSpeedControls = collect(tree, markers::PlayerBaseSpeedObjects, Collected::AsDefined);
+    enemyBaseSpeedControls = collect(tree, markers::EnemyBaseSpeedObjects, Collected::AsDefined);
+    playerRuneSpeedControls = collect(tree, markers::PlayerRuneSpeedObjects, Collected::AsDefined);
+    enemyRuneSpeedControls = collect(tree, markers::EnemyRuneSpeedObjects, Collected::AsDefined);
+    playerCombatSpeedControls =
         collect(tree, markers::PlayerCombatSpeedObjects, Collected::AsDefined);
-    EnemyCombatSpeedScriptArray =
+    enemyCombatSpeedControls =
         collect(tree, markers::EnemyCombatSpeedObjects, Collected::AsDefined);
-    PlayerRuneTypeScriptArray = collect(tree, markers::PlayerRuneTypeObjects, Collected::AsDefined);
-    EnemyRuneTypeScriptArray = collect(tree, markers::EnemyRuneTypeObjects, Collected::AsDefined);
-    SearchMonsterButtonsScriptsArray =
-        collect(tree, markers::SearchMonsterButtons, Collected::AsDefined);
-    AllSkillsIconsArray = collect(tree, markers::AllSkillsIcons, Collected::Hidden);
-    UntickAllAdvanceTogglesSciptsArray =
-        collect(tree, markers::UntickAllAdvancedToggles, Collected::AsDefined);
-    switchOff(UntickAllAdvanceTogglesSciptsArray);
-    MonSearchInputScriptArray = collect(tree, markers::MonSearchInput, Collected::Hidden);
+    playerRuneTypeControls = collect(tree, markers::PlayerRuneTypeObjects, Collected::AsDefined);
+    enemyRuneTypeControls = collect(tree, markers::EnemyRuneTypeObjects, Collected::AsDefined);
+    monsterSearchButtons = collect(tree, markers::SearchMonsterButtons, Collected::AsDefined);
+    allSkillIcons = collect(tree, markers::AllSkillsIcons, Collected::Hidden);
+    advancedToggles = collect(tree, markers::UntickAllAdvancedToggles, Collected::AsDefined);
+    switchOff(advancedToggles);
+    monsterSearchInputs = collect(tree, markers::MonSearchInput, Collected::Hidden);
     showSideStartValues();
     // The monster each selector shows counts from the first frame.
     for (SlotId id : kAllSlots) {
@@ -94,8 +87,8 @@ void KeltoTicks::showSideStartValues() {
         const SideSettings& settings = side(s);
         SideControls& c = controls_.side(s);
         const auto& towers = MonsterRoster::speedTowerArray;
-        const auto tower = std::find(towers.begin(), towers.end(),
-                                     static_cast<int>(settings.towerPercentMultiplaier));
+        const auto tower =
+            std::find(towers.begin(), towers.end(), static_cast<int>(settings.towerSpeedBonus));
         if (tower != towers.end()) {
             c.towerDropdown->setValueWithoutNotify(static_cast<int>(tower - towers.begin()));
         }
@@ -116,7 +109,7 @@ void KeltoTicks::update() {
         ArrangeSpellsLocation();
         return;
     }
-    if (!start) {
+    if (!running) {
         return;
     }
     for (SlotId id : kAllSlots) {
@@ -151,14 +144,8 @@ void KeltoTicks::AdvanceAllBars() {
     advanceBars(slots, TickSize);
 }
 
-void KeltoTicks::InitialTicks() {
-    AdvanceAllBars();
-    ShowAndHideSkills();
-    ArrangeSpellsLocation();
-}
-
 void KeltoTicks::StartCalc() {
-    if (start) {
+    if (running) {
         return;
     }
     startRun(battle);
@@ -167,7 +154,7 @@ void KeltoTicks::StartCalc() {
 }
 
 void KeltoTicks::RestartCalc() {
-    if (!start) {
+    if (!running) {
         return;
     }
     restartRun(battle);

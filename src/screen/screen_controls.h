@@ -101,7 +101,7 @@ struct ScreenControls {
     Image* arenaImage = nullptr;
     Rect* hideEnemyAutoBuildButtons = nullptr;
     Button* enemyAutoBuildButton = nullptr;       // EnemyAutoBuildButton
-    Button* enemyAutoBuildType2Button = nullptr;  // EnemyAutoBuildType2Button
+    Button* enemyAutoBuildAlikeButton = nullptr;  // EnemyAutoBuildType2Button
     Rect* hideTickSizeButtons = nullptr;
     std::vector<Dropdown*> secondaryDropDowns;  // SecondayDropDownArray
 

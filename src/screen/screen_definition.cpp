@@ -377,7 +377,7 @@ void buildControlBar(ScreenControls& c, Element& root) {
     c.enemyAutoBuildButton =
         &captioned(place(autoBuild.add<Button>("EnemyAutoBuildButton"), 0, 0, 170, kButtonHeight),
                    "Mirror, 1 slower");
-    c.enemyAutoBuildType2Button = &captioned(
+    c.enemyAutoBuildAlikeButton = &captioned(
         place(autoBuild.add<Button>("EnemyAutoBuildType2Button"), 178, 0, 170, kButtonHeight),
         "Mirror, equal");
 

@@ -5,13 +5,13 @@ namespace kt {
 
 // At most one skill button shows: the acting unit's, when its monster has a skill.
 void KeltoTicks::ShowAndHideSkills() {
-    CheckWhosTurnItIS();
+    findActingUnit();
     for (Side s : kBothSides) {
         for (Element* element : controls_.side(s).skillElements) {
             element->hide();
         }
     }
-    const auto monster = skillMonsterAt(ThisTurnsUnitReferenceValue);
+    const auto monster = skillMonsterAt(actingMonster);
     if (!monster) {
         return;
     }
@@ -32,8 +32,8 @@ void KeltoTicks::ArrangeSpellsLocation() {
     for (Side s : kBothSides) {
         const auto& ranking = side(s).sortingList;
         for (std::size_t rank = 0; rank < ranking.size(); ++rank) {
-            const SpeedOrgeniser& record = ranking[rank];
-            if (record.AllPurgeSurgeSkillz > 0 && record.CurrentATB == currntMaxBar) {
+            const RankingRecord& record = ranking[rank];
+            if (record.barSkillWithFullPurge > 0 && record.bar == topBar) {
                 controls_.allUnitSpellsHolder->setPosition(
                     controls_.side(s).skillHolderSpots[rank]->position());
                 return;

@@ -5,7 +5,7 @@
 
 namespace kt {
 
-void KeltoTicks::ArrangeSlotsManualyClicks(Side s, bool check) {
+void KeltoTicks::switchSelectionChanged(Side s, bool check) {
     const auto ids = slotsOf(s);
     if (!check) {
         for (SlotId id : ids) {
@@ -43,7 +43,7 @@ void KeltoTicks::ArrangeSlotsManualyClicks(Side s, bool check) {
             controls_.slot(id).switchSelector->hide();
         }
     }
-    ArrangeSlotsManualyClicksTargetManager(s);
+    showSwitchTargets(s);
     controls_.slot(chosen).switchTarget->hide();
     settings.dropdownSwitchTempSave = controls_.slot(chosen).dropdown->value();
     settings.runeSpeedSwitchTempSave = slot(chosen).runeSpeed;
@@ -51,7 +51,7 @@ void KeltoTicks::ArrangeSlotsManualyClicks(Side s, bool check) {
     settings.toSwitch = static_cast<int>(selected) + 1;
 }
 
-void KeltoTicks::ArrangeSlotsManualyClicksTargetManager(Side s) {
+void KeltoTicks::showSwitchTargets(Side s) {
     const auto ids = slotsOf(s);
     const auto targets = switchTargets(slots, s, side(s).selectedSwitchUnitCombatSpeed);
     for (std::size_t i = 0; i < kSlotsPerSide; ++i) {

@@ -33,14 +33,4 @@ void KeltoTicks::readSideField(Side s, SideInput input) {
     readSideInput(battle, s, input, inputOf(controls_.side(s), input).text());
 }
 
-void KeltoTicks::surge() {
-    applySurges(battle);
-    showEffects();
-}
-
-void KeltoTicks::purge() {
-    applyPurges(battle);
-    showEffects();
-}
-
 }  // namespace kt

@@ -18,12 +18,12 @@ void KeltoTicks::ManualTurns() {
     showAfterTicks();
 }
 
-void KeltoTicks::CheckWhosTurnItIS() {
+void KeltoTicks::findActingUnit() {
     whoseTurn(battle);
 }
 
-void KeltoTicks::CalcCurrntMaxBar() {
-    currntMaxBar = highestBar(slots);
+void KeltoTicks::findTopBar() {
+    topBar = highestBar(slots);
 }
 
 void KeltoTicks::showTurnCounts() {
@@ -36,9 +36,9 @@ void KeltoTicks::showTurnCounts() {
 void KeltoTicks::showBattle() {
     showTurnCounts();
     showEffects();
-    if (!start) {
-        ArrangeSlotsManualyClicks(Side::Player, false);
-        ArrangeSlotsManualyClicks(Side::Enemy, false);
+    if (!running) {
+        switchSelectionChanged(Side::Player, false);
+        switchSelectionChanged(Side::Enemy, false);
     }
 }
 

@@ -21,7 +21,7 @@ void TurnOrderTimeline::refresh(const Battle& battle) {
     shownBattle_ = battle;
     shownOptions_ = options;
     // Only a run past its start-up has a turn that it is at.
-    showTimeline(controls_, timeline_, options.length, battle.start && battle.maxCalcCompleted);
+    showTimeline(controls_, timeline_, options.length, battle.running && battle.maxCalcCompleted);
     if (openChip_ && *openChip_ >= timeline_.entries.size()) {
         openChip_.reset();
     }

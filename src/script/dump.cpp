@@ -1,8 +1,10 @@
 #include "script/dump.h"
 
 #include <string>
+#include <string_view>
 
 #include "model/slot_id.h"
+#include "script/dump_keys.h"
 #include "script/json_writer.h"
 #include "script/scan_dump.h"
 #include "script/timeline_dump.h"
@@ -16,75 +18,83 @@ std::string letter(SlotId slot) {
     return std::string(1, letterOf(slot));
 }
 
+std::string joined(std::string_view head, std::string_view tail) {
+    std::string name(head);
+    name += tail;
+    return name;
+}
+
+std::string_view sided(Side side, const dump_keys::SideKey& key) {
+    return side == Side::Player ? key.player : key.enemy;
+}
+
 void writeSlot(JsonWriter& w, SlotId id, const UnitSlot& s) {
+    using namespace dump_keys;
     const bool player = sideOf(id) == Side::Player;
-    const std::string prefix = (player ? "player" : "enemyPlayer") + letter(id);
+    const std::string prefix = joined(player ? kPlayerSlotPrefix : kEnemySlotPrefix, letter(id));
     const std::string tag = shortTag(id);
-    w.key(prefix + "BaseSpeed"), w.value(s.baseSpeed);
-    w.key(prefix + "RuneSpeed"), w.value(s.runeSpeed);
-    w.key(prefix + "SwiftSet"), w.value(s.swiftSet);
-    w.key(prefix + "RuneSpeedSwiftTemp"), w.value(s.runeSpeedSwiftTemp);
-    w.key(prefix + "CombatSpeedOriginal"), w.value(s.combatSpeedOriginal);
-    w.key(prefix + "CombatSpeed"), w.value(s.combatSpeed);
-    w.key(prefix + "Speedbar"), w.value(s.speedbar);
-    w.key(prefix + "SpeedBuffCount"), w.value(s.speedBuffCount);
-    w.key(prefix + "SpeedDebuffCount"), w.value(s.speedDebuffCount);
-    w.key((player ? "surgePlayer" : "surgeEnemy") + letter(id)), w.value(s.surge);
-    w.key((player ? "purgePlayer" : "purgeEnemy") + letter(id)), w.value(s.purge);
-    w.key(tag + "Turn"), w.value(s.turn);
-    w.key(tag + "MonsNamesList"), w.value(s.monsNamesList);
+    w.key(joined(prefix, kBaseSpeed)), w.value(s.baseSpeed);
+    w.key(joined(prefix, kRuneSpeed)), w.value(s.runeSpeed);
+    w.key(joined(prefix, kSwiftSet)), w.value(s.swiftSet);
+    w.key(joined(prefix, kRuneSpeedSwiftTemp)), w.value(s.runeSpeedSwiftTemp);
+    w.key(joined(prefix, kCombatSpeedOriginal)), w.value(s.combatSpeedOriginal);
+    w.key(joined(prefix, kCombatSpeed)), w.value(s.combatSpeed);
+    w.key(joined(prefix, kSpeedbar)), w.value(s.speedbar);
+    w.key(joined(prefix, kSpeedBuffCount)), w.value(s.speedBuffCount);
+    w.key(joined(prefix, kSpeedDebuffCount)), w.value(s.speedDebuffCount);
+    w.key(joined(player ? kPlayerSurge : kEnemySurge, letter(id))), w.value(s.surge);
+    w.key(joined(player ? kPlayerPurge : kEnemyPurge, letter(id))), w.value(s.purge);
+    w.key(joined(tag, kTurn)), w.value(s.turn);
+    w.key(joined(tag, kSearchMatches)), w.value(s.searchMatches);
     if (player) {
-        w.key(tag + "ChangeToInt"), w.value(s.changeToInt);
+        w.key(joined(tag, kTypedRuneSpeed)), w.value(s.typedRuneSpeed);
     }
 }
 
-void writeRanking(JsonWriter& w, const std::vector<SpeedOrgeniser>& list) {
+void writeRanking(JsonWriter& w, const std::vector<RankingRecord>& list) {
+    using namespace dump_keys;
     w.beginArray();
     for (const auto& r : list) {
         w.beginObject();
-        w.key("name"), w.value(std::string_view(r.name));
-        w.key("combatSpeed"), w.value(static_cast<int>(r.combatSpeed));
-        w.key("monsterID"), w.value(static_cast<int>(r.monsterID));
-        w.key("ATBMag"), w.value(r.ATBMag);
-        w.key("SBMulti"), w.value(r.SBMulti);
-        w.key("CurrentATB"), w.value(r.CurrentATB);
-        w.key("AllPurgeSurgeSkillz"), w.value(r.AllPurgeSurgeSkillz);
+        w.key(kRecordName), w.value(std::string_view(r.name));
+        w.key(kRecordCombatSpeed), w.value(static_cast<int>(r.combatSpeed));
+        w.key(kRecordMonster), w.value(static_cast<int>(r.monster));
+        w.key(kRecordSkillBar), w.value(r.skillBar);
+        w.key(kRecordBuffMultiplier), w.value(r.buffMultiplier);
+        w.key(kRecordBar), w.value(r.bar);
+        w.key(kRecordBarSkill), w.value(r.barSkillWithFullPurge);
         w.endObject();
     }
     w.endArray();
 }
 
 void writeSide(JsonWriter& w, Side side, const SideSettings& s) {
-    const bool player = side == Side::Player;
-    const std::string lower = player ? "player" : "enemy";
-    w.key(lower + "UseLeaderSkill"), w.value(s.useLeaderSkill);
-    w.key(lower + "LeaderSkillMulti"), w.value(s.leaderSkillMulti);
-    w.key(lower + "TowerPercentMultiplaier"), w.value(s.towerPercentMultiplaier);
-    w.key(lower + "SpeedBuffDuration"), w.value(s.speedBuffDuration);
-    w.key(lower + "SpeedDebuffDuration"), w.value(s.speedDebuffDuration);
-    w.key(lower + "SurgeValue"), w.value(s.surgeValue);
-    w.key(lower + "PurgeValue"), w.value(s.purgeValue);
-    w.key(player ? "PlayersTurn" : "EnemiesTurn"), w.value(s.turn);
-    w.key(player ? "PlayerTurnCount" : "EnemyTurnCount"), w.value(s.turnCount);
-    w.key(player ? "playerActivateOnFirstSpeedBuff" : "enemyPlayerActivateOnFirstSpeedBuff"),
-        w.value(s.activateOnFirstSpeedBuff);
-    w.key(player ? "PlayerCombatSpeedSortingList" : "EnemyCombatSpeedSortingList");
+    using namespace dump_keys;
+    const std::string_view prefix = side == Side::Player ? kPlayerSidePrefix : kEnemySidePrefix;
+    w.key(joined(prefix, kUseLeaderSkill)), w.value(s.useLeaderSkill);
+    w.key(joined(prefix, kLeaderSkill)), w.value(s.leaderSkillMulti);
+    w.key(joined(prefix, kTowerBonus)), w.value(s.towerSpeedBonus);
+    w.key(joined(prefix, kSpeedBuffDuration)), w.value(s.speedBuffDuration);
+    w.key(joined(prefix, kSpeedDebuffDuration)), w.value(s.speedDebuffDuration);
+    w.key(joined(prefix, kSurgeValue)), w.value(s.surgeValue);
+    w.key(joined(prefix, kPurgeValue)), w.value(s.purgeValue);
+    w.key(sided(side, kSideTurn)), w.value(s.turn);
+    w.key(sided(side, kTurnCount)), w.value(s.turnCount);
+    w.key(sided(side, kActivateOnFirstSpeedBuff)), w.value(s.activateOnFirstSpeedBuff);
+    w.key(sided(side, kRanking));
     writeRanking(w, s.sortingList);
-
-    const std::string upper = player ? "Player" : "Enemy";
-    const std::string upperPlayer = player ? "Player" : "EnemyPlayer";
-    const std::string dropdown = player ? "dropdownPlayer" : "dropdownEnemyPlayer";
-    w.key(upper + "SelectedSwitchUnitCombatSpeed"), w.value(s.selectedSwitchUnitCombatSpeed);
-    w.key(dropdown + "SwitchTempSave"), w.value(s.dropdownSwitchTempSave);
-    w.key(dropdown + "SwitchTargetTempSave"), w.value(s.dropdownSwitchTargetTempSave);
-    w.key(upperPlayer + "RuneSpeedSwitchTempSave"), w.value(s.runeSpeedSwitchTempSave);
-    w.key(upperPlayer + "RuneSpeedSwitchTargetTempSave"), w.value(s.runeSpeedSwitchTargetTempSave);
-    w.key(upperPlayer + "SwiftSetTempSave"), w.value(s.swiftSetTempSave);
-    w.key(upperPlayer + "SwiftSetTargetTempSave"), w.value(s.swiftSetTargetTempSave);
-    w.key(player ? "playertoSwitch" : "enemyToSwitch"), w.value(s.toSwitch);
+    w.key(sided(side, kSwitchUnitCombatSpeed)), w.value(s.selectedSwitchUnitCombatSpeed);
+    w.key(sided(side, kSwitchMonsterSave)), w.value(s.dropdownSwitchTempSave);
+    w.key(sided(side, kSwitchTargetMonsterSave)), w.value(s.dropdownSwitchTargetTempSave);
+    w.key(sided(side, kSwitchRuneSpeedSave)), w.value(s.runeSpeedSwitchTempSave);
+    w.key(sided(side, kSwitchTargetRuneSpeedSave)), w.value(s.runeSpeedSwitchTargetTempSave);
+    w.key(sided(side, kSwitchSwiftSetSave)), w.value(s.swiftSetTempSave);
+    w.key(sided(side, kSwitchTargetSwiftSetSave)), w.value(s.swiftSetTargetTempSave);
+    w.key(sided(side, kSwitchTarget)), w.value(s.toSwitch);
 }
 
 void writeModel(JsonWriter& w, const KeltoTicks& k) {
+    using namespace dump_keys;
     w.beginObject();
     for (SlotId id : kAllSlots) {
         writeSlot(w, id, k.slot(id));
@@ -92,25 +102,24 @@ void writeModel(JsonWriter& w, const KeltoTicks& k) {
     for (Side side : kBothSides) {
         writeSide(w, side, k.side(side));
     }
-    w.key("RTA"), w.value(k.RTA);
-    w.key("TickSize"), w.value(k.TickSize);
-    w.key("start"), w.value(k.start);
-    w.key("maxCalcCompleted"), w.value(k.maxCalcCompleted);
-    w.key("maxInitialTicks"), w.value(k.maxInitialTicks);
-    w.key("currntMaxBar"), w.value(k.currntMaxBar);
-    w.key("ThisTurnsUnitReferenceValue"), w.value(k.ThisTurnsUnitReferenceValue);
-    w.key("totalTurnCount"), w.value(k.totalTurnCount);
-    w.key("debuffRemovalSafe"), w.value(k.debuffRemovalSafe);
-    w.key("VariableB"), w.value(k.VariableB);
+    w.key(kRealTimeArena), w.value(k.RTA);
+    w.key(kTickSize), w.value(k.TickSize);
+    w.key(kRunning), w.value(k.running);
+    w.key(kOpeningDone), w.value(k.maxCalcCompleted);
+    w.key(kOpeningTicks), w.value(k.maxInitialTicks);
+    w.key(kHighestBar), w.value(k.topBar);
+    w.key(kActingMonster), w.value(k.actingMonster);
+    w.key(kTotalTurnCount), w.value(k.totalTurnCount);
+    w.key(kEffectsBeingCleared), w.value(k.debuffRemovalSafe);
+    w.key(kLeadReduction), w.value(k.leadReductionTicks);
     for (std::size_t i = 0; i < 3; ++i) {
-        w.key("MinrequiredCombatSpeedP" + std::to_string(i + 2)),
-            w.value(k.MinrequiredCombatSpeed[i]);
+        w.key(joined(kMinimumCombatSpeed, std::to_string(i + 2))),
+            w.value(k.minRequiredCombatSpeed[i]);
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        w.key("runeSpeedRequiredP" + std::to_string(i + 2)), w.value(k.runeSpeedRequired[i]);
+        w.key(joined(kRuneSpeedRequired, std::to_string(i + 2))), w.value(k.runeSpeedRequired[i]);
     }
-    w.key("SearchBoxDisapearsAsSoonAsListShowsOneResult"),
-        w.value(k.SearchBoxDisapearsAsSoonAsListShowsOneResult);
+    w.key(kCloseSearchOnOneMatch), w.value(k.closeSearchOnOneMatch);
     w.endObject();
 }
 

@@ -24,12 +24,12 @@ void readWhole(std::string_view text, int& value) {
 
 // Whether the unit whose turn it is belongs to `side`, looking at the bars afresh.
 bool sideIsActing(Battle& b, Side side) {
-    b.currntMaxBar = highestBar(b.slots);
-    return isReady(b.currntMaxBar) && sideHasBarAt(b.slots, side, b.currntMaxBar);
+    b.topBar = highestBar(b.slots);
+    return isReady(b.topBar) && sideHasBarAt(b.slots, side, b.topBar);
 }
 
 bool tabloActs(const Battle& b) {
-    return b.ThisTurnsUnitReferenceValue == skillRow(SkillMonster::Tablo).index;
+    return b.actingMonster == skillRow(SkillMonster::Tablo).index;
 }
 
 // A buff or debuff switched off by the user ends its count; a tick switching it off keeps it.
@@ -45,10 +45,10 @@ bool switchAllowed(Battle& b, SlotId id, EffectToggle toggle) {
     const Side own = sideOf(id);
     switch (toggle) {
         case EffectToggle::Surge:
-            b.currntMaxBar = highestBar(b.slots);
-            return isReady(b.currntMaxBar);
+            b.topBar = highestBar(b.slots);
+            return isReady(b.topBar);
         case EffectToggle::Purge:
-            b.currntMaxBar = highestBar(b.slots);
+            b.topBar = highestBar(b.slots);
             return tabloActs(b) || sideIsActing(b, otherSide(own));
         case EffectToggle::Buff:
             return sideIsActing(b, own);

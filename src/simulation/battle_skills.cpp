@@ -7,7 +7,7 @@ namespace kt {
 SkillOutcome prepareSkill(Battle& b, Side own, SkillMonster monster) {
     SkillOutcome outcome;
     whoseTurn(b);
-    if (!b.side(own).turn || b.ThisTurnsUnitReferenceValue != skillRow(monster).index) {
+    if (!b.side(own).turn || b.actingMonster != skillRow(monster).index) {
         return outcome;
     }
     outcome.played = true;

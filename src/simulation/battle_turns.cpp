@@ -16,22 +16,22 @@ std::array<float, kSlotCount> barsOf(const Battle& b) {
 }
 
 std::optional<SlotId> whoseTurn(Battle& b) {
-    b.currntMaxBar = highestBar(b.slots);
-    const auto acting = actingSlot(b.slots, b.currntMaxBar);
+    b.topBar = highestBar(b.slots);
+    const auto acting = actingSlot(b.slots, b.topBar);
     for (Side s : kBothSides) {
         b.side(s).turn = acting && sideOf(*acting) == s;
     }
     for (SlotId id : kAllSlots) {
         b.slot(id).turn = acting == id;
     }
-    b.ThisTurnsUnitReferenceValue = acting ? b.slot(*acting).monster : kNoActingUnit;
+    b.actingMonster = acting ? b.slot(*acting).monster : kNoActingUnit;
     return acting;
 }
 
 void playTick(Battle& b) {
-    b.currntMaxBar = highestBar(b.slots);
+    b.topBar = highestBar(b.slots);
     b.debuffRemovalSafe = 1;
-    if (const auto ended = actingSlot(b.slots, b.currntMaxBar)) {
+    if (const auto ended = actingSlot(b.slots, b.topBar)) {
         UnitSlot& unit = b.slot(*ended);
         SideSettings& own = b.side(sideOf(*ended));
         ++b.totalTurnCount;
@@ -61,12 +61,12 @@ TurnOutcome playTurn(Battle& b, const TickObserver& afterEachTick) {
             afterEachTick(b);
         }
     };
-    b.currntMaxBar = highestBar(b.slots);
-    if (isReady(b.currntMaxBar)) {
+    b.topBar = highestBar(b.slots);
+    if (isReady(b.topBar)) {
         tick();
     }
-    b.currntMaxBar = highestBar(b.slots);
-    for (int ticks = 0; !isReady(b.currntMaxBar); ++ticks) {
+    b.topBar = highestBar(b.slots);
+    for (int ticks = 0; !isReady(b.topBar); ++ticks) {
         // After a tick the speeds stay until a unit is ready, so a bar that cannot fill at
         // them now never fills.
         if (!anyPositiveSpeed(b.slots) || ticks == kMaxTicksPerTurn ||
@@ -76,7 +76,7 @@ TurnOutcome playTurn(Battle& b, const TickObserver& afterEachTick) {
         }
         const auto barsBefore = barsOf(b);
         tick();
-        if (barsOf(b) == barsBefore && !isReady(b.currntMaxBar) && anyPositiveSpeed(b.slots) &&
+        if (barsOf(b) == barsBefore && !isReady(b.topBar) && anyPositiveSpeed(b.slots) &&
             ticks + 1 < kMaxTicksPerTurn) {
             // The bars stood still (a bar pushed so far below zero that a tick's gain is lost
             // in rounding). A tick that changes nothing at all changes nothing ever after, so
@@ -89,14 +89,14 @@ TurnOutcome playTurn(Battle& b, const TickObserver& afterEachTick) {
                 return outcome;
             }
         }
-        b.currntMaxBar = highestBar(b.slots);
+        b.topBar = highestBar(b.slots);
     }
-    outcome.acting = actingSlot(b.slots, b.currntMaxBar);
+    outcome.acting = actingSlot(b.slots, b.topBar);
     return outcome;
 }
 
 void startRun(Battle& b) {
-    b.start = true;
+    b.running = true;
 }
 
 void restartRun(Battle& b) {
@@ -118,7 +118,7 @@ void restartRun(Battle& b) {
         unit.skillPurgeAmount.reset();
     }
     b.maxCalcCompleted = false;
-    b.start = false;
+    b.running = false;
     b.totalTurnCount = 0;
     for (SideSettings& side : b.sides) {
         side.turnCount = 0;
@@ -130,7 +130,7 @@ bool playStartUpFrame(Battle& b) {
     if (!b.maxCalcCompleted) {
         b.maxInitialTicks = highestBar(b.slots);
     }
-    if (!b.start) {
+    if (!b.running) {
         return false;
     }
     if (b.maxInitialTicks < 100 && !b.maxCalcCompleted) {

@@ -20,7 +20,7 @@ using TickObserver = std::function<void(Battle&)>;
 inline constexpr int kMaxTicksPerTurn = 250'000;
 
 // Who acts now: the highest bar and, when it is ready, the first slot holding it. Sets the
-// turn flags of slots and sides, currntMaxBar and ThisTurnsUnitReferenceValue (the acting
+// turn flags of slots and sides, topBar and actingMonster (the acting
 // unit's monster, kNoActingUnit when none is ready).
 std::optional<SlotId> whoseTurn(Battle& battle);
 

@@ -28,11 +28,11 @@ constexpr RosterIndex kTiana = 482;
 constexpr RosterIndex kTriton = 493;
 constexpr RosterIndex kVerdehile = 503;
 
-SpeedOrgeniser record(RosterIndex monster, int combatSpeed) {
+RankingRecord record(RosterIndex monster, int combatSpeed) {
     const MonsterRoster& r = roster();
     const auto m = static_cast<std::size_t>(monster);
-    return SpeedOrgeniser("player1", combatSpeed, monster, r.SkillArray[m], r.BuffArray[m], 0,
-                          r.SkillArrayIncluding100PurgeAsPositive[m]);
+    return RankingRecord("player1", combatSpeed, monster, r.SkillArray[m], r.BuffArray[m], 0,
+                         r.SkillArrayIncluding100PurgeAsPositive[m]);
 }
 
 // Units 1-3 of a ranking; unit 4 is never read, so it is left out.
@@ -63,14 +63,14 @@ TEST_P(PredictionTest, GivesTheCountsAndTheRequiredSpeed) {
     const PredictionCase& c = GetParam();
     const LeadingUnits units = lineUp(c.unit1, c.speed1, c.unit2, c.unit3);
     DiagnosticLines log;
-    const float variableB = calculateVariableB(units[0], c.tickSize, log).VariableB;
-    const UnitPrediction p = predictUnit(c.unit, units, c.tickSize, variableB, log);
-    EXPECT_EQ(p.parameters.NumberOfTicksModefier, c.M);
-    EXPECT_EQ(p.NumberOfSticksDifferenceCorrection, c.C);
+    const float leadReductionTicks = leadReduction(units[0], c.tickSize, log).leadReductionTicks;
+    const UnitPrediction p = predictUnit(c.unit, units, c.tickSize, leadReductionTicks, log);
+    EXPECT_EQ(p.parameters.tickCountModifier, c.M);
+    EXPECT_EQ(p.tickCorrection, c.C);
     EXPECT_EQ(p.NumberOfTicks, c.N);
-    EXPECT_EQ(p.MaxPossibleEnemeyATB, c.E);
-    EXPECT_EQ(p.tottalATBMag, c.A);
-    EXPECT_EQ(p.MinrequiredCombatSpeed, c.result);
+    EXPECT_EQ(p.maxEnemyBar, c.E);
+    EXPECT_EQ(p.totalBarBoost, c.A);
+    EXPECT_EQ(p.minRequiredCombatSpeed, c.result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,24 +117,24 @@ INSTANTIATE_TEST_SUITE_P(
                        117.00099f, 100, 44}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(VariableB, CountsTheTicksUnitOnesReductionSaves) {
+TEST(leadReductionTicks, CountsTheTicksUnitOnesReductionSaves) {
     DiagnosticLines log;
-    const VariableBResult r = calculateVariableB(lineUp(kChiwu, 100)[0], kRta, log);
+    const LeadReduction r = leadReduction(lineUp(kChiwu, 100)[0], kRta, log);
     EXPECT_EQ(r.PurgedTicks, 77);
     EXPECT_EQ(r.SlowedSpeed, 88);
     EXPECT_EQ(r.SlowedTicks, 76);
-    EXPECT_EQ(r.VariableB, 1);
+    EXPECT_EQ(r.leadReductionTicks, 1);
     EXPECT_THAT(log, ElementsAre("VariableB   1"));
 }
 
-TEST(VariableB, IsZeroWithoutAReducingUnitOne) {
+TEST(leadReductionTicks, IsZeroWithoutAReducingUnitOne) {
     for (RosterIndex monster : {kPlain, kTiana, kBernard}) {
         DiagnosticLines log;
-        EXPECT_EQ(calculateVariableB(lineUp(monster, 100)[0], kRta, log).VariableB, 0);
+        EXPECT_EQ(leadReduction(lineUp(monster, 100)[0], kRta, log).leadReductionTicks, 0);
         EXPECT_THAT(log, ElementsAre("VariableB   0"));
     }
     DiagnosticLines log;
-    EXPECT_EQ(calculateVariableB(lineUp(kChiwu, 250)[0], kArena, log).VariableB, 0);
+    EXPECT_EQ(leadReduction(lineUp(kChiwu, 250)[0], kArena, log).leadReductionTicks, 0);
 }
 
 struct ParameterCase {
@@ -154,7 +154,7 @@ TEST_P(ParameterTest, FollowsTheSkillsOfUnitsTwoAndThree) {
     const ParameterCase& c = GetParam();
     const PredictionParameters p =
         predictionParameters(c.unit, lineUp(kPlain, 200, c.unit2, c.unit3));
-    EXPECT_EQ(p.NumberOfTicksModefier, c.M);
+    EXPECT_EQ(p.tickCountModifier, c.M);
     EXPECT_EQ(p.IncludeUnit2, c.w2);
     EXPECT_EQ(p.IncludeUnit3, c.w3);
     EXPECT_EQ(p.rule, c.rule);
@@ -405,15 +405,15 @@ TEST(PredictionLog, ReductionLinesComeBeforeTheCounts) {
 TEST(Prediction, UnitOneAtZeroGivesNoNumber) {
     const LeadingUnits units = lineUp(kChiwu, 0);
     DiagnosticLines log;
-    const float variableB = calculateVariableB(units[0], kRta, log).VariableB;
-    EXPECT_TRUE(std::isnan(variableB));
+    const float leadReductionTicks = leadReduction(units[0], kRta, log).leadReductionTicks;
+    EXPECT_TRUE(std::isnan(leadReductionTicks));
     for (int unit = 2; unit <= 4; ++unit) {
-        EXPECT_TRUE(
-            std::isnan(predictUnit(unit, units, kRta, variableB, log).MinrequiredCombatSpeed))
+        EXPECT_TRUE(std::isnan(
+            predictUnit(unit, units, kRta, leadReductionTicks, log).minRequiredCombatSpeed))
             << "unit " << unit;
     }
     for (int unit = 2; unit <= 4; ++unit) {
-        const float r = predictUnit(unit, lineUp(kPlain, 0), kRta, 0, log).MinrequiredCombatSpeed;
+        const float r = predictUnit(unit, lineUp(kPlain, 0), kRta, 0, log).minRequiredCombatSpeed;
         EXPECT_FALSE(r > 0) << "unit " << unit;
     }
 }
@@ -423,7 +423,7 @@ TEST(Prediction, ShortRankingCountsMissingUnitsAsPlain) {
     EXPECT_EQ(units[1].atbMag, 0);
     EXPECT_EQ(units[2].sbMulti, 1);
     DiagnosticLines log;
-    EXPECT_EQ(predictUnit(2, units, kRta, 0, log).MinrequiredCombatSpeed, 184);
+    EXPECT_EQ(predictUnit(2, units, kRta, 0, log).minRequiredCombatSpeed, 184);
 }
 
 }  // namespace

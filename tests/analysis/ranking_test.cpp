@@ -53,14 +53,14 @@ TEST(Ranking, RecordCarriesTheMonstersTablesAndTheBar) {
     std::array<int, kSlotCount> monsters{};
     monsters[index(SlotId::PB)] = 52;  // Bernard
     const auto list = rankSide(slots, monsters, Side::Player);
-    const SpeedOrgeniser& bernard = list[0];
+    const RankingRecord& bernard = list[0];
     EXPECT_EQ(bernard.name, "player2");
     EXPECT_EQ(bernard.combatSpeed, 250);
-    EXPECT_EQ(bernard.monsterID, 52);
-    EXPECT_FLOAT_EQ(bernard.ATBMag, 34.5f);
-    EXPECT_FLOAT_EQ(bernard.SBMulti, 1.3f);
-    EXPECT_FLOAT_EQ(bernard.CurrentATB, 42.5f);
-    EXPECT_FLOAT_EQ(bernard.AllPurgeSurgeSkillz, 1.0f);
+    EXPECT_EQ(bernard.monster, 52);
+    EXPECT_FLOAT_EQ(bernard.skillBar, 34.5f);
+    EXPECT_FLOAT_EQ(bernard.buffMultiplier, 1.3f);
+    EXPECT_FLOAT_EQ(bernard.bar, 42.5f);
+    EXPECT_FLOAT_EQ(bernard.barSkillWithFullPurge, 1.0f);
     EXPECT_EQ(slotOfRecord(bernard), SlotId::PB);
     EXPECT_EQ(rankOfSlots(list, Side::Player)[1], 0u);
 }
@@ -74,17 +74,17 @@ TEST(Ranking, HugeSpeedsDoNotOverflowTheKey) {
     EXPECT_EQ(list.back().name, "enemy4");
 }
 
-TEST(SpeedOrgeniserCompare, AbsentOtherSortsAfter) {
-    SpeedOrgeniser a("player1", 10, 0, 0, 1, 0, 0);
-    SpeedOrgeniser b("player2", 20, 0, 0, 1, 0, 0);
-    EXPECT_EQ(a.CompareTo(nullptr), 1);
-    EXPECT_LT(b.CompareTo(&a), 0);
-    EXPECT_GT(a.CompareTo(&b), 0);
+TEST(RankingRecordCompare, AbsentOtherSortsAfter) {
+    RankingRecord a("player1", 10, 0, 0, 1, 0, 0);
+    RankingRecord b("player2", 20, 0, 0, 1, 0, 0);
+    EXPECT_EQ(a.compare(nullptr), 1);
+    EXPECT_LT(b.compare(&a), 0);
+    EXPECT_GT(a.compare(&b), 0);
 }
 
 TEST(Ranking, RecordNamesMapBackToTheirSlots) {
     for (SlotId id : kAllSlots) {
-        const SpeedOrgeniser record(recordName(id), 0, 0, 0, 1, 0, 0);
+        const RankingRecord record(recordName(id), 0, 0, 0, 1, 0, 0);
         EXPECT_EQ(slotOfRecord(record), id) << record.name;
     }
 }

@@ -213,8 +213,8 @@ TEST(RuneRequirementText, ShowsOnlyResultsAboveZero) {
     EXPECT_EQ(runeRequirementText(-std::numeric_limits<float>::infinity()), "0");
 }
 
-SpeedOrgeniser playerRecord(const char* name, RosterIndex monster) {
-    return SpeedOrgeniser(name, 200, monster, 0, 1, 0, 0);
+RankingRecord playerRecord(const char* name, RosterIndex monster) {
+    return RankingRecord(name, 200, monster, 0, 1, 0, 0);
 }
 
 // The swift set is the one of the slot that holds the ranked unit, whatever its rank.
@@ -224,7 +224,7 @@ TEST(RuneRequirementInput, ReadsTheUnitsOwnSlot) {
     slots[index(SlotId::PC)].swiftSet = true;
     slots[index(SlotId::EPB)].swiftSet = true;
     SideSettings player;
-    player.towerPercentMultiplaier = 0.15f;
+    player.towerSpeedBonus = 0.15f;
     player.leaderSkillMulti = 0.24f;
 
     const RuneRequirementInput c =

@@ -23,7 +23,7 @@ struct Unit {
 Battle battleWith(std::initializer_list<Unit> units, bool realTimeArena = true) {
     Battle b;
     for (SideSettings& side : b.sides) {
-        side.towerPercentMultiplaier = 0;
+        side.towerSpeedBonus = 0;
     }
     for (const Unit& u : units) {
         b.slot(u.slot).monster = u.monster;
@@ -36,7 +36,7 @@ Battle battleWith(std::initializer_list<Unit> units, bool realTimeArena = true) 
 
 // The run phase past its start-up, with the bars as a tick left them.
 Battle running(Battle b, std::initializer_list<std::pair<SlotId, float>> bars) {
-    b.start = true;
+    b.running = true;
     b.maxCalcCompleted = true;
     for (const auto& [id, bar] : bars) {
         b.slot(id).speedbar = bar;

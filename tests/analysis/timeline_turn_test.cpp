@@ -18,7 +18,7 @@ Battle randomRun(std::mt19937& random) {
     };
     Battle b;
     b.RTA = between(0, 1) == 0;
-    b.start = true;
+    b.running = true;
     b.maxCalcCompleted = true;
     for (UnitSlot& unit : b.slots) {
         unit.monster = between(0, static_cast<int>(kRosterSize) - 1);
@@ -64,7 +64,7 @@ TEST(TimelineTurnTest, EndsInTheSameBattleAsAddOneTurn) {
 
 TEST(TimelineTurnTest, EndsLikeAddOneTurnWhenNoBarCanFill) {
     Battle fast;
-    fast.start = true;
+    fast.running = true;
     fast.maxCalcCompleted = true;
     fast.slot(SlotId::EPA).baseSpeed = 533;
     fast.slot(SlotId::EPD).baseSpeed = -3;
@@ -83,10 +83,10 @@ TEST(TimelineTurnTest, EndsLikeAddOneTurnWhenNoBarCanFill) {
 
 TEST(TimelineTurnTest, StopsWhenTheBudgetIsSpent) {
     Battle b;
-    b.start = true;
+    b.running = true;
     b.maxCalcCompleted = true;
     for (SideSettings& side : b.sides) {
-        side.towerPercentMultiplaier = 0;
+        side.towerSpeedBonus = 0;
     }
     b.slot(SlotId::PA).baseSpeed = 100;  // 1.5 a tick: 67 ticks from 0
     b.slot(SlotId::PA).speedbar = 0;

@@ -54,7 +54,7 @@ Battle lineUp(const Team& players, const Team& enemies, bool realTimeArena = tru
         slot.swiftSet = u.swift;
     }
     for (SideSettings& side : b.sides) {
-        side.towerPercentMultiplaier = 0;
+        side.towerSpeedBonus = 0;
     }
     updateCombatSpeeds(b);
     return b;
@@ -66,12 +66,12 @@ const Team kStandingEnemy = {
 
 // RUNE NEEDED for a ranked unit, as the screen shows it.
 float runeNeeded(const Battle& b, int rank) {
-    const std::vector<SpeedOrgeniser> ranking = rankSide(b, Side::Player);
+    const std::vector<RankingRecord> ranking = rankSide(b, Side::Player);
     DiagnosticLines log;
     const LeadingUnits units = leadingUnits(ranking);
-    const float variableB = calculateVariableB(units[0], b.TickSize, log).VariableB;
+    const float leadReductionTicks = leadReduction(units[0], b.TickSize, log).leadReductionTicks;
     const float required =
-        predictUnit(rank, units, b.TickSize, variableB, log).MinrequiredCombatSpeed;
+        predictUnit(rank, units, b.TickSize, leadReductionTicks, log).minRequiredCombatSpeed;
     const RuneRequirementInput input = runeRequirementInput(
         ranking[static_cast<std::size_t>(rank - 1)], required, b.slots, b.side(Side::Player));
     return convertToRuneSpeed(runeVariantFor(input.baseSpeed), input, log).runeSpeedRequired;
@@ -177,7 +177,7 @@ TEST(TuneRangesTest, EndsBelowTheRankLimitWhenTheTopFails) {
     Battle b =
         lineUp({{{kBernard, 158, true}, {kAcasis, 147, true}, {kChiwu, 111, true}, {kAbigail, 90}}},
                kStandingEnemy);
-    b.side(Side::Player).towerPercentMultiplaier = 14;
+    b.side(Side::Player).towerSpeedBonus = 14;
     b.side(Side::Player).useLeaderSkill = true;
     b.side(Side::Player).leaderSkillMulti = 24;
     updateCombatSpeeds(b);

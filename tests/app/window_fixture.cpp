@@ -109,7 +109,7 @@ void WindowFixture::tap(QPoint windowPoint) {
 }
 
 void WindowFixture::startRunToFirstTurn() {
-    if (!session().calculator().start) {
+    if (!session().calculator().running) {
         click(widget(*controls().startButton));
     }
     // The fastest unit of the teams below reaches 100 within a few dozen ticks.

@@ -235,7 +235,7 @@ class WindowInputTest : public QObject {
         QVERIFY(!catcher->isVisible());
         // So the start button right under it still takes the click.
         f.click(f.widget(*f.controls().startButton));
-        QVERIFY(f.session().calculator().start);
+        QVERIFY(f.session().calculator().running);
     }
 };
 

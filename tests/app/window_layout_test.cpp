@@ -127,7 +127,7 @@ class WindowLayoutTest : public QObject {
         WindowFixture f;
         f.fillTeams();
         f.startRunToFirstTurn();
-        for (Element* e : f.session().calculator().AdvanceScriptsArray) {
+        for (Element* e : f.session().calculator().advancedSettingControls) {
             e->show();
         }
         for (const SlotControls& s : f.controls().slots) {

@@ -20,7 +20,7 @@ TEST_P(CombatSpeedExamples, ComeOutExactly) {
     const SpeedCase& c = GetParam();
     std::array<UnitSlot, kSlotCount> slots{};
     std::array<SideSettings, 2> sides{};
-    sides[0].towerPercentMultiplaier = c.towerPercent;
+    sides[0].towerSpeedBonus = c.towerPercent;
     sides[0].useLeaderSkill = c.leaderOn;
     sides[0].leaderSkillMulti = c.leaderPercent;
     UnitSlot& s = slots[index(SlotId::PA)];
@@ -37,7 +37,7 @@ TEST_P(CombatSpeedExamples, ComeOutExactly) {
     // Running it again changes nothing: the bonuses are fractions now.
     computeCombatSpeeds(slots, sides, true);
     EXPECT_EQ(s.combatSpeed, c.combat);
-    EXPECT_EQ(sides[0].towerPercentMultiplaier, c.towerPercent / 100.0f);
+    EXPECT_EQ(sides[0].towerSpeedBonus, c.towerPercent / 100.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

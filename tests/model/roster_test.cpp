@@ -89,7 +89,7 @@ TEST(RuleTables, WholeQuarterBaseSpeeds) {
     }
     EXPECT_EQ(MonsterRoster::speedLeadArray[4], 24);
     EXPECT_EQ(MonsterRoster::speedTowerArray[15], 15);
-    EXPECT_EQ(MonsterRoster::GuessWorkIsSoLame.front(), -4);
+    EXPECT_EQ(MonsterRoster::runeSpeedTrialOffsets.front(), -4);
 }
 
 }  // namespace

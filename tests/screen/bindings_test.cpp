@@ -45,7 +45,7 @@ TEST_P(SlotBindingsTest, SearchControlsReachTheirOwnSlot) {
     row(id()).searchButton->click();
     EXPECT_TRUE(row(id()).searchBox->visible());
     row(id()).searchBox->setText("Chi");
-    EXPECT_EQ(kt().slot(id()).monsNamesList,
+    EXPECT_EQ(kt().slot(id()).searchMatches,
               (std::vector<std::string>{"Chichi", "Chilling", "Chiwu"}));
     row(id()).searchResults->setValue(2);
     EXPECT_EQ(row(id()).dropdown->value(), kChiwu);
@@ -54,7 +54,7 @@ TEST_P(SlotBindingsTest, SearchControlsReachTheirOwnSlot) {
     EXPECT_EQ(session().log().takeLines(), std::vector<std::string>{"DESLSECTED"});
     for (SlotId other : kAllSlots) {
         if (other != id()) {
-            EXPECT_TRUE(kt().slot(other).monsNamesList.empty()) << shortTag(other);
+            EXPECT_TRUE(kt().slot(other).searchMatches.empty()) << shortTag(other);
             EXPECT_EQ(row(other).dropdown->value(), 0) << shortTag(other);
         }
     }
@@ -110,14 +110,14 @@ TEST_P(SideBindingsTest, SideInputsReachTheirOwnSide) {
     const SideSettings& own = kt().side(side);
     EXPECT_TRUE(own.useLeaderSkill);
     EXPECT_EQ(own.leaderSkillMulti, 0.19f);
-    EXPECT_EQ(own.towerPercentMultiplaier, 0.03f);
+    EXPECT_EQ(own.towerSpeedBonus, 0.03f);
     EXPECT_EQ(own.surgeValue, 33);
     EXPECT_EQ(own.purgeValue, 44);
     EXPECT_EQ(own.speedBuffDuration, 5);
     EXPECT_EQ(own.speedDebuffDuration, 6);
     const SideSettings& other = kt().side(otherSide(side));
     EXPECT_FALSE(other.useLeaderSkill);
-    EXPECT_EQ(other.towerPercentMultiplaier, 0.15f);
+    EXPECT_EQ(other.towerSpeedBonus, 0.15f);
     EXPECT_EQ(other.surgeValue, 100);
     EXPECT_EQ(other.purgeValue, 100);
     EXPECT_EQ(other.speedBuffDuration, 2);

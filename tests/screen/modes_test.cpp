@@ -57,7 +57,7 @@ TEST_F(AutoBuildTest, CopiesMonstersSwiftSetsAndRuneSpeedsOnePointSlower) {
 
 TEST_F(AutoBuildTest, EqualCopyKeepsRuneSpeedsAndAnEmptyFieldKeepsTheLastCopy) {
     setUnit(SlotId::PA, kAbigail, "100", false);
-    controls().enemyAutoBuildType2Button->click();
+    controls().enemyAutoBuildAlikeButton->click();
     EXPECT_EQ(enemy(0).runeSpeedInput->text(), "100");
     row(SlotId::PA).runeSpeedInput->setText("");
     controls().enemyAutoBuildButton->click();
@@ -68,7 +68,7 @@ TEST_F(AutoBuildTest, TheSameBuildTwiceChangesNothingTheSecondTime) {
     setUnit(SlotId::PA, kAbigail, "100", true);
     setUnit(SlotId::PD, kCahule, "7", false);
     int& runs = countEnemyHandlers();
-    for (Button* button : {controls().enemyAutoBuildButton, controls().enemyAutoBuildType2Button}) {
+    for (Button* button : {controls().enemyAutoBuildButton, controls().enemyAutoBuildAlikeButton}) {
         button->click();
         runs = 0;
         const auto runes = enemyRunes();
@@ -92,7 +92,7 @@ TEST_F(AutoBuildTest, BaseSpeedsWrittenWithoutAnyChangedInputRunNoCalculation) {
         enemy(i).runeSpeedInput->setText("0");
     }
     int& runs = countEnemyHandlers();
-    controls().enemyAutoBuildType2Button->click();
+    controls().enemyAutoBuildAlikeButton->click();
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(kt().slot(SlotId::EPA).baseSpeed, 99);
     EXPECT_EQ(enemy(0).baseSpeedText->text(), "99");
@@ -102,22 +102,22 @@ TEST_F(AutoBuildTest, BaseSpeedsWrittenWithoutAnyChangedInputRunNoCalculation) {
 }
 
 TEST_F(AutoBuildTest, ATextThatIsNotAWholeNumberStopsTheRuneSpeedsAtThatSlot) {
-    controls().enemyAutoBuildType2Button->click();  // every enemy field now reads "0"
+    controls().enemyAutoBuildAlikeButton->click();  // every enemy field now reads "0"
     setUnit(SlotId::PA, kAbigail, "50", false);
     setUnit(SlotId::PB, kCahule, "", true);
     setUnit(SlotId::PC, kWoonhak, "fast", true);
     setUnit(SlotId::PD, kAbigail, "60", false);
-    controls().enemyAutoBuildType2Button->click();
+    controls().enemyAutoBuildAlikeButton->click();
     EXPECT_EQ(enemy(2).dropdown->value(), kWoonhak);
     EXPECT_TRUE(enemy(2).swiftSetCheck->on());
-    EXPECT_EQ(kt().slot(SlotId::PA).changeToInt, 50);
-    EXPECT_EQ(kt().slot(SlotId::PD).changeToInt, 0);
+    EXPECT_EQ(kt().slot(SlotId::PA).typedRuneSpeed, 50);
+    EXPECT_EQ(kt().slot(SlotId::PD).typedRuneSpeed, 0);
     EXPECT_EQ(enemyRunes(), (std::array<std::string, 4>{"0", "0", "0", "0"}));
 
     // The same with a copy that would fall below the 32-bit range.
     setUnit(SlotId::PC, kWoonhak, "-2147483648", true);
     controls().enemyAutoBuildButton->click();
-    EXPECT_EQ(kt().slot(SlotId::PA).changeToInt, 49);
+    EXPECT_EQ(kt().slot(SlotId::PA).typedRuneSpeed, 49);
     EXPECT_EQ(enemyRunes(), (std::array<std::string, 4>{"0", "0", "0", "0"}));
 }
 
@@ -132,11 +132,11 @@ TEST_F(SettingsViewTest, AdvancedSettingsOpenDuringARunAndCloseWithoutClearingTo
     }
     ASSERT_TRUE(controls().hideAdvancedButton->shown());
     controls().hideAdvancedButton->click();
-    for (Element* e : kt().AdvanceScriptsArray) {
+    for (Element* e : kt().advancedSettingControls) {
         EXPECT_TRUE(e->shown()) << e->name();
     }
     // The effect toggles just shown are collected too: four per unit.
-    EXPECT_EQ(kt().UntickAllAdvanceTogglesSciptsArray.size(), 4 * kSlotCount);
+    EXPECT_EQ(kt().advancedToggles.size(), 4 * kSlotCount);
     EXPECT_TRUE(controls().hideSimpleButton->shown());
     EXPECT_FALSE(controls().hideAdvancedButton->shown());
 
@@ -145,7 +145,7 @@ TEST_F(SettingsViewTest, AdvancedSettingsOpenDuringARunAndCloseWithoutClearingTo
     ASSERT_TRUE(buff.on());
     const int count = kt().slot(SlotId::PB).speedBuffCount;
     controls().hideSimpleButton->click();
-    for (Element* e : kt().AdvanceScriptsArray) {
+    for (Element* e : kt().advancedSettingControls) {
         EXPECT_FALSE(e->shown()) << e->name();
     }
     EXPECT_FALSE(controls().hideSimpleButton->shown());

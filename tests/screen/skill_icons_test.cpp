@@ -36,7 +36,7 @@ TEST_F(SkillIconsTest, NoButtonWhileNoUnitIsReadyButTheHolderFollowsTheHighestSk
     unit(PA, kPlain, 150);
     unit(EPC, kTiana, 90);  // enemy rank 1
     run({{PA, 80}, {EPC, 80}});
-    EXPECT_EQ(kt().ThisTurnsUnitReferenceValue, kNoActingUnit);
+    EXPECT_EQ(kt().actingMonster, kNoActingUnit);
     EXPECT_TRUE(shownButtons().empty());
     EXPECT_EQ(holder(), spot(Side::Enemy, 0));
 }

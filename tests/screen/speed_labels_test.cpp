@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     static_cast<SpeedLabelsTest&>(t).setUnit(SlotId::PC, 1, "",
                                                                              false);
                                     c.slot(SlotId::EPC).runeSpeedInput->setText("0");
-                                    c.enemyAutoBuildType2Button->click();
+                                    c.enemyAutoBuildAlikeButton->click();
                                 }},
                       LabelCase{"a mirror that stops part way",
                                 [](ScreenTest& t, ScreenControls& c) {

@@ -21,7 +21,7 @@ Battle battleWithReady(bool playerReady) {
         s.speedbar = 50;
     }
     b.slot(PA).speedbar = playerReady ? 100 : 99;
-    b.start = true;
+    b.running = true;
     updateCombatSpeeds(b);
     whoseTurn(b);
     return b;

@@ -12,12 +12,12 @@ using enum SlotId;
 Battle battleAt(float speed) {
     Battle b;
     for (SideSettings& side : b.sides) {
-        side.towerPercentMultiplaier = 0;
+        side.towerSpeedBonus = 0;
     }
     for (UnitSlot& s : b.slots) {
         s.baseSpeed = speed;
     }
-    b.start = true;
+    b.running = true;
     updateCombatSpeeds(b);
     return b;
 }
@@ -42,7 +42,7 @@ TEST(PlayTurn, TicksUntilTheFirstSlotReachesAFullBar) {
     EXPECT_FALSE(outcome.stalled);
     EXPECT_TRUE(b.side(Side::Enemy).turn);
     EXPECT_TRUE(b.slot(EPB).turn);
-    EXPECT_EQ(b.currntMaxBar, b.slot(EPB).speedbar);
+    EXPECT_EQ(b.topBar, b.slot(EPB).speedbar);
 
     // The next turn first completes this one.
     playTurn(b);
@@ -99,7 +99,7 @@ TEST(PlayTurn, ATurnInWhichNoBarCanFillEndsEarly) {
     b.slot(EPA).speedbar = -1e30f;
     const Battle bounded = runToTheBound(b);
     ASSERT_EQ(bounded.totalTurnCount, 0);
-    ASSERT_LT(bounded.currntMaxBar, 100);
+    ASSERT_LT(bounded.topBar, 100);
 
     for (int press = 0; press < 3; ++press) {
         const TurnOutcome outcome = playTurn(b);

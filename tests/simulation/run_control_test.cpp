@@ -32,7 +32,7 @@ TEST_F(RunControlTest, ScreenStartShowsWhatTheModelCountsAndHidesTheRunControls)
         EXPECT_FALSE(c.slot(id).searchBox->visible());
     }
     EXPECT_EQ(kt.TickSize, 0.015f);
-    EXPECT_EQ(kt.side(Side::Player).towerPercentMultiplaier, 0.15f);
+    EXPECT_EQ(kt.side(Side::Player).towerSpeedBonus, 0.15f);
     for (Side side : kBothSides) {
         const SideControls& s = c.side(side);
         EXPECT_EQ(
@@ -49,16 +49,16 @@ TEST_F(RunControlTest, ScreenStartShowsWhatTheModelCountsAndHidesTheRunControls)
                        static_cast<Element*>(c.hideAdvancedButton), c.infoPageMain}) {
         EXPECT_FALSE(e->visible()) << e->name();
     }
-    EXPECT_TRUE(kt.UntickAllAdvanceTogglesSciptsArray.empty());
-    EXPECT_EQ(kt.InfoPagesArray.size(), kInfoPageCount);
-    EXPECT_EQ(kt.AllSkillsIconsArray.size(), 24u);
+    EXPECT_TRUE(kt.advancedToggles.empty());
+    EXPECT_EQ(kt.infoPages.size(), kInfoPageCount);
+    EXPECT_EQ(kt.allSkillIcons.size(), 24u);
 }
 
 TEST_F(RunControlTest, StartUpRunTicksOncePerFrameUntilABarReachesAHundred) {
     // 99 + 86 + 14.85 rounds up to 200: 3 per tick; the others, at 114, are far behind.
     c.slot(SlotId::PA).runeSpeedInput->setText("86");
     c.startButton->click();
-    EXPECT_TRUE(kt.start);
+    EXPECT_TRUE(kt.running);
     frames(33);
     EXPECT_EQ(kt.slot(SlotId::PA).speedbar, 99.0f);
     EXPECT_FALSE(c.slot(SlotId::PA).atbText->visible() &&
@@ -76,7 +76,7 @@ TEST_F(RunControlTest, StartUpRunTicksOncePerFrameUntilABarReachesAHundred) {
 }
 
 TEST_F(RunControlTest, ABarOfExactlyAHundredEndsTheStartUpRun) {
-    kt.start = true;
+    kt.running = true;
     kt.slot(SlotId::EPD).speedbar = 100;
     frames(1);
     EXPECT_TRUE(kt.maxCalcCompleted);
@@ -85,7 +85,7 @@ TEST_F(RunControlTest, ABarOfExactlyAHundredEndsTheStartUpRun) {
 }
 
 TEST_F(RunControlTest, ABarJustBelowAHundredKeepsTicking) {
-    kt.start = true;
+    kt.running = true;
     kt.slot(SlotId::PB).speedbar = 99.99f;
     kt.slot(SlotId::PB).combatSpeed = 1;
     frames(1);
@@ -131,7 +131,7 @@ TEST_F(RunControlTest, RestartEmptiesBarsAndCountsButKeepsTheUnits) {
     kt.slot(SlotId::EPB).purge = true;
     kt.totalTurnCount = 3;
     c.restartButton->click();
-    EXPECT_FALSE(kt.start);
+    EXPECT_FALSE(kt.running);
     EXPECT_FALSE(kt.maxCalcCompleted);
     for (SlotId id : kAllSlots) {
         EXPECT_EQ(kt.slot(id).speedbar, 0.0f);
@@ -157,7 +157,7 @@ TEST_F(RunControlTest, RestartEmptiesBarsAndCountsButKeepsTheUnits) {
 
 TEST_F(RunControlTest, StartAndRestartInTheWrongPhaseChangeNothing) {
     c.restartButton->click();
-    EXPECT_FALSE(kt.start);
+    EXPECT_FALSE(kt.running);
     kt.StartCalc();
     kt.slot(SlotId::PA).speedbar = 50;
     kt.StartCalc();

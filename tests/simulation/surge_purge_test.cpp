@@ -181,8 +181,8 @@ TEST_F(SurgePurgeTest, HugeValuesDoNotBreakTheRun) {
     EXPECT_EQ(kt().totalTurnCount,
               kt().side(Side::Player).turnCount + kt().side(Side::Enemy).turnCount);
     controls(Side::Enemy).surgeValueInput->setText("-3e38");
-    kt().CalcCurrntMaxBar();
-    ASSERT_TRUE(kt().currntMaxBar >= 100);
+    kt().findTopBar();
+    ASSERT_TRUE(kt().topBar >= 100);
     surge(EPA);
     kt().ManualTurns();
     kt().ManualTurns();

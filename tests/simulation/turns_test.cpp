@@ -42,7 +42,7 @@ TEST_F(TurnsTest, AddOneTickWithoutAReadyUnitCompletesNoTurn) {
     EXPECT_EQ(slot(PA).speedBuffCount, 2);
     EXPECT_EQ(slot(PA).speedDebuffCount, 1);
     EXPECT_TRUE(slot(PA).turn);  // the tick made it ready, and the turn state says so
-    EXPECT_EQ(kt().ThisTurnsUnitReferenceValue, kPlain);
+    EXPECT_EQ(kt().actingMonster, kPlain);
 }
 
 TEST_F(TurnsTest, TiedSidesThePlayerActsFirstAndAddOneTurnStopsAtTheEnemy) {
@@ -58,7 +58,7 @@ TEST_F(TurnsTest, TiedSidesThePlayerActsFirstAndAddOneTurnStopsAtTheEnemy) {
     EXPECT_FALSE(slot(PB).turn);
     EXPECT_TRUE(kt().side(Side::Enemy).turn);
     EXPECT_FALSE(kt().side(Side::Player).turn);
-    EXPECT_EQ(kt().ThisTurnsUnitReferenceValue, kPlain2);
+    EXPECT_EQ(kt().actingMonster, kPlain2);
 }
 
 TEST_F(TurnsTest, AddOneTurnWithoutAReadyUnitOnlyTicksUntilOneIsReady) {
@@ -95,7 +95,7 @@ TEST_F(TurnsTest, AddOneTurnStopsWhenNoSpeedIsPositive) {
     EXPECT_EQ(slot(EPA).speedbar, 20 + tick(-50));
     kt().ManualTurns();  // nothing ready and nothing can get ready: no tick at all
     EXPECT_EQ(slot(EPA).speedbar, 20 + tick(-50));
-    EXPECT_EQ(kt().ThisTurnsUnitReferenceValue, kNoActingUnit);
+    EXPECT_EQ(kt().actingMonster, kNoActingUnit);
 }
 
 TEST_F(TurnsTest, AddOneTurnEndsEvenWhenNoBarCanReachAHundredInTime) {
@@ -120,8 +120,8 @@ TEST_F(TurnsTest, WhoseTurnWithNoReadyUnitClearsEveryFlag) {
     run({{PA, 120}});
     ASSERT_TRUE(slot(PA).turn);
     slot(PA).speedbar = 50;
-    kt().ShowAndHideSkills();  // runs CheckWhosTurnItIS
-    EXPECT_EQ(kt().ThisTurnsUnitReferenceValue, kNoActingUnit);
+    kt().ShowAndHideSkills();  // runs findActingUnit
+    EXPECT_EQ(kt().actingMonster, kNoActingUnit);
     for (SlotId id : kAllSlots) {
         EXPECT_FALSE(slot(id).turn);
     }
