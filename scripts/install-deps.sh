@@ -10,12 +10,12 @@ packages=(
 )
 # --web: what building and serving the web page needs.
 if [ "${1:-}" = "--web" ]; then
-  packages+=(emscripten node-acorn python3)
+  packages+=(emscripten node-acorn esbuild python3)
 fi
 if [ "${1:-}" = "--tests" ]; then
   packages+=(python3 python3-aiosmtpd openssl xvfb xauth locales fonts-dejavu-core clang time
     git desktop-file-utils appstream lintian man-db emscripten node-acorn
-    chromium chromium-driver python3-selenium)
+    esbuild chromium chromium-driver python3-selenium)
 fi
 
 missing=()

@@ -1,19 +1,22 @@
-# Assembles the static site: the page's files, the WebAssembly screen, the icon in the sizes the
-# manifest names, the flags of the feedback form's countries (only those the site can show),
-# a config.json to fill in, and the service worker with its cache named for this build.
-file(MAKE_DIRECTORY ${SITE}/flags)
+# Assembles the static site: the page, its modules bundled into main.js with the WebAssembly
+# screen's loader, the WebAssembly, the icon in the sizes the manifest names, the flags of the
+# feedback form's countries (only those the site can show), a config.json to fill in, and the
+# service worker with its cache named for this build.
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE}/flags ${STAGE}/flags)
 foreach(name IN LISTS PAGE_FILES)
-  if(NOT name STREQUAL "sw.js")
+  if(name MATCHES "\\.js$" AND NOT name STREQUAL "sw.js")
+    file(COPY ${PAGE_DIR}/${name} DESTINATION ${STAGE})
+  elseif(NOT name STREQUAL "sw.js")
     file(COPY ${PAGE_DIR}/${name} DESTINATION ${SITE})
   endif()
 endforeach()
-file(COPY ${WASM_DIR}/keltoticks.js ${WASM_DIR}/keltoticks.wasm DESTINATION ${SITE})
-file(COPY_FILE ${ICON} ${SITE}/icon.svg ONLY_IF_DIFFERENT)
+file(COPY ${WASM_DIR}/keltoticks.js DESTINATION ${STAGE})
+file(COPY ${WASM_DIR}/keltoticks.wasm DESTINATION ${SITE})
+file(COPY_FILE ${ICON} ${SITE}/icon.svg)
 foreach(size 192 512)
-  if(NOT EXISTS ${SITE}/icon-${size}.png OR ${ICON} IS_NEWER_THAN ${SITE}/icon-${size}.png)
-    execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${SITE}/icon-${size}.png ${ICON}
-      COMMAND_ERROR_IS_FATAL ANY)
-  endif()
+  execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${SITE}/icon-${size}.png ${ICON}
+    COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 
 # The country list's codes, lower-cased, that have a flag in the flag package.
@@ -23,18 +26,20 @@ foreach(row IN LISTS rows)
   string(REGEX REPLACE "^ *\\{\"[^\"]*\", \"([A-Z][A-Z])\".*" "\\1" code "${row}")
   string(TOLOWER ${code} code)
   if(EXISTS ${FLAGS}/${code}.png)
-    file(COPY_FILE ${FLAGS}/${code}.png ${SITE}/flags/${code}.png ONLY_IF_DIFFERENT)
+    file(COPY_FILE ${FLAGS}/${code}.png ${SITE}/flags/${code}.png)
     list(APPEND codes ${code})
   endif()
 endforeach()
 list(REMOVE_DUPLICATES codes)
 list(JOIN codes "', '" quoted)
-file(CONFIGURE OUTPUT ${SITE}/flags/codes.js
+file(CONFIGURE OUTPUT ${STAGE}/flags/codes.js
   CONTENT "// The countries whose flags the site holds.\nexport default ['${quoted}'];\n")
+execute_process(COMMAND ${ESBUILD} ${STAGE}/main.js --bundle --format=esm --minify
+    --target=es2020 --log-level=warning --outfile=${SITE}/main.js
+  COMMAND_ERROR_IS_FATAL ANY)
 
-# The deployer's settings: kept when the site folder already has them.
-if(NOT EXISTS ${SITE}/config.json)
-  file(WRITE ${SITE}/config.json
+# The deployer's settings, to fill in.
+file(WRITE ${SITE}/config.json
 "{
   \"feedback\": {
     \"ReceivingEmailAdress\": \"\",
@@ -47,7 +52,6 @@ if(NOT EXISTS ${SITE}/config.json)
   }
 }
 ")
-endif()
 
 # The service worker caches every file of the site but itself.
 file(GLOB_RECURSE site_files RELATIVE ${SITE} ${SITE}/*)
