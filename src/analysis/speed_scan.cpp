@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "analysis/opening.h"
 #include "analysis/rune_speed_bounds.h"
@@ -111,7 +112,9 @@ class SlotScan {
                           std::to_string(kMaxTicksPerTurn) + " ticks";
             return scan;
         }
-        const int ceiling = fastestOther() + 1;
+        // Saturated: a unit too fast for a whole number leaves no faster speed to try.
+        const int fastest = fastestOther();
+        const int ceiling = fastest == std::numeric_limits<int>::max() ? fastest : fastest + 1;
         const std::optional<int> firstMover = leastMovingFirst(still, ceiling);
         if (seen.movedFirst) {
             if (!firstMover) {

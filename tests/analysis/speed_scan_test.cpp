@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -202,6 +203,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SpeedScanSightingsTest, NothingWithoutASighting) {
     EXPECT_THAT(scanEnemySpeeds(battleWith(true, 300, SlotId::EPB, 52)), IsEmpty());
+}
+
+// A rune speed typed as large as a field allows makes a combat speed past every whole number:
+// the scan still answers, for a bar and for a first move.
+TEST(SpeedScanSightingsTest, AnswersWhenAUnitIsFasterThanAnyWholeNumber) {
+    for (const BarSighting seen : {BarSighting::bar(0), BarSighting::moved()}) {
+        Battle b = battleWith(true, std::numeric_limits<int>::max(), SlotId::EPB, 52);
+        b.enemySightings[1] = seen;
+        const std::vector<EnemyScan> scans = scanEnemySpeeds(b);
+        ASSERT_EQ(scans.size(), 1u);
+        EXPECT_TRUE(!scans[0].combat.empty() || !scans[0].reason.empty());
+    }
 }
 
 TEST(SpeedScanSightingsTest, EachSightingIsScannedInSlotOrder) {
