@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app_version.h"
+#include "platform/folder_option.h"
 
 namespace kt {
 
@@ -122,6 +123,9 @@ ParsedOptions parseAppOptions(int argc, const char* const* argv) {
         if (parser.isSet(name)) {
             entry.apply(parsed.options, entry.valueName ? parser.value(name) : QString());
         }
+    }
+    if (parsed.options.dataDir) {
+        parsed.error = folderOptionProblem("--data-dir", *parsed.options.dataDir);
     }
     parsed.options.platformArgument = parser.isSet("platform");
     return parsed;

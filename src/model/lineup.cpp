@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "model/number_text.h"
+#include "model/quoted_text.h"
 
 namespace kt {
 
 namespace {
+
+using namespace std::string_view_literals;
 
 std::string slotField(SlotId id, std::string_view member) {
     return "slots." + shortTag(id) + "." + std::string(member);
@@ -14,6 +17,35 @@ std::string slotField(SlotId id, std::string_view member) {
 
 std::string sideField(Side side, std::string_view member) {
     return "sides." + std::string(sideKey(side)) + "." + std::string(member);
+}
+
+// A range of code points, as the first and last UTF-8 sequence of the same length.
+struct CodePoints {
+    std::string_view first;
+    std::string_view last;
+};
+
+// C0 and DEL, and C1 (U+0080 to U+009F), which some terminals take as the start of a sequence.
+constexpr CodePoints kControlCharacters[] = {
+    {"\x00"sv, "\x1f"sv}, {"\x7f"sv, "\x7f"sv}, {"\xc2\x80"sv, "\xc2\x9f"sv}};
+// The bidirectional controls: the Arabic letter mark, the left-to-right and right-to-left marks,
+// the embeddings and overrides, and the isolates. They make a name show other than it reads.
+constexpr CodePoints kDirectionMarks[] = {{"\xd8\x9c"sv, "\xd8\x9c"sv},
+                                          {"\xe2\x80\x8e"sv, "\xe2\x80\x8f"sv},
+                                          {"\xe2\x80\xaa"sv, "\xe2\x80\xae"sv},
+                                          {"\xe2\x81\xa6"sv, "\xe2\x81\xa9"sv}};
+
+template <std::size_t N>
+bool holdsAny(std::string_view text, const CodePoints (&ranges)[N]) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (const CodePoints& range : ranges) {
+            const std::string_view here = text.substr(i, range.first.size());
+            if (here.size() == range.first.size() && here >= range.first && here <= range.last) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -53,8 +85,9 @@ CheckedLineUp checkedForScreen(const LineUp& lineUp) {
             slot.monster = start.slot(id).monster;
         }
         if (!slot.runeSpeed.empty() && !parseInt32(slot.runeSpeed)) {
-            checked.warnings.push_back(slotField(id, "runeSpeed") + ": \"" + slot.runeSpeed +
-                                       "\" is not a whole number; the rune speed stays 0");
+            checked.warnings.push_back(slotField(id, "runeSpeed") + ": " +
+                                       quotedText(slot.runeSpeed) +
+                                       " is not a whole number; the rune speed stays 0");
         }
     }
     for (Side side : kBothSides) {
@@ -94,12 +127,15 @@ std::string lineUpNameProblem(std::string_view name) {
     if (name.front() == ' ' || name.back() == ' ') {
         return "a line-up name cannot begin or end with a blank";
     }
+    if (holdsAny(name, kControlCharacters)) {
+        return "a line-up name cannot hold control characters";
+    }
+    if (holdsAny(name, kDirectionMarks)) {
+        return "a line-up name cannot hold marks that change the direction of its text";
+    }
     std::size_t characters = 0;
     for (char c : name) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            return "a line-up name cannot hold control characters";
-        }
         // Counts characters, not bytes: UTF-8 continuation bytes are 10xxxxxx.
         if ((byte & 0xc0) != 0x80) {
             ++characters;

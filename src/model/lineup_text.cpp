@@ -7,6 +7,7 @@
 #include "model/monster_lookup.h"
 #include "model/number_field_text.h"
 #include "model/number_text.h"
+#include "model/quoted_text.h"
 
 namespace kt {
 
@@ -48,7 +49,7 @@ struct SideField {
 std::string readWholeInto(std::string_view text, int& target) {
     const auto value = strictWhole(text);
     if (!value) {
-        return "\"" + std::string(text) + "\" is not a whole number";
+        return quotedText(text) + " is not a whole number";
     }
     target = *value;
     return {};
@@ -57,7 +58,7 @@ std::string readWholeInto(std::string_view text, int& target) {
 std::string readDecimalInto(std::string_view text, float& target) {
     const auto value = strictDecimal(text);
     if (!value) {
-        return "\"" + std::string(text) + "\" is not a number";
+        return quotedText(text) + " is not a number";
     }
     target = *value;
     return {};
@@ -73,7 +74,7 @@ const std::array<SideField, 6> kSideFields = {{
              return {};
          }
          if (!value || !isOfferedLeaderPercent(*value)) {
-             return "\"" + std::string(text) + "\" is neither 0 (no leader skill) nor one of " +
+             return quotedText(text) + " is neither 0 (no leader skill) nor one of " +
                     leaderPercentList();
          }
          s.leaderSkill = true;
@@ -84,7 +85,7 @@ const std::array<SideField, 6> kSideFields = {{
      [](std::string_view text, SideSetUp& s) -> std::string {
          const auto value = strictWhole(text);
          if (!value || *value < 0 || *value > kMaxTowerPercent) {
-             return "\"" + std::string(text) + "\" is not a tower percentage from 0 to " +
+             return quotedText(text) + " is not a tower percentage from 0 to " +
                     std::to_string(kMaxTowerPercent);
          }
          s.towerPercent = *value;
@@ -187,20 +188,20 @@ std::string readSeen(std::string_view text, EnemySightings& seen) {
 std::string readSlot(std::string_view text, SlotSetUp& slot) {
     const std::vector<std::string_view> parts = splitAt(text, kSlotSeparator);
     if (parts.size() < 2 || parts.size() > 3 || (parts.size() == 3 && parts[2] != kSwiftMark)) {
-        return "\"" + std::string(text) + "\" is not name/rune or name/rune/s";
+        return quotedText(text) + " is not name/rune or name/rune/s";
     }
     // An empty name leaves the slot at the screen's start: the roster's first monster.
     if (!parts[0].empty()) {
         const auto monster = findMonsterByName(parts[0]);
         if (!monster) {
-            return "no monster is named \"" + std::string(parts[0]) + "\"";
+            return "no monster is named " + quotedText(parts[0]);
         }
         slot.monster = *monster;
     }
     if (!parts[1].empty()) {
         const auto rune = strictWhole(parts[1]);
         if (!rune) {
-            return "the rune speed \"" + std::string(parts[1]) + "\" is not a whole number";
+            return "the rune speed " + quotedText(parts[1]) + " is not a whole number";
         }
         slot.runeSpeed = std::to_string(*rune);
     }
@@ -304,9 +305,9 @@ LineUpTextResult lineUpFromText(std::string_view text) {
             }
             const std::string_view value = fields[n].text;
             if (value.empty() || value.front() != field.prefix) {
-                return {std::nullopt, failure(n, fields[n],
-                                              "\"" + std::string(value) +
-                                                  "\" does not start with " + field.prefix)};
+                return {std::nullopt,
+                        failure(n, fields[n],
+                                quotedText(value) + " does not start with " + field.prefix)};
             }
             if (auto problem = field.read(value.substr(1), side); !problem.empty()) {
                 return {std::nullopt, failure(n, fields[n], problem)};
@@ -319,8 +320,7 @@ LineUpTextResult lineUpFromText(std::string_view text) {
     }
     const auto mode = modeFromKey(fields[n].text);
     if (!mode) {
-        return {std::nullopt,
-                failure(n, fields[n], "\"" + std::string(fields[n].text) + "\" is not a mode")};
+        return {std::nullopt, failure(n, fields[n], quotedText(fields[n].text) + " is not a mode")};
     }
     lineUp.mode = *mode;
     if (++n < fields.size() && !fields[n].text.empty() && fields[n].text.front() == kSeenPrefix) {

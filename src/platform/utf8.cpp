@@ -2,6 +2,29 @@
 
 namespace kt {
 
+namespace {
+
+void appendEscaped(std::string& out, std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        out += "\\x";
+        out += kHex[b >> 4];
+        out += kHex[b & 0xF];
+    }
+}
+
+bool isControl(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1) {
+        return (lead < 0x20 && lead != '\t') || lead == 0x7F;
+    }
+    // U+0080..U+009F, which some terminals take as the start of a sequence.
+    return lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+}
+
+}  // namespace
+
 std::size_t wellFormedUtf8Length(std::string_view s) {
     if (s.empty()) {
         return 0;
@@ -51,6 +74,22 @@ std::string wellFormedUtf8(std::string_view s) {
             out += s.substr(0, n);
         }
         s.remove_prefix(n);
+    }
+    return out;
+}
+
+std::string escapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t n = wellFormedUtf8Length(text);
+        const std::string_view character = text.substr(0, n == 0 ? 1 : n);
+        if (n == 0 || isControl(character)) {
+            appendEscaped(out, character);
+        } else {
+            out += character;
+        }
+        text.remove_prefix(character.size());
     }
     return out;
 }

@@ -13,4 +13,8 @@ std::size_t wellFormedUtf8Length(std::string_view s);
 // `s` as well-formed UTF-8: each ill-formed byte becomes U+FFFD, and NUL is dropped.
 std::string wellFormedUtf8(std::string_view s);
 
+// `text` safe to show on a terminal: control characters (C0 but the tab, DEL, C1) and bytes that
+// are not UTF-8 become \xNN, so that no escape sequence in a text reaches the terminal.
+std::string escapeControls(std::string_view text);
+
 }  // namespace kt

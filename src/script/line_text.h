@@ -18,8 +18,4 @@ std::pair<std::string_view, std::string_view> splitWord(std::string_view s);
 // UTF-8 characters of a text, each as its own piece; a stray byte is a character of its own.
 std::vector<std::string_view> characters(std::string_view text);
 
-// `text` safe to show on a terminal: control characters (C0 but the tab, DEL, C1) and bytes that
-// are not UTF-8 become \xNN, so that no escape sequence in a script reaches the terminal.
-std::string escapeControls(std::string_view text);
-
 }  // namespace kt

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/number_text.h"
+#include "platform/utf8.h"
 #include "script/dump.h"
 #include "script/line_text.h"
 #include "script/lineup_commands.h"

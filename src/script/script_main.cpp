@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app_version.h"
+#include "platform/folder_option.h"
 #include "script/script_runner.h"
 
 namespace kt {
@@ -104,6 +105,13 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::ostream&
                     << '\n'
                     << kUsage;
                 return std::nullopt;
+            }
+            if (entry->valueName && std::string_view(entry->valueName) == "DIR") {
+                if (const std::string problem = folderOptionProblem(name, value);
+                    !problem.empty()) {
+                    err << "keltoticks-script: " << problem << '\n' << kUsage;
+                    return std::nullopt;
+                }
             }
             entry->apply(line, value);
         } else if (line.file) {

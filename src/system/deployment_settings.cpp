@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "model/number_text.h"
+#include "platform/utf8.h"
 
 namespace kt {
 
@@ -147,20 +148,21 @@ DeploymentSettings readSettingsFile(const std::string& path, Log& log) {
     DeploymentSettings result;
     const OpenFile opened(path);
     if (!opened.opened()) {
-        log.warning("Settings file not found: " + path);
+        log.warning("Settings file not found: " + escapeControls(path));
         return result;
     }
     if (!opened.regular()) {
-        log.warning("Settings file is not a regular file, the defaults are used: " + path);
+        log.warning("Settings file is not a regular file, the defaults are used: " +
+                    escapeControls(path));
         return result;
     }
     SettingsFile file(opened.pathOfOpenFile(), log);
     if (!file.readable()) {
-        log.warning("Settings file could not be read: " + path);
+        log.warning("Settings file could not be read: " + escapeControls(path));
         return result;
     }
     if (opened.othersMayRead()) {
-        log.warning("Settings file can be read by other users: " + path);
+        log.warning("Settings file can be read by other users: " + escapeControls(path));
     }
 
     FeedbackSettings& f = result.feedback;

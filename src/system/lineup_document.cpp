@@ -1,5 +1,8 @@
 #include "system/lineup_document.h"
 
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
 namespace kt {
 
 namespace {
@@ -29,6 +32,13 @@ std::string structureProblem(const LineUpJson& json) {
         return "has a \"lastSetUp\" member that is not an object";
     }
     return {};
+}
+
+// Whether the disk holding `folder` has less than `bytes` free for this user.
+bool diskFull(const std::string& folder, std::size_t bytes) {
+    struct statvfs disk {};
+    return ::statvfs(folder.c_str(), &disk) == 0 &&
+           static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize <= bytes;
 }
 
 }  // namespace
@@ -86,6 +96,28 @@ LineUpFileContent parseLineUpFile(std::string_view bytes) {
     content.newerFormat = format > kLineUpFileFormat ? format : 0;
     content.json = std::move(json);
     return content;
+}
+
+std::string lockRefusal(const std::string& folder, const std::string& lockPath, bool busy) {
+    struct stat status {};
+    if (::stat(lockPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        return "The lock file " + lockPath +
+               " is a folder, so no window can take it; nothing was saved until it is removed.";
+    }
+    if (busy) {
+        return "The line-ups file is busy in another window; nothing was saved.";
+    }
+    if (diskFull(folder, 0)) {
+        return "The disk holding the data folder " + folder + " is full; nothing was saved.";
+    }
+    return "The data folder " + folder + " is not writable; nothing was saved.";
+}
+
+std::string writeRefusal(const std::string& folder, const std::string& filePath, std::size_t bytes,
+                         const std::string& error) {
+    const std::string why = diskFull(folder, bytes) ? "the disk is full" : error;
+    return "The line-ups file " + filePath + " could not be written (" + why +
+           "); the previous file is unchanged.";
 }
 
 }  // namespace kt

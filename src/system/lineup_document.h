@@ -38,4 +38,13 @@ struct LineUpFileContent {
 // The document the bytes of a line-ups file hold, or why they are broken.
 LineUpFileContent parseLineUpFile(std::string_view bytes);
 
+// Why a change could not take the lock at `lockPath`, as the user is told: the lock is a
+// folder, the disk is full, another window holds it (`busy`), or the folder is not writable.
+std::string lockRefusal(const std::string& folder, const std::string& lockPath, bool busy);
+
+// Why writing `bytes` bytes of the line-ups file at `filePath` failed, as the user is told: the
+// disk is full, or what the system said (`error`).
+std::string writeRefusal(const std::string& folder, const std::string& filePath, std::size_t bytes,
+                         const std::string& error);
+
 }  // namespace kt

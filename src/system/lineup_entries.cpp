@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/quoted_text.h"
 #include "platform/utf8.h"
 
 namespace kt {
@@ -13,7 +14,7 @@ constexpr const char* kNameKey = "name";
 constexpr const char* kLastKey = "lastSetUp";
 
 std::string quoted(const std::string& name) {
-    return "\"" + name + "\"";
+    return quotedText(name);
 }
 
 // The stored line-up entries are objects with a name; anything else in the list is kept

@@ -23,9 +23,16 @@ namespace {
 constexpr const char* kFileName = "lineups.json";
 constexpr int kLockWaitMilliseconds = 3000;
 
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 // Takes the lock, waiting for it while another store holds it. QLockFile's own wait doubles
 // its pauses from 100 ms, which makes a busy file slow; short pauses keep it quick.
-bool takeLock(QLockFile& lock) {
+bool takeLock(QLockFile& lock, const std::string& path) {
+    if (QFileInfo(qt(path)).isDir()) {
+        return false;  // never free: not worth the wait
+    }
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kLockWaitMilliseconds);
     while (!lock.tryLock(0)) {
@@ -36,10 +43,6 @@ bool takeLock(QLockFile& lock) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
-}
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 StoreResult refused(std::string message) {
@@ -154,8 +157,8 @@ StoreResult LineUpFileStore::write(const LineUpJson& json) {
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.commit()) {
-        return refused("The line-ups file " + filePath() + " could not be written (" +
-                       file.errorString().toStdString() + "); the previous file is unchanged.");
+        return refused(
+            writeRefusal(folder_, filePath(), text.size(), file.errorString().toStdString()));
     }
     return {true, {}};
 }
@@ -165,10 +168,9 @@ StoreResult LineUpFileStore::change(const std::function<std::string(LineUpJson&)
         return refused("The data folder " + folder_ + " cannot be created; nothing was saved.");
     }
     QLockFile lock(qt(lockPath()));
-    if (!takeLock(lock)) {
-        return refused(lock.error() == QLockFile::LockFailedError
-                           ? "The line-ups file is busy in another window; nothing was saved."
-                           : "The data folder " + folder_ + " is not writable; nothing was saved.");
+    if (!takeLock(lock, lockPath())) {
+        return refused(
+            lockRefusal(folder_, lockPath(), lock.error() == QLockFile::LockFailedError));
     }
     Document document = read(true);
     if (!document.readOnlyReason.empty()) {
@@ -182,12 +184,12 @@ StoreResult LineUpFileStore::change(const std::function<std::string(LineUpJson&)
 
 std::vector<std::string> LineUpFileStore::names() {
     QLockFile lock(qt(lockPath()));
-    return lineUpNames(read(takeLock(lock)).json);
+    return lineUpNames(read(takeLock(lock, lockPath())).json);
 }
 
 StoredLineUp LineUpFileStore::load(const std::string& name) {
     QLockFile lock(qt(lockPath()));
-    return loadLineUpEntry(read(takeLock(lock)).json, name);
+    return loadLineUpEntry(read(takeLock(lock, lockPath())).json, name);
 }
 
 StoreResult LineUpFileStore::save(const std::string& name, const LineUp& lineUp) {
@@ -210,7 +212,7 @@ StoreResult LineUpFileStore::remove(const std::string& name) {
 
 StoredLineUp LineUpFileStore::loadLast() {
     QLockFile lock(qt(lockPath()));
-    return loadLastSetUp(read(takeLock(lock)).json);
+    return loadLastSetUp(read(takeLock(lock, lockPath())).json);
 }
 
 StoreResult LineUpFileStore::saveLast(const LineUp& lineUp) {

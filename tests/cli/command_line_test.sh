@@ -31,6 +31,8 @@ check 2 "unknown option --frobnicate" "$script" --frobnicate
 check 2 "--settings needs a FILE" "$script" --settings
 check 0 "--data-dir DIR" "$script" --help
 check 2 "--data-dir needs a DIR" "$script" --data-dir
+check 2 "--data-dir needs a folder, not an empty text" "$script" --data-dir=
+check 2 "--data-dir needs a folder, and --strict looks like an option" "$script" --data-dir --strict
 check 2 "--version takes no value" "$script" --version=1
 check 2 "more than one script file" "$script" a.kts b.kts
 
@@ -44,6 +46,8 @@ if [ -n "$window" ]; then
   check 2 "usage: keltoticks" "$window" --frobnicate
   check 2 "Unknown option 'frobnicate'" "$window" --frobnicate
   check 2 "Missing value after '--settings'" "$window" --settings
+  check 2 "--data-dir needs a folder, not an empty text" "$window" --data-dir=
+  check 2 "--data-dir needs a folder, and --fresh looks like an option" "$window" --data-dir --fresh
   # Without an option that answers at once, the missing display is what stops it.
   check 1 "no display" "$window"
 fi

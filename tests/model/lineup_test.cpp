@@ -95,7 +95,21 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"", "a line-up needs a name"},
                       NameCase{" team", "a line-up name cannot begin or end with a blank"},
                       NameCase{"team ", "a line-up name cannot begin or end with a blank"},
-                      NameCase{"two\nlines", "a line-up name cannot hold control characters"}));
+                      NameCase{"two\nlines", "a line-up name cannot hold control characters"},
+                      NameCase{"del\x7f", "a line-up name cannot hold control characters"},
+                      NameCase{"csi \u009b31m", "a line-up name cannot hold control characters"},
+                      NameCase{"next line\u0085", "a line-up name cannot hold control characters"},
+                      NameCase{"\u202emaet",
+                               "a line-up name cannot hold marks that change the "
+                               "direction of its text"},
+                      NameCase{"isolate \u2067x\u2069",
+                               "a line-up name cannot hold marks that "
+                               "change the direction of its text"},
+                      NameCase{"mark\u200f",
+                               "a line-up name cannot hold marks that change the "
+                               "direction of its text"},
+                      // Letters next to the marks' neighbours stay allowed.
+                      NameCase{"\u00a0nbsp and \u2030 and \u0643", ""}));
 
 }  // namespace
 }  // namespace kt

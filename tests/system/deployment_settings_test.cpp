@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "system/system_services.h"
 
 namespace kt {
 namespace {
@@ -135,6 +136,17 @@ TEST_F(SettingsFileTest, MissingFileGivenByNameIsWarnedAbout) {
     const DeploymentSettings s = readDeploymentSettings(path, log);
     EXPECT_THAT(log.takeWarnings(), ElementsAre("Settings file not found: " + path));
     EXPECT_EQ(s.feedback.account.server, "");
+}
+
+// A path is shown as refusals show texts: no byte of it reaches the terminal as a control.
+TEST_F(SettingsFileTest, APathIsShownWithItsControlCharactersEscaped) {
+    const std::string path = folder.file("\x1b[2J\xc2\x9b.ini");
+    const std::string shown = folder.file("\\x1b[2J\\xc2\\x9b.ini");
+    readDeploymentSettings(path, log);
+    EXPECT_THAT(log.takeWarnings(), ElementsAre("Settings file not found: " + shown));
+    std::string error;
+    EXPECT_FALSE(SystemServices::open(path, MailDelivery::OnThisThread, error));
+    EXPECT_EQ(error, "cannot read settings file " + shown);
 }
 
 // A FIFO would block a plain open until a writer came; a folder cannot be read as a file.

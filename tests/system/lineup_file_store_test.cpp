@@ -395,6 +395,22 @@ TEST_F(LineUpFileStoreTest, AFileFromANewerFormatIsReadButNeverWritten) {
     EXPECT_THAT(otherFiles(), IsEmpty());
 }
 
+TEST_F(LineUpFileStoreTest, ALockThatIsAFolderIsNamedAsTheReasonNothingIsSaved) {
+    ASSERT_TRUE(store().save("kept", LineUp{}).ok);
+    std::filesystem::create_directory(file() + ".lock");
+    LineUpFileStore lineUps = store();
+    EXPECT_EQ(lineUps.save("team", LineUp{}).message,
+              "The lock file " + file() +
+                  ".lock is a folder, so no window can take it; nothing was saved until it is "
+                  "removed.");
+    EXPECT_THAT(lineUps.names(), ElementsAre("kept"));
+}
+
+TEST_F(LineUpFileStoreTest, AMessageQuotesALongNameCutShort) {
+    const std::string name(1'000'000, 'n');
+    EXPECT_EQ(store().load(name).message, "No line-up is named \"" + std::string(80, 'n') + "…\".");
+}
+
 TEST_F(LineUpFileStoreTest, AFolderInTheFilesPlaceIsMovedAsideWithItsContents) {
     std::filesystem::create_directory(file());
     test::writeFile(file() + "/inside", "x");
