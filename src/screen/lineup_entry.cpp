@@ -5,6 +5,7 @@
 
 #include "kelto_ticks.h"
 #include "model/number_field_text.h"
+#include "model/number_text.h"
 
 namespace kt {
 
@@ -81,6 +82,18 @@ LineUp lineUpOf(KeltoTicks& calculator) {
     }
     lineUp.mode = calculator.RTA ? BattleMode::RealTimeArena : BattleMode::Arena;
     lineUp.enemySightings = calculator.battle.enemySightings;
+    return lineUp;
+}
+
+LineUp lineUpToCopy(KeltoTicks& calculator) {
+    LineUp lineUp = lineUpOf(calculator);
+    for (SlotId id : kAllSlots) {
+        std::string& text = lineUp.slot(id).runeSpeed;
+        const float counted = calculator.slot(id).runeSpeed;
+        if (!numberTextIsUsed(text, NumberKind::Whole)) {
+            text = counted == 0 ? std::string() : formatWhole(counted);
+        }
+    }
     return lineUp;
 }
 

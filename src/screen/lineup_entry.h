@@ -12,6 +12,10 @@ class KeltoTicks;
 // The set-up the screen holds now, as a saved line-up keeps it.
 LineUp lineUpOf(KeltoTicks& calculator);
 
+// The set-up as the copied line gives it: a rune speed field that shows a text it does not count
+// gives the whole number it still counts for.
+LineUp lineUpToCopy(KeltoTicks& calculator);
+
 // Enters `lineUp` on a screen in its start state the way a user would, in this order: player
 // slots A-D, enemy slots A-D (each its monster, rune speed, swift set), the player's and then the
 // enemy's settings (leader percentage, leader switch, tower, durations, surge and purge values),

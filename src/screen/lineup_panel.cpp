@@ -134,7 +134,7 @@ void LineUpPanel::copy() {
     if (clipboard_ == nullptr) {
         return;
     }
-    const std::string text = lineUpToText(lineUpOf(calculator_));
+    const std::string text = lineUpToText(lineUpToCopy(calculator_));
     clipboard_->setText(text);
     say("Copied to the clipboard: " + text);
 }

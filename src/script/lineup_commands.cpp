@@ -54,7 +54,7 @@ LineUpCommandResult loadLineUp(SessionHost& host, const std::string& name) {
 }
 
 std::string copyLineUp(SessionHost& host) {
-    return lineUpToText(lineUpOf(host.session().calculator()));
+    return lineUpToText(lineUpToCopy(host.session().calculator()));
 }
 
 LineUpCommandResult pasteLineUp(SessionHost& host, const std::string& text) {

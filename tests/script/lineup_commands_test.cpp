@@ -62,6 +62,20 @@ TEST_F(LineUpCommandsTest, PastedLineUpsLoadOnAFreshScreen) {
                 Contains("Loading pasted line-up on a fresh screen."));
 }
 
+// A rune speed field showing a text it does not count copies the value it still counts for;
+// a field that never counted one copies empty, as an empty field does.
+TEST_F(LineUpCommandsTest, ACopyGivesTheRuneSpeedAFieldStillCountsFor) {
+    TextInput& counting = *kt().controls().slot(SlotId::PA).runeSpeedInput;
+    counting.setText("120");
+    counting.setText("120x");
+    kt().controls().slot(SlotId::PB).runeSpeedInput->setText("abc");
+    const LineUpTextResult pasted = lineUpFromText(copyLineUp(host_));
+    ASSERT_TRUE(pasted.lineUp) << pasted.error;
+    EXPECT_EQ(pasted.lineUp->slot(SlotId::PA).runeSpeed, "120");
+    EXPECT_EQ(pasted.lineUp->slot(SlotId::PB).runeSpeed, "");
+    EXPECT_EQ(lineUpOf(kt()).slot(SlotId::PA).runeSpeed, "120x") << "a save keeps the text";
+}
+
 TEST_F(LineUpCommandsTest, ALoadedValueNoControlOffersIsWarnedAboutByName) {
     LineUp odd;
     odd.side(Side::Enemy).towerPercent = 40;
