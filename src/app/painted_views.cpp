@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -163,6 +164,15 @@ bool ContainerView::paints(const Element& child) const {
 void ContainerView::paintedChanged(const Element& child, Aspect aspect) {
     if (aspect == Aspect::Shown || aspect == Aspect::Position) {
         update();
+    } else if (child.parent() != element_) {
+        // A refresh of the strip rewrites the parts of many chips side by side: their repaints
+        // are asked for as one rectangle, as each request costs about as much as painting a
+        // chip.
+        const QRect area = childRect(*child.parent());
+        if (!chipsDirty_.contains(area)) {
+            chipsDirty_ |= area;
+            update(chipsDirty_);
+        }
     } else {
         update(childRect(child));
     }
@@ -180,7 +190,8 @@ QRect ContainerView::childRect(const Element& child) const {
     return context_.surfaceRect(child).translated(-context_.surfaceRect(*element_).topLeft());
 }
 
-void ContainerView::paintEvent(QPaintEvent*) {
+void ContainerView::paintEvent(QPaintEvent* event) {
+    chipsDirty_ = QRect();
     QPainter p(this);
     const double s = context_.scale();
     for (const Element* child : painted_) {
@@ -188,10 +199,16 @@ void ContainerView::paintEvent(QPaintEvent*) {
             continue;
         }
         const QRect r = childRect(*child);
+        const bool inChip = child->parent() != element_;
+        // What lies in a chip is clipped to it: outside the repainted area it would draw nothing.
+        const QRect drawn = inChip ? r.intersected(childRect(*child->parent())) : r;
+        if (inChip && !event->region().intersects(drawn)) {
+            continue;
+        }
         p.save();
-        if (child->parent() != element_) {
+        if (inChip) {
             // Within its chip, as a widget of its own would be.
-            p.setClipRect(r.intersected(childRect(*child->parent())));
+            p.setClipRect(drawn);
         }
         switch (child->kind()) {
             case ElementKind::Label:

@@ -54,6 +54,8 @@ class ContainerView : public QWidget, public ElementView {
     Element* element_;
     ViewContext& context_;
     std::vector<Element*> painted_;
+    // What it was asked to repaint of its chips since it last painted.
+    QRect chipsDirty_;
     QRegion hitRegion_;
     bool masked_ = false;
 };
