@@ -181,6 +181,29 @@ class LayoutTest(unittest.TestCase):
         self.browser.wait_idle()
         self.assertFalse(visible_menu())
 
+    def test_composed_and_pasted_text_reach_the_field(self):
+        user = self.open(1280, 720, False)
+        field = user.node('playerARuneSpeedInput').find_element(By.CSS_SELECTOR, '.kt-input')
+        field.click()
+        # A composition (an input method's candidate) is sent once it is committed.
+        self.driver.execute_cdp_cmd('Input.imeSetComposition', {'text': '12', 'selectionStart': 2, 'selectionEnd': 2})
+        self.assertEqual('114', user.state()['playerACombatSpeedText']['value'])
+        self.driver.execute_cdp_cmd('Input.insertText', {'text': '120'})
+        self.browser.wait_idle()
+        self.assertEqual('234', user.state()['playerACombatSpeedText']['value'])
+        # A paste from the clipboard replaces the selection, as typing does.
+        origin = self.server.url.rstrip('/')
+        for name in ('clipboard-read', 'clipboard-write'):
+            self.driver.execute_cdp_cmd('Browser.setPermission', {
+                'origin': origin, 'permission': {'name': name}, 'setting': 'granted'})
+        self.driver.execute_async_script(
+            "navigator.clipboard.writeText('100').then(arguments[arguments.length - 1])")
+        self.driver.execute_script('arguments[0].select()', field)
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('v').key_up(Keys.CONTROL).perform()
+        self.browser.wait_idle()
+        self.assertEqual('100', field.get_attribute('value'))
+        self.assertEqual('214', user.state()['playerACombatSpeedText']['value'])
+
     def test_dropdown_keys_and_list(self):
         user = self.open(1280, 720, False)
         box = user.node('dropdownPlayerA')
