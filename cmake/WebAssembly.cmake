@@ -1,9 +1,9 @@
 # The WebAssembly build (emcmake cmake): the core and the script driver for node. Qt, libcurl and
-# the test and benchmark libraries have no WebAssembly build here, so neither has the window.
+# the test library have no WebAssembly build here, so neither has the window; the core's
+# benchmarks run on a stand-in for Google Benchmark.
 set(KT_BUILD_APP OFF)
 set(KT_BUILD_SYSTEM OFF)
 set(KT_BUILD_TESTS OFF)
-set(KT_BUILD_BENCHMARKS OFF)
 
 # WebAssembly's own exceptions: the default turns catching off, and the JavaScript-emulated kind
 # routes every call that may throw through JavaScript.
