@@ -3,6 +3,9 @@
 #include <QTest>
 
 #include "app/app_look.h"
+#include "screen/lineup_entry.h"
+#include "support/memory_lineups.h"
+#include "support/sample_lineups.h"
 
 #include "window_fixture.h"
 
@@ -79,6 +82,24 @@ class WindowCompletePaintTest : public QObject {
         window.show();
         QTRY_VERIFY(!first.image.isNull());
         QCOMPARE(first.image, settled(window));
+    }
+
+    void aLoadedLineUpIsCompleteAtItsFirstPaint() {
+        test::MemoryLineUpStore store;
+        store.save("sample", test::sampleLineUp());
+        WindowFixture f({}, {&store, nullptr, false, false});
+        f.window().frames().start();
+        f.click("LineUpsButton");
+        (void)settled(f.window());
+
+        // The load replaces the screen once the click is over: the next paint is the new one's.
+        QWidget* load = f.widget("LineUpLoadButton");
+        QTest::mouseClick(load, Qt::LeftButton, {}, load->rect().center());
+        FirstPaintAfter first(f.window());
+        first.arm();
+        QTRY_VERIFY(!first.image.isNull());
+        QCOMPARE(lineUpOf(f.session().calculator()), test::sampleLineUp());
+        QCOMPARE(first.image, settled(f.window()));
     }
 
     void aTypedKeyIsAnsweredInItsOwnPaint() {
