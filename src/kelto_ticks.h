@@ -183,7 +183,7 @@ class KeltoTicks : public FrameClient {
 
     // --- info pages and links (screen/info_pages.cpp) ---
     void InfoPageMainFunction();
-    void WhichInfoPages(int page);  // InfoPageTick (0) ... InfoPageGettingStarted (8)
+    void WhichInfoPages(int page);  // InfoPageTick (0) ... InfoPageSpeedScan (9)
     void CloseInfoPages();
     void OpenLink(Link link);  // YoutubeGuide / DiscordInvite / TwitchInvite
     void ContactForm();

@@ -163,7 +163,8 @@ constexpr std::array<const char*, kInfoPageCount> kInfoPageHandlers = {
     "InfoPageCopyStatsMode",
     "InfoPageAdvanceMode",
     "InfoPagePvEMode",
-    "InfoPageGettingStarted"};
+    "InfoPageGettingStarted",
+    "InfoPageSpeedScan"};
 
 constexpr std::array<const char*, kLinkCount> kLinkHandlers = {"YoutubeGuide", "DiscordInvite",
                                                                "TwitchInvite"};

@@ -11,7 +11,7 @@ struct HelpPage {
     const char* text;
 };
 
-constexpr std::array<HelpPage, 9> kPages = {{
+constexpr std::array<HelpPage, 10> kPages = {{
     {"Ticks",
      "A fight moves in small steps called ticks. In every tick each unit's attack bar grows by a "
      "share of its combat speed. When a bar reaches 100 the unit takes its turn and its bar "
@@ -154,6 +154,27 @@ constexpr std::array<HelpPage, 9> kPages = {{
      "boosts, cuts, buffs and slows under Effects. Restart takes you back to the set-up.\n\n"
      "Hold the pointer over a caption to see what its value is. Tab moves to the next field, "
      "Escape closes what is open."},
+    {"Reading the enemy's speed",
+     "Nobody tells you the enemy's rune speeds, but the fight shows them. Enter both teams as "
+     "far as you know them, then watch the moment your fastest unit, unit 1, takes its first "
+     "turn: each enemy's attack bar has filled part of the way. Press Scan in the enemy team's "
+     "header and type, for each enemy, the percentage its bar shows then (0 to 99), or tick "
+     "Moved first for an enemy that took a turn before your unit 1.\n\n"
+     "The calculator plays the start of the fight at every combat speed the enemy could have, "
+     "with the mode, the tick size and the rounding of the fight, and lists the combat speeds "
+     "whose bar shows exactly what you saw, then the rune speeds that give them for that monster "
+     "with its team's tower and leader bonus, without and with a swift set. For an enemy that "
+     "moved first it gives the least speed that does so; every faster one does too.\n\n"
+     "Why a range and not a number: the bar shows whole percentages, and your unit 1 moves after "
+     "a whole number of ticks, so a few neighbouring speeds fill the bar to the same percentage. "
+     "A faster unit 1 means fewer ticks and a wider range. When no speed fits, the panel says "
+     "why: a percentage that falls between two speeds' bars, or a monster that is faster even "
+     "without runes.\n\n"
+     "Use types the highest rune speed that fits, the fastest the enemy can be, into its rune "
+     "field (Use with Swift ticks Swift too), and everything follows as after any edit. Each "
+     "enemy is read with the others as entered, so enter the ones you are sure of first. An "
+     "enemy that used a skill before your unit 1 moved can make the reading wrong. What you saw "
+     "stays with the set-up: Restart keeps it and Teams saves it."},
 }};
 
 }  // namespace

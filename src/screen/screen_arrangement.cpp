@@ -43,6 +43,8 @@ std::vector<Move> wideMoves(const Screen& screen) {
         same("TwitchInviteButton", kRightColumn + 334, 76),
         same("ContactFormButton", kRightColumn, 136),
         same("ContactFormUnavailableText", kRightColumn, 188),
+        // The last help page's button, below the left column's room.
+        same("InfoPageSpeedScanButton", kRightColumn, 236),
         same("CloseInfoPagesButton", kRightColumn, 476),
         full("infoPagesHoldeReference"),
         full("EasyContactFormReference"),

@@ -67,10 +67,13 @@ enum class InfoButton {
     AdvanceMode,
     PvEMode,
     GettingStarted,
+    SpeedScan,
     Close
 };
-inline constexpr std::size_t kInfoButtonCount = 11;
-inline constexpr std::size_t kInfoPageCount = 9;
+inline constexpr std::size_t kInfoButtonCount = 12;
+inline constexpr std::size_t kInfoPageCount = 10;
+// The getting-started page, listed first in the info menu.
+inline constexpr std::size_t kGettingStartedPage = 8;
 
 // The tune-range lines at the player side's rank places, and the switch of opponent they mark.
 struct TuneControls {

@@ -412,11 +412,11 @@ void buildInfoPages(ScreenControls& c, Element& root) {
         "InfoPageCopyStatsModeButton",
         "InfoPageAdvanceModeButton",
         "InfoPagePvEModeButton",
-        "InfoPageGettingStartedButton"};
-    // The getting-started page comes last in page order but first in the menu.
-    constexpr std::size_t kFirstListed = kInfoPageCount - 1;
+        "InfoPageGettingStartedButton",
+        "InfoPageSpeedScanButton"};
+    // The getting-started page comes late in page order but first in the menu.
     for (std::size_t i = 0; i < kInfoPageCount; ++i) {
-        const std::size_t row = i == kFirstListed ? 0 : i + 1;
+        const std::size_t row = i == kGettingStartedPage ? 0 : i < kGettingStartedPage ? i + 1 : i;
         auto& b =
             place(menu.add<Button>(kButtons[i]), 24, 76 + static_cast<float>(row) * 50, 492, 44);
         b.setCaption(helpPageTitle(static_cast<int>(i)));
@@ -427,17 +427,17 @@ void buildInfoPages(ScreenControls& c, Element& root) {
     static constexpr std::array<const char*, kLinkCount> kLinkCaptions = {
         "Video guide", "Chat group", "Live stream"};
     for (std::size_t i = 0; i < kLinkCount; ++i) {
-        auto& b = place(menu.add<Button>(kLinkButtons[i]), 24 + static_cast<float>(i) * 167, 540,
+        auto& b = place(menu.add<Button>(kLinkButtons[i]), 24 + static_cast<float>(i) * 167, 590,
                         158, 48);
         b.setCaption(kLinkCaptions[i]);
         c.linkButtons[i] = &b;
     }
     c.contactFormButton =
-        &captioned(place(menu.add<Button>("ContactFormButton"), 24, 600, 492, 48), "Send feedback");
+        &captioned(place(menu.add<Button>("ContactFormButton"), 24, 650, 492, 48), "Send feedback");
     c.contactFormUnavailable =
         &place(menu.add<Label>("ContactFormUnavailableText",
                                "Feedback is not set up in this installation."),
-               24, 652, 492, 32);
+               24, 702, 492, 32);
     c.contactFormUnavailable->hide();
 
     auto& pages = place(menu.add<Rect>("infoPagesHoldeReference"), 0, 0, kScreenSize.width,

@@ -73,6 +73,19 @@ class WindowScreenshotTest : public QObject {
         f.window().resize(1080, 556);
         f.settle();
         QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-scan.png"))));
+        // Its help page, listed last in the info menu.
+        f.click("SpeedScanCloseButton");
+        f.click("InfoPageMainFunctionButton");
+        QVERIFY(
+            f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-help-menu.png"))));
+        f.click("InfoPageSpeedScanButton");
+        QVERIFY(
+            f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-help-scan.png"))));
+        f.window().resize(540, 960);
+        f.settle();
+        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-help-scan.png"))));
+        f.click("CloseInfoPagesButton");
+        QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-help-menu.png"))));
     }
 
     // A monster selector's list open over the screen: the list is a window of its own, drawn

@@ -39,3 +39,7 @@ dump
 load seen
 copy
 dump
+# The help page on reading the enemy's speed, listed last in the info menu.
+click InfoPageMainFunctionButton
+click InfoPageSpeedScanButton
+dump

@@ -64,16 +64,31 @@ TEST_F(InfoPagesTest, EveryPageHasItsHelpText) {
     }
 }
 
-TEST_F(InfoPagesTest, GettingStartedIsTheLastPageAndTheFirstMenuEntry) {
+TEST_F(InfoPagesTest, GettingStartedIsTheFirstMenuEntry) {
     const Button& first = button(InfoButton::GettingStarted);
     EXPECT_EQ(first.name(), "InfoPageGettingStartedButton");
     EXPECT_EQ(first.caption(), "Getting started");
-    for (int page = 0; page + 1 < static_cast<int>(kInfoPageCount); ++page) {
-        EXPECT_LT(first.position().y, pageButton(page).position().y) << page;
+    for (int page = 0; page < static_cast<int>(kInfoPageCount); ++page) {
+        if (page != static_cast<int>(kGettingStartedPage)) {
+            EXPECT_LT(first.position().y, pageButton(page).position().y) << page;
+        }
     }
     button(InfoButton::MainFunction).click();
-    pageButton(static_cast<int>(kInfoPageCount) - 1).click();
-    EXPECT_EQ(kt().infoPages.back()->name(), "infoPage8");
+    pageButton(static_cast<int>(kGettingStartedPage)).click();
+    EXPECT_EQ(kt().infoPages[kGettingStartedPage]->name(), "infoPage8");
+    EXPECT_TRUE(kt().infoPages[kGettingStartedPage]->visible());
+}
+
+TEST_F(InfoPagesTest, ReadingTheEnemysSpeedIsTheLastPageAndMenuEntry) {
+    Button& last = button(InfoButton::SpeedScan);
+    EXPECT_EQ(last.name(), "InfoPageSpeedScanButton");
+    EXPECT_EQ(last.caption(), "Reading the enemy's speed");
+    for (int page = 0; page + 1 < static_cast<int>(kInfoPageCount); ++page) {
+        EXPECT_GT(last.position().y, pageButton(page).position().y) << page;
+    }
+    button(InfoButton::MainFunction).click();
+    last.click();
+    EXPECT_EQ(kt().infoPages.back()->name(), "infoPage9");
     EXPECT_TRUE(kt().infoPages.back()->visible());
 }
 
