@@ -39,6 +39,10 @@ async function start() {
   const layout = new Layout(renderer, document.getElementById('kt-view'), frame, screenNode);
   renderer.onChanged = () => frames.wake();
   renderer.onReplaced = () => layout.fit();
+  // The first frame runs before anything is shown, as in the window: the first paint has the
+  // tune lines, the turn-order strip and every label.
+  screen.arrange(window.innerWidth, window.innerHeight);
+  screen.runFrame(0);
   layout.fit();
   performance.mark('kt-shown');
   layout.follow();
