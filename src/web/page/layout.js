@@ -21,8 +21,9 @@ export class Layout {
   fit() {
     // The window's shape picks the arrangement; the area inside the scroll bars, the scale.
     const [width, height] = JSON.parse(this.renderer.screen.arrange(window.innerWidth, window.innerHeight));
-    this.renderer.flush();
+    // Measured before the moved elements are applied, so that the measure lays out nothing new.
     const viewport = { width: this.view.clientWidth, height: this.view.clientHeight };
+    this.renderer.flush();
     const scale = fitScale(viewport, { width, height });
     if (scale === this.scale && width === this.size.width && height === this.size.height) return;
     this.scale = scale;

@@ -37,8 +37,8 @@ async function start() {
   const renderer = new Renderer(screen, tree, layer);
   const frames = new Frames(screen, renderer);
   const layout = new Layout(renderer, document.getElementById('kt-view'), frame, screenNode);
+  // A screen that replaces the previous one (a line-up loaded) comes in the same shape.
   renderer.onChanged = () => frames.wake();
-  renderer.onReplaced = () => layout.fit();
   // The first frame runs before anything is shown, as in the window: the first paint has the
   // tune lines, the turn-order strip and every label.
   screen.arrange(window.innerWidth, window.innerHeight);

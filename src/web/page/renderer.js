@@ -18,9 +18,8 @@ export class Renderer {
     this.numberFields = {};
     this.syncing = 0;
     this.rootId = 0;
-    // Told after each applied batch and each call into the screen (the frame loop, layout).
+    // Told after each call into the screen has been applied (the frame loop wakes).
     this.onChanged = () => {};
-    this.onReplaced = () => {};
   }
 
   // --- what views ask of the page ---
@@ -97,7 +96,6 @@ export class Renderer {
     } finally {
       this.syncing -= 1;
     }
-    if (changes.replaced) this.onReplaced();
   }
 
   clear() {
