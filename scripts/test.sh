@@ -24,19 +24,24 @@ cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600 -E '^de_DE\.'
 
-# --- Generated scripts and fuzzing of the script driver: a fixed budget of about a minute. ---
+# --- Generated scripts and fuzzing of the script driver and the line-up store: a fixed budget. ---
 # Random actions that fit the live screen and generated malformed lines, at a larger budget than
-# in ctest; then coverage-guided fuzzing of the script runner in a clang build of its own.
+# in ctest; then coverage-guided fuzzing of the script runner and of the line-up store over any
+# file, in a clang build of its own.
 KT_GENERATED_LINES=20000 build/ci/tests/kt_tests \
   --gtest_filter='LiveRandomScript.*:MalformedLineGenerator.*:LineUpTextMutation.*'
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKT_BUILD_FUZZ=ON -DKT_BUILD_APP=OFF -DKT_BUILD_SYSTEM=OFF -DKT_BUILD_TESTS=OFF \
+  -DKT_BUILD_FUZZ=ON -DKT_BUILD_APP=OFF -DKT_BUILD_TESTS=OFF \
   -DKT_BUILD_BENCHMARKS=OFF
-cmake --build build/fuzz -j "$jobs" --target kt_script_fuzz
+cmake --build build/fuzz -j "$jobs" --target kt_script_fuzz kt_lineup_store_fuzz
 fuzz_corpus="$(mktemp -d)"
 build/fuzz/fuzz/kt_script_fuzz -max_total_time=30 -timeout=20 -rss_limit_mb=4096 \
   "$fuzz_corpus" tests/scenarios
-rm -rf "$fuzz_corpus"
+# The line-up store over any file: list, load, save, rename and remove.
+store_corpus="$(mktemp -d)"
+build/fuzz/fuzz/kt_lineup_store_fuzz -max_total_time=30 -timeout=20 -rss_limit_mb=4096 \
+  -max_len=65536 "$store_corpus" fuzz/lineup_store_seeds
+rm -rf "$fuzz_corpus" "$store_corpus"
 # --- end of generated scripts and fuzzing ---
 
 # The web page in headless Chromium.
