@@ -38,7 +38,7 @@ void BM_SearchPerKeystroke(benchmark::State& state) {
     for (auto _ : state) {
         box.setText(texts[next]);
         next = next + 1 == texts.size() ? 0 : next + 1;
-        benchmark::DoNotOptimize(session.calculator().slot(kt::SlotId::PA).searchMatches.data());
+        benchmark::DoNotOptimize(session.calculator().screen.matches(kt::SlotId::PA).data());
         session.log().takeLines();
     }
     state.SetItemsProcessed(state.iterations());

@@ -22,6 +22,7 @@
 #include "screen/handler_table.h"
 #include "screen/link_settings.h"
 #include "screen/screen_controls.h"
+#include "screen/screen_state.h"
 #include "screen/tree_change_mark.h"
 #include "screen/turn_order_timeline.h"
 #include "simulation/battle_effects.h"
@@ -57,7 +58,9 @@ class KeltoTicks : public FrameClient {
     float& topBar = battle.topBar;
     int& actingMonster = battle.actingMonster;
     int& totalTurnCount = battle.totalTurnCount;
-    int& debuffRemovalSafe = battle.debuffRemovalSafe;
+
+    // What the screen keeps of its own: search matches, the slot switch, the rankings shown.
+    ScreenState screen;
 
     // --- analysis results ---
     float leadReductionTicks = 0;

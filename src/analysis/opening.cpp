@@ -9,12 +9,6 @@ namespace kt {
 
 Battle restartedCopy(const Battle& battle) {
     Battle b = battle;
-    for (UnitSlot& unit : b.slots) {
-        unit.searchMatches.clear();
-    }
-    for (SideSettings& side : b.sides) {
-        side.sortingList.clear();
-    }
     restartRun(b);
     return b;
 }

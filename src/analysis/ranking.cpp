@@ -12,12 +12,6 @@ std::string recordName(SlotId slot) {
            std::to_string(letterIndex(slot) + 1);
 }
 
-SlotId slotOfRecord(const RankingRecord& record) {
-    const bool player = record.name.rfind("player", 0) == 0;
-    const std::size_t letter = static_cast<std::size_t>(record.name.back() - '1');
-    return slotOf(player ? Side::Player : Side::Enemy, std::min<std::size_t>(letter, 3));
-}
-
 std::vector<RankingRecord> rankSide(const std::array<UnitSlot, kSlotCount>& slots,
                                     const std::array<int, kSlotCount>& monsters, Side side) {
     const MonsterRoster& r = roster();
@@ -27,7 +21,7 @@ std::vector<RankingRecord> rankSide(const std::array<UnitSlot, kSlotCount>& slot
         const UnitSlot& s = slots[index(id)];
         const int monster = monsters[index(id)];
         const auto m = static_cast<std::size_t>(monster);
-        list.emplace_back(recordName(id), truncateToInt32(s.combatSpeed), monster, r.SkillArray[m],
+        list.emplace_back(id, truncateToInt32(s.combatSpeed), monster, r.SkillArray[m],
                           r.BuffArray[m], s.speedbar, r.SkillArrayIncluding100PurgeAsPositive[m]);
     }
     std::stable_sort(list.begin(), list.end(), [](const RankingRecord& a, const RankingRecord& b) {
@@ -40,9 +34,8 @@ std::array<std::size_t, kSlotsPerSide> rankOfSlots(const std::vector<RankingReco
                                                    Side side) {
     std::array<std::size_t, kSlotsPerSide> ranks{};
     for (SlotId id : slotsOf(side)) {
-        const std::string name = recordName(id);
         for (std::size_t k = 0; k < ranking.size(); ++k) {
-            if (ranking[k].name == name) {
+            if (ranking[k].slot == id) {
                 ranks[letterIndex(id)] = k;
                 break;
             }

@@ -10,10 +10,8 @@
 
 namespace kt {
 
-// "player1" ... "player4", "enemy1" ... "enemy4".
+// "player1" ... "player4", "enemy1" ... "enemy4": how the dump names a ranked slot.
 std::string recordName(SlotId slot);
-// The slot a ranking record describes (by its name).
-SlotId slotOfRecord(const RankingRecord& record);
 
 // The records of one side's four slots, fastest first; equal speeds keep slot order.
 // `monsters` holds the value of each slot's monster selector, in slot order.

@@ -32,7 +32,7 @@ RuneRequirementInput runeRequirementInput(const RankingRecord& record, float req
     in.leader = playerSide.leaderSkillMulti;
     // The unit's own slot: with a ranking that differs from slot order, a fixed slot per rank
     // would pair one unit's base speed with another unit's swift set.
-    in.swiftSet = slots[index(slotOfRecord(record))].swiftSet;
+    in.swiftSet = slots[index(record.slot)].swiftSet;
     return in;
 }
 

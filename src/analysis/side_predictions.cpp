@@ -1,13 +1,14 @@
 #include "analysis/side_predictions.h"
 
 #include "analysis/prediction.h"
+#include "analysis/ranking.h"
 #include "analysis/rune_requirement.h"
 
 namespace kt {
 
 SidePredictions predictPlayerSide(const Battle& battle) {
     SidePredictions result;
-    const auto& ranking = battle.side(Side::Player).sortingList;
+    const std::vector<RankingRecord> ranking = rankSide(battle, Side::Player);
     const LeadingUnits units = leadingUnits(ranking);
     result.leadReductionTicks =
         leadReduction(units[0], battle.TickSize, result.lines).leadReductionTicks;

@@ -17,7 +17,7 @@ struct SidePredictions {
     DiagnosticLines lines;
 };
 
-// From the player side's sortingList as the battle holds it (ranked first).
+// From the player side's ranking over the battle as it stands.
 SidePredictions predictPlayerSide(const Battle& battle);
 
 }  // namespace kt

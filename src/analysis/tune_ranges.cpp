@@ -43,7 +43,7 @@ RankedSlots rankedPlayerSlots(const Battle& battle) {
     const std::vector<RankingRecord> ranking = rankSide(battle, Side::Player);
     RankedSlots order{};
     for (std::size_t k = 0; k < order.size(); ++k) {
-        order[k] = slotOfRecord(ranking[k]);
+        order[k] = ranking[k].slot;
     }
     return order;
 }

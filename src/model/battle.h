@@ -29,8 +29,6 @@ struct Battle {
     float topBar = 0;
     int actingMonster = 0;  // the acting unit's monster, kNoActingUnit when none
     int totalTurnCount = 0;
-    // Set while a tick switches the buff and debuff toggles off, which must keep their counts.
-    int debuffRemovalSafe = 0;
 
     // What the player saw of the enemy's bars in a real fight: set-up data that a restart
     // keeps and a new set-up clears; nothing in the run reads it.

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <string>
-#include <utility>
+
+#include "model/slot_id.h"
 
 namespace kt {
 
 // The record of one ranked unit: its combat speed, its monster with that monster's skill
 // columns, and its bar when it was ranked.
 struct RankingRecord {
-    RankingRecord(std::string unit, std::int32_t unitCombatSpeed, std::int32_t unitMonster,
+    RankingRecord(SlotId unit, std::int32_t unitCombatSpeed, std::int32_t unitMonster,
                   float unitSkillBar, float unitBuffMultiplier, float unitBar,
                   float unitSkillBarWithFullPurge)
-        : name(std::move(unit)),
+        : slot(unit),
           combatSpeed(unitCombatSpeed),
           monster(unitMonster),
           skillBar(unitSkillBar),
@@ -34,7 +34,7 @@ struct RankingRecord {
             std::clamp<std::int64_t>(difference, INT32_MIN, INT32_MAX));
     }
 
-    std::string name;
+    SlotId slot;
     std::int32_t combatSpeed;
     std::int32_t monster;
     float skillBar;               // the bar its skill moves (the roster's SkillArray)

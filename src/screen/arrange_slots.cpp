@@ -8,8 +8,8 @@
 namespace kt {
 
 void KeltoTicks::ArrangeSlots(Side s) {
-    side(s).sortingList = rankSide(battle, s);
-    const auto ranks = rankOfSlots(side(s).sortingList, s);
+    screen.ranking(s) = rankSide(battle, s);
+    const auto ranks = rankOfSlots(screen.ranking(s), s);
     for (SlotId id : slotsOf(s)) {
         controls_.slot(id).row->setPosition(
             controls_.side(s).rankPositions[ranks[letterIndex(id)]]->position());

@@ -1,6 +1,7 @@
 #include "screen/lineup_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kelto_ticks.h"
 #include "model/lineup_text.h"

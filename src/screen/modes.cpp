@@ -42,11 +42,11 @@ void copyPlayerTeamToEnemy(KeltoTicks& kt, std::int32_t slower) {
         if (!copy) {
             return;
         }
-        kt.slot(player).typedRuneSpeed = *copy;
+        kt.screen.copiedRuneSpeed(player) = *copy;
     }
     for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
         c.slot(enemies[i])
-            .runeSpeedInput->setText(std::to_string(kt.slot(players[i]).typedRuneSpeed));
+            .runeSpeedInput->setText(std::to_string(kt.screen.copiedRuneSpeed(players[i])));
     }
 }
 

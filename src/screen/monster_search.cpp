@@ -17,7 +17,7 @@ void KeltoTicks::MonSearch(SlotId id) {
         return;
     }
     SlotControls& c = controls_.slot(id);
-    std::vector<std::string>& matches = slot(id).searchMatches;
+    std::vector<std::string>& matches = screen.matches(id);
     TextInput& box = *c.searchBox;
     Dropdown& results = *c.searchResults;
     // Rebuilding and opening the list must not take the keyboard away from the box.
@@ -56,7 +56,7 @@ void KeltoTicks::MonSearchInject(SlotId id) {
     if (running) {
         return;
     }
-    const std::vector<std::string>& matches = slot(id).searchMatches;
+    const std::vector<std::string>& matches = screen.matches(id);
     SlotControls& c = controls_.slot(id);
     const int picked = c.searchResults->value();
     if (picked < 0 || static_cast<std::size_t>(picked) >= matches.size()) {

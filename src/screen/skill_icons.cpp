@@ -27,10 +27,10 @@ void KeltoTicks::ShowAndHideSkills() {
 // first, whose bar is the highest, ready or not.
 void KeltoTicks::ArrangeSpellsLocation() {
     for (Side s : kBothSides) {
-        side(s).sortingList = rankSide(battle, s);
+        screen.ranking(s) = rankSide(battle, s);
     }
     for (Side s : kBothSides) {
-        const auto& ranking = side(s).sortingList;
+        const auto& ranking = screen.ranking(s);
         for (std::size_t rank = 0; rank < ranking.size(); ++rank) {
             const RankingRecord& record = ranking[rank];
             if (record.barSkillWithFullPurge > 0 && record.bar == topBar) {

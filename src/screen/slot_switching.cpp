@@ -36,8 +36,8 @@ void KeltoTicks::switchSelectionChanged(Side s, bool check) {
         return;
     }
     const SlotId chosen = ids[selected];
-    SideSettings& settings = side(s);
-    settings.selectedSwitchUnitCombatSpeed = truncateToInt32(slot(chosen).combatSpeed);
+    SlotSwitch& settings = screen.switching(s);
+    settings.pickedCombatSpeed = truncateToInt32(slot(chosen).combatSpeed);
     for (SlotId id : ids) {
         if (id != chosen) {
             controls_.slot(id).switchSelector->hide();
@@ -45,15 +45,15 @@ void KeltoTicks::switchSelectionChanged(Side s, bool check) {
     }
     showSwitchTargets(s);
     controls_.slot(chosen).switchTarget->hide();
-    settings.dropdownSwitchTempSave = controls_.slot(chosen).dropdown->value();
-    settings.runeSpeedSwitchTempSave = slot(chosen).runeSpeed;
-    settings.swiftSetTempSave = controls_.slot(chosen).swiftSetCheck->on();
-    settings.toSwitch = static_cast<int>(selected) + 1;
+    settings.pickedMonster = controls_.slot(chosen).dropdown->value();
+    settings.pickedRuneSpeed = slot(chosen).runeSpeed;
+    settings.pickedSwiftSet = controls_.slot(chosen).swiftSetCheck->on();
+    settings.pickedPosition = static_cast<int>(selected) + 1;
 }
 
 void KeltoTicks::showSwitchTargets(Side s) {
     const auto ids = slotsOf(s);
-    const auto targets = switchTargets(slots, s, side(s).selectedSwitchUnitCombatSpeed);
+    const auto targets = switchTargets(slots, s, screen.switching(s).pickedCombatSpeed);
     for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
         controls_.slot(ids[i]).switchTarget->setShown(targets[i]);
     }
@@ -63,29 +63,30 @@ void KeltoTicks::showSwitchTargets(Side s) {
 // the battle up to date.
 void KeltoTicks::SlotManualInjectTarget(SlotId target) {
     const Side s = sideOf(target);
-    SideSettings& settings = side(s);
+    SlotSwitch& settings = screen.switching(s);
     SlotControls& c = controls_.slot(target);
-    settings.dropdownSwitchTargetTempSave = c.dropdown->value();
-    settings.runeSpeedSwitchTargetTempSave = slot(target).runeSpeed;
-    settings.swiftSetTargetTempSave = c.swiftSetCheck->on();
+    settings.targetMonster = c.dropdown->value();
+    settings.targetRuneSpeed = slot(target).runeSpeed;
+    settings.targetSwiftSet = c.swiftSetCheck->on();
     // Each write runs the slot's own input handler when it changes the value; the recalculation
     // that follows ends the selection on screen but leaves the saved values alone.
-    c.dropdown->setValue(settings.dropdownSwitchTempSave);
-    c.runeSpeedInput->setText(formatShortestPlain(settings.runeSpeedSwitchTempSave));
-    c.swiftSetCheck->setOn(settings.swiftSetTempSave);
+    c.dropdown->setValue(settings.pickedMonster);
+    c.runeSpeedInput->setText(formatShortestPlain(settings.pickedRuneSpeed));
+    c.swiftSetCheck->setOn(settings.pickedSwiftSet);
     SwitchInjectBack(s);
     BaseSpeedTextRefresh(s);
 }
 
 void KeltoTicks::SwitchInjectBack(Side s) {
-    const SideSettings& settings = side(s);
-    if (settings.toSwitch < 1 || settings.toSwitch > static_cast<int>(kSlotsPerSide)) {
+    const SlotSwitch& settings = screen.switching(s);
+    if (settings.pickedPosition < 1 || settings.pickedPosition > static_cast<int>(kSlotsPerSide)) {
         return;
     }
-    SlotControls& c = controls_.slot(slotOf(s, static_cast<std::size_t>(settings.toSwitch - 1)));
-    c.dropdown->setValue(settings.dropdownSwitchTargetTempSave);
-    c.runeSpeedInput->setText(formatShortestPlain(settings.runeSpeedSwitchTargetTempSave));
-    c.swiftSetCheck->setOn(settings.swiftSetTargetTempSave);
+    SlotControls& c =
+        controls_.slot(slotOf(s, static_cast<std::size_t>(settings.pickedPosition - 1)));
+    c.dropdown->setValue(settings.targetMonster);
+    c.runeSpeedInput->setText(formatShortestPlain(settings.targetRuneSpeed));
+    c.swiftSetCheck->setOn(settings.targetSwiftSet);
 }
 
 }  // namespace kt

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/ranking.h"
 #include "model/slot_id.h"
 #include "script/dump_keys.h"
 #include "script/json_writer.h"
@@ -28,7 +29,7 @@ std::string_view sided(Side side, const dump_keys::SideKey& key) {
     return side == Side::Player ? key.player : key.enemy;
 }
 
-void writeSlot(JsonWriter& w, SlotId id, const UnitSlot& s) {
+void writeSlot(JsonWriter& w, SlotId id, const UnitSlot& s, const ScreenState& screen) {
     using namespace dump_keys;
     const bool player = sideOf(id) == Side::Player;
     const std::string prefix = joined(player ? kPlayerSlotPrefix : kEnemySlotPrefix, letter(id));
@@ -45,9 +46,9 @@ void writeSlot(JsonWriter& w, SlotId id, const UnitSlot& s) {
     w.key(joined(player ? kPlayerSurge : kEnemySurge, letter(id))), w.value(s.surge);
     w.key(joined(player ? kPlayerPurge : kEnemyPurge, letter(id))), w.value(s.purge);
     w.key(joined(tag, kTurn)), w.value(s.turn);
-    w.key(joined(tag, kSearchMatches)), w.value(s.searchMatches);
+    w.key(joined(tag, kSearchMatches)), w.value(screen.matches(id));
     if (player) {
-        w.key(joined(tag, kTypedRuneSpeed)), w.value(s.typedRuneSpeed);
+        w.key(joined(tag, kTypedRuneSpeed)), w.value(screen.copiedRuneSpeed(id));
     }
 }
 
@@ -56,7 +57,7 @@ void writeRanking(JsonWriter& w, const std::vector<RankingRecord>& list) {
     w.beginArray();
     for (const auto& r : list) {
         w.beginObject();
-        w.key(kRecordName), w.value(std::string_view(r.name));
+        w.key(kRecordName), w.value(recordName(r.slot));
         w.key(kRecordCombatSpeed), w.value(static_cast<int>(r.combatSpeed));
         w.key(kRecordMonster), w.value(static_cast<int>(r.monster));
         w.key(kRecordSkillBar), w.value(r.skillBar);
@@ -68,7 +69,7 @@ void writeRanking(JsonWriter& w, const std::vector<RankingRecord>& list) {
     w.endArray();
 }
 
-void writeSide(JsonWriter& w, Side side, const SideSettings& s) {
+void writeSide(JsonWriter& w, Side side, const SideSettings& s, const ScreenState& screen) {
     using namespace dump_keys;
     const std::string_view prefix = side == Side::Player ? kPlayerSidePrefix : kEnemySidePrefix;
     w.key(joined(prefix, kUseLeaderSkill)), w.value(s.useLeaderSkill);
@@ -82,25 +83,26 @@ void writeSide(JsonWriter& w, Side side, const SideSettings& s) {
     w.key(sided(side, kTurnCount)), w.value(s.turnCount);
     w.key(sided(side, kActivateOnFirstSpeedBuff)), w.value(s.activateOnFirstSpeedBuff);
     w.key(sided(side, kRanking));
-    writeRanking(w, s.sortingList);
-    w.key(sided(side, kSwitchUnitCombatSpeed)), w.value(s.selectedSwitchUnitCombatSpeed);
-    w.key(sided(side, kSwitchMonsterSave)), w.value(s.dropdownSwitchTempSave);
-    w.key(sided(side, kSwitchTargetMonsterSave)), w.value(s.dropdownSwitchTargetTempSave);
-    w.key(sided(side, kSwitchRuneSpeedSave)), w.value(s.runeSpeedSwitchTempSave);
-    w.key(sided(side, kSwitchTargetRuneSpeedSave)), w.value(s.runeSpeedSwitchTargetTempSave);
-    w.key(sided(side, kSwitchSwiftSetSave)), w.value(s.swiftSetTempSave);
-    w.key(sided(side, kSwitchTargetSwiftSetSave)), w.value(s.swiftSetTargetTempSave);
-    w.key(sided(side, kSwitchTarget)), w.value(s.toSwitch);
+    writeRanking(w, screen.ranking(side));
+    const SlotSwitch& switching = screen.switching(side);
+    w.key(sided(side, kSwitchUnitCombatSpeed)), w.value(switching.pickedCombatSpeed);
+    w.key(sided(side, kSwitchMonsterSave)), w.value(switching.pickedMonster);
+    w.key(sided(side, kSwitchTargetMonsterSave)), w.value(switching.targetMonster);
+    w.key(sided(side, kSwitchRuneSpeedSave)), w.value(switching.pickedRuneSpeed);
+    w.key(sided(side, kSwitchTargetRuneSpeedSave)), w.value(switching.targetRuneSpeed);
+    w.key(sided(side, kSwitchSwiftSetSave)), w.value(switching.pickedSwiftSet);
+    w.key(sided(side, kSwitchTargetSwiftSetSave)), w.value(switching.targetSwiftSet);
+    w.key(sided(side, kSwitchTarget)), w.value(switching.pickedPosition);
 }
 
 void writeModel(JsonWriter& w, const KeltoTicks& k) {
     using namespace dump_keys;
     w.beginObject();
     for (SlotId id : kAllSlots) {
-        writeSlot(w, id, k.slot(id));
+        writeSlot(w, id, k.slot(id), k.screen);
     }
     for (Side side : kBothSides) {
-        writeSide(w, side, k.side(side));
+        writeSide(w, side, k.side(side), k.screen);
     }
     w.key(kRealTimeArena), w.value(k.RTA);
     w.key(kTickSize), w.value(k.TickSize);
@@ -110,7 +112,7 @@ void writeModel(JsonWriter& w, const KeltoTicks& k) {
     w.key(kHighestBar), w.value(k.topBar);
     w.key(kActingMonster), w.value(k.actingMonster);
     w.key(kTotalTurnCount), w.value(k.totalTurnCount);
-    w.key(kEffectsBeingCleared), w.value(k.debuffRemovalSafe);
+    w.key(kEffectsBeingCleared), w.value(0);
     w.key(kLeadReduction), w.value(k.leadReductionTicks);
     for (std::size_t i = 0; i < 3; ++i) {
         w.key(joined(kMinimumCombatSpeed, std::to_string(i + 2))),

@@ -32,11 +32,9 @@ bool tabloActs(const Battle& b) {
     return b.actingMonster == skillRow(SkillMonster::Tablo).index;
 }
 
-// A buff or debuff switched off by the user ends its count; a tick switching it off keeps it.
-void endCount(const Battle& b, int& count) {
-    if (b.debuffRemovalSafe == 0) {
-        count = 0;
-    }
+// A buff or debuff switched off by the user ends its count.
+void endCount(int& count) {
+    count = 0;
 }
 
 // Whether a switch may change now: a surge while a unit is ready, a purge during Tablo's turn
@@ -80,7 +78,7 @@ bool switchOn(Battle& b, SlotId id, EffectToggle toggle, std::optional<float> am
             return allowed;
         case EffectToggle::Buff:
             if (!allowed) {
-                endCount(b, unit.speedBuffCount);
+                endCount(unit.speedBuffCount);
                 return false;
             }
             unit.speedBuffCount = countFor(amount, b.side(own).speedBuffDuration);
@@ -90,7 +88,7 @@ bool switchOn(Battle& b, SlotId id, EffectToggle toggle, std::optional<float> am
             break;
     }
     if (!allowed) {
-        endCount(b, unit.speedDebuffCount);
+        endCount(unit.speedDebuffCount);
         return false;
     }
     unit.speedDebuffCount = countFor(amount, b.side(own).speedDebuffDuration);
@@ -113,10 +111,10 @@ void switchOff(Battle& b, SlotId id, EffectToggle toggle) {
             }
             return;
         case EffectToggle::Buff:
-            endCount(b, unit.speedBuffCount);
+            endCount(unit.speedBuffCount);
             return;
         case EffectToggle::Debuff:
-            endCount(b, unit.speedDebuffCount);
+            endCount(unit.speedDebuffCount);
             return;
     }
 }

@@ -30,7 +30,6 @@ std::optional<SlotId> whoseTurn(Battle& b) {
 
 void playTick(Battle& b) {
     b.topBar = highestBar(b.slots);
-    b.debuffRemovalSafe = 1;
     if (const auto ended = actingSlot(b.slots, b.topBar)) {
         UnitSlot& unit = b.slot(*ended);
         SideSettings& own = b.side(sideOf(*ended));
@@ -43,12 +42,11 @@ void playTick(Battle& b) {
     applyPurges(b);
     updateCombatSpeeds(b);
     advanceBars(b.slots, b.TickSize);
-    for (EffectToggle toggle : {EffectToggle::Buff, EffectToggle::Debuff}) {
-        for (SlotId id : kAllSlots) {
-            switchEffect(b, id, toggle, false);
-        }
+    // The tick ends the switches' part, not the effects: their counts run on.
+    for (UnitSlot& unit : b.slots) {
+        unit.switches[EffectToggle::Buff] = false;
+        unit.switches[EffectToggle::Debuff] = false;
     }
-    b.debuffRemovalSafe = 0;
     whoseTurn(b);
 }
 

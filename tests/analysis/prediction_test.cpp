@@ -31,7 +31,7 @@ constexpr RosterIndex kVerdehile = 503;
 RankingRecord record(RosterIndex monster, int combatSpeed) {
     const MonsterRoster& r = roster();
     const auto m = static_cast<std::size_t>(monster);
-    return RankingRecord("player1", combatSpeed, monster, r.SkillArray[m], r.BuffArray[m], 0,
+    return RankingRecord(SlotId::PA, combatSpeed, monster, r.SkillArray[m], r.BuffArray[m], 0,
                          r.SkillArrayIncluding100PurgeAsPositive[m]);
 }
 

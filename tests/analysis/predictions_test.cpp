@@ -177,8 +177,8 @@ TEST_F(PredictionsOnScreen, ArenaModeCountsSeventhsOfATick) {
 TEST_F(PredictionsOnScreen, SwiftSetComesFromTheRankedUnitsOwnSlot) {
     tianaAhead();
     rune(SlotId::PC, "70");  // slot C now ranks ahead of slot B
-    ASSERT_EQ(calc().side(Side::Player).sortingList[1].name, "player3");
-    ASSERT_EQ(calc().side(Side::Player).sortingList[2].name, "player2");
+    ASSERT_EQ(calc().screen.ranking(Side::Player)[1].slot, SlotId::PC);
+    ASSERT_EQ(calc().screen.ranking(Side::Player)[2].slot, SlotId::PB);
     swift(SlotId::PB, true);
     // Unit 2 is slot C's unit without swift set; unit 3 is slot B's with one.
     EXPECT_EQ(labels()[0], "67");

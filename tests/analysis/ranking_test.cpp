@@ -31,7 +31,7 @@ TEST_P(RankingTest, OrdersFastestFirstAndKeepsSlotOrderOnTies) {
             if (side == Side::Enemy) {
                 expected.replace(0, 6, "enemy");
             }
-            EXPECT_EQ(list[k].name, expected) << c.what << " rank " << k + 1;
+            EXPECT_EQ(recordName(list[k].slot), expected) << c.what << " rank " << k + 1;
         }
     }
 }
@@ -54,14 +54,13 @@ TEST(Ranking, RecordCarriesTheMonstersTablesAndTheBar) {
     monsters[index(SlotId::PB)] = 52;  // Bernard
     const auto list = rankSide(slots, monsters, Side::Player);
     const RankingRecord& bernard = list[0];
-    EXPECT_EQ(bernard.name, "player2");
+    EXPECT_EQ(bernard.slot, SlotId::PB);
     EXPECT_EQ(bernard.combatSpeed, 250);
     EXPECT_EQ(bernard.monster, 52);
     EXPECT_FLOAT_EQ(bernard.skillBar, 34.5f);
     EXPECT_FLOAT_EQ(bernard.buffMultiplier, 1.3f);
     EXPECT_FLOAT_EQ(bernard.bar, 42.5f);
     EXPECT_FLOAT_EQ(bernard.barSkillWithFullPurge, 1.0f);
-    EXPECT_EQ(slotOfRecord(bernard), SlotId::PB);
     EXPECT_EQ(rankOfSlots(list, Side::Player)[1], 0u);
 }
 
@@ -70,23 +69,24 @@ TEST(Ranking, HugeSpeedsDoNotOverflowTheKey) {
     slots[index(SlotId::EPC)].combatSpeed = 3e9f;
     slots[index(SlotId::EPD)].combatSpeed = -3e9f;
     const auto list = rankSide(slots, {}, Side::Enemy);
-    EXPECT_EQ(list.front().name, "enemy3");
-    EXPECT_EQ(list.back().name, "enemy4");
+    EXPECT_EQ(list.front().slot, SlotId::EPC);
+    EXPECT_EQ(list.back().slot, SlotId::EPD);
 }
 
 TEST(RankingRecordCompare, AbsentOtherSortsAfter) {
-    RankingRecord a("player1", 10, 0, 0, 1, 0, 0);
-    RankingRecord b("player2", 20, 0, 0, 1, 0, 0);
+    RankingRecord a(SlotId::PA, 10, 0, 0, 1, 0, 0);
+    RankingRecord b(SlotId::PB, 20, 0, 0, 1, 0, 0);
     EXPECT_EQ(a.compare(nullptr), 1);
     EXPECT_LT(b.compare(&a), 0);
     EXPECT_GT(a.compare(&b), 0);
 }
 
-TEST(Ranking, RecordNamesMapBackToTheirSlots) {
-    for (SlotId id : kAllSlots) {
-        const RankingRecord record(recordName(id), 0, 0, 0, 1, 0, 0);
-        EXPECT_EQ(slotOfRecord(record), id) << record.name;
-    }
+// The dump names ranked slots by side and position.
+TEST(Ranking, RecordNamesAreTheSideAndThePosition) {
+    EXPECT_EQ(recordName(SlotId::PA), "player1");
+    EXPECT_EQ(recordName(SlotId::PD), "player4");
+    EXPECT_EQ(recordName(SlotId::EPA), "enemy1");
+    EXPECT_EQ(recordName(SlotId::EPD), "enemy4");
 }
 
 // On the screen each row stands at the rank position of its unit; an enemy edit moves only

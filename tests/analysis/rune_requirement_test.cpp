@@ -213,8 +213,8 @@ TEST(RuneRequirementText, ShowsOnlyResultsAboveZero) {
     EXPECT_EQ(runeRequirementText(-std::numeric_limits<float>::infinity()), "0");
 }
 
-RankingRecord playerRecord(const char* name, RosterIndex monster) {
-    return RankingRecord(name, 200, monster, 0, 1, 0, 0);
+RankingRecord playerRecord(SlotId slot, RosterIndex monster) {
+    return RankingRecord(slot, 200, monster, 0, 1, 0, 0);
 }
 
 // The swift set is the one of the slot that holds the ranked unit, whatever its rank.
@@ -228,7 +228,7 @@ TEST(RuneRequirementInput, ReadsTheUnitsOwnSlot) {
     player.leaderSkillMulti = 0.24f;
 
     const RuneRequirementInput c =
-        runeRequirementInput(playerRecord("player3", 0), 184, slots, player);
+        runeRequirementInput(playerRecord(SlotId::PC, 0), 184, slots, player);
     EXPECT_EQ(c.required, 184);
     EXPECT_EQ(c.baseSpeed, 99);  // Abellio
     EXPECT_EQ(c.tower, 0.15f);
@@ -236,7 +236,7 @@ TEST(RuneRequirementInput, ReadsTheUnitsOwnSlot) {
     EXPECT_TRUE(c.swiftSet);
 
     const RuneRequirementInput b =
-        runeRequirementInput(playerRecord("player2", 534), 184, slots, player);
+        runeRequirementInput(playerRecord(SlotId::PB, 534), 184, slots, player);
     EXPECT_EQ(b.baseSpeed, 98);  // Zinc
     EXPECT_FALSE(b.swiftSet);
 }
@@ -244,8 +244,8 @@ TEST(RuneRequirementInput, ReadsTheUnitsOwnSlot) {
 TEST(RuneRequirementInput, MonsterOutsideTheRosterHasBaseSpeedZero) {
     const std::array<UnitSlot, kSlotCount> slots{};
     const SideSettings player;
-    EXPECT_EQ(runeRequirementInput(playerRecord("player2", -1), 184, slots, player).baseSpeed, 0);
-    EXPECT_EQ(runeRequirementInput(playerRecord("player2", 535), 184, slots, player).baseSpeed, 0);
+    EXPECT_EQ(runeRequirementInput(playerRecord(SlotId::PB, -1), 184, slots, player).baseSpeed, 0);
+    EXPECT_EQ(runeRequirementInput(playerRecord(SlotId::PB, 535), 184, slots, player).baseSpeed, 0);
 }
 
 }  // namespace

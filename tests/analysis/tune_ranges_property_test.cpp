@@ -121,9 +121,9 @@ class TuneScreen {
 
   private:
     bool rankedAsBefore(const RankedSlots& order) {
-        const auto& list = kt().side(Side::Player).sortingList;
+        const auto& list = kt().screen.ranking(Side::Player);
         for (std::size_t k = 0; k < order.size(); ++k) {
-            if (slotOfRecord(list[k]) != order[k]) {
+            if (list[k].slot != order[k]) {
                 return false;
             }
         }

@@ -45,8 +45,7 @@ TEST_P(SlotBindingsTest, SearchControlsReachTheirOwnSlot) {
     row(id()).searchButton->click();
     EXPECT_TRUE(row(id()).searchBox->visible());
     row(id()).searchBox->setText("Chi");
-    EXPECT_EQ(kt().slot(id()).searchMatches,
-              (std::vector<std::string>{"Chichi", "Chilling", "Chiwu"}));
+    EXPECT_EQ(kt().screen.matches(id()), (std::vector<std::string>{"Chichi", "Chilling", "Chiwu"}));
     row(id()).searchResults->setValue(2);
     EXPECT_EQ(row(id()).dropdown->value(), kChiwu);
     session().log().takeLines();
@@ -54,7 +53,7 @@ TEST_P(SlotBindingsTest, SearchControlsReachTheirOwnSlot) {
     EXPECT_EQ(session().log().takeLines(), std::vector<std::string>{"DESLSECTED"});
     for (SlotId other : kAllSlots) {
         if (other != id()) {
-            EXPECT_TRUE(kt().slot(other).searchMatches.empty()) << shortTag(other);
+            EXPECT_TRUE(kt().screen.matches(other).empty()) << shortTag(other);
             EXPECT_EQ(row(other).dropdown->value(), 0) << shortTag(other);
         }
     }
@@ -66,10 +65,10 @@ TEST_P(SlotBindingsTest, SwitchControlsReachTheirOwnSide) {
     const SlotId target = slotOf(side, (letterIndex(id()) + 1) % kSlotsPerSide);
     row(target).dropdown->setValueWithoutNotify(kAeilene);
     row(id()).switchSelector->setOn(true);
-    EXPECT_EQ(kt().side(side).toSwitch, static_cast<int>(letterIndex(id())) + 1);
-    EXPECT_EQ(kt().side(otherSide(side)).toSwitch, 0);
+    EXPECT_EQ(kt().screen.switching(side).pickedPosition, static_cast<int>(letterIndex(id())) + 1);
+    EXPECT_EQ(kt().screen.switching(otherSide(side)).pickedPosition, 0);
     row(target).switchTarget->click();
-    EXPECT_EQ(kt().side(side).dropdownSwitchTargetTempSave, kAeilene);
+    EXPECT_EQ(kt().screen.switching(side).targetMonster, kAeilene);
     EXPECT_EQ(row(id()).dropdown->value(), kAeilene);
     EXPECT_EQ(row(target).dropdown->value(), 0);
 }

@@ -110,14 +110,14 @@ TEST_F(AutoBuildTest, ATextThatIsNotAWholeNumberStopsTheRuneSpeedsAtThatSlot) {
     controls().enemyAutoBuildAlikeButton->click();
     EXPECT_EQ(enemy(2).dropdown->value(), kWoonhak);
     EXPECT_TRUE(enemy(2).swiftSetCheck->on());
-    EXPECT_EQ(kt().slot(SlotId::PA).typedRuneSpeed, 50);
-    EXPECT_EQ(kt().slot(SlotId::PD).typedRuneSpeed, 0);
+    EXPECT_EQ(kt().screen.copiedRuneSpeed(SlotId::PA), 50);
+    EXPECT_EQ(kt().screen.copiedRuneSpeed(SlotId::PD), 0);
     EXPECT_EQ(enemyRunes(), (std::array<std::string, 4>{"0", "0", "0", "0"}));
 
     // The same with a copy that would fall below the 32-bit range.
     setUnit(SlotId::PC, kWoonhak, "-2147483648", true);
     controls().enemyAutoBuildButton->click();
-    EXPECT_EQ(kt().slot(SlotId::PA).typedRuneSpeed, 49);
+    EXPECT_EQ(kt().screen.copiedRuneSpeed(SlotId::PA), 49);
     EXPECT_EQ(enemyRunes(), (std::array<std::string, 4>{"0", "0", "0", "0"}));
 }
 
@@ -185,8 +185,8 @@ TEST_F(SettingsViewTest, AModeSwitchBringsTheScreenUpToDateAndARunShowsTheMode) 
     c.hideRTAAndActivateArenaButton->click();
     EXPECT_EQ(row(SlotId::PB).combatSpeedText->text(), "164");
     EXPECT_EQ(row(SlotId::EPC).combatSpeedText->text(), "174");
-    EXPECT_EQ(kt().side(Side::Player).sortingList.front().name, "player2");
-    EXPECT_EQ(kt().side(Side::Enemy).sortingList.front().name, "enemy3");
+    EXPECT_EQ(kt().screen.ranking(Side::Player).front().slot, SlotId::PB);
+    EXPECT_EQ(kt().screen.ranking(Side::Enemy).front().slot, SlotId::EPC);
 
     c.startButton->click();
     EXPECT_FALSE(c.hideRTAAndActivateArenaButton->visible());

@@ -16,7 +16,7 @@ class MonsterSearchTest : public ScreenTest {
   protected:
     TextInput& box(SlotId id) { return *row(id).searchBox; }
     Dropdown& results(SlotId id) { return *row(id).searchResults; }
-    const std::vector<std::string>& matches(SlotId id) { return kt().slot(id).searchMatches; }
+    const std::vector<std::string>& matches(SlotId id) { return kt().screen.matches(id); }
     std::vector<std::string> optionTexts(SlotId id) {
         std::vector<std::string> texts;
         for (const auto& o : results(id).options()) {
@@ -221,7 +221,7 @@ TEST_F(MonsterSearchTest, StartClosesEverySearchAndARunTakesNoSearchText) {
     open(SlotId::EPA);
     ASSERT_TRUE(results(SlotId::PD).visible());
     const int monster = row(SlotId::PD).dropdown->value();
-    const std::vector<std::string> matches = kt().slot(SlotId::PD).searchMatches;
+    const std::vector<std::string> matches = kt().screen.matches(SlotId::PD);
     controls().startButton->click();
     for (SlotId id : {SlotId::PD, SlotId::EPA}) {
         EXPECT_FALSE(box(id).visible()) << shortTag(id);
@@ -233,7 +233,7 @@ TEST_F(MonsterSearchTest, StartClosesEverySearchAndARunTakesNoSearchText) {
 
     box(SlotId::PD).setText("Abel");
     EXPECT_EQ(row(SlotId::PD).dropdown->value(), monster);
-    EXPECT_EQ(kt().slot(SlotId::PD).searchMatches, matches) << "the set-up's matches stay";
+    EXPECT_EQ(kt().screen.matches(SlotId::PD), matches) << "the set-up's matches stay";
 }
 
 }  // namespace kt::test

@@ -83,7 +83,7 @@ TEST_F(SkillIconsTest, AnEnemyButtonFollowsTheEnemyUnitsOwnRank) {
     using Shown = std::vector<std::pair<Side, SkillMonster>>;
     EXPECT_EQ(shownButtons(), (Shown{{Side::Enemy, SkillMonster::Chiwu}}));
     EXPECT_EQ(holder(), spot(Side::Enemy, 2));
-    EXPECT_EQ(kt().side(Side::Enemy).sortingList[2].name, "enemy3");
+    EXPECT_EQ(kt().screen.ranking(Side::Enemy)[2].slot, SlotId::EPC);
 }
 
 TEST_F(SkillIconsTest, TheTickThatEndsTheTurnHidesTheButton) {

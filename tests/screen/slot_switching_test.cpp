@@ -73,8 +73,8 @@ TEST_P(SelectionTest, TurningASelectorOnMarksTheTiedUnitsOfItsSpeed) {
         EXPECT_EQ(selectorsShown(side), onlySelected);
         EXPECT_EQ(selectorsOn(side), onlySelected);
         EXPECT_EQ(targetsShown(side), c.targetsAfter);
-        EXPECT_EQ(kt().side(side).toSwitch, static_cast<int>(c.select) + 1);
-        EXPECT_EQ(kt().side(side).selectedSwitchUnitCombatSpeed, 264);
+        EXPECT_EQ(kt().screen.switching(side).pickedPosition, static_cast<int>(c.select) + 1);
+        EXPECT_EQ(kt().screen.switching(side).pickedCombatSpeed, 264);
         // The selected unit's selector off again: back to idle.
         row(slotOf(side, c.select)).switchSelector->setOn(false);
         EXPECT_EQ(selectorsShown(side), c.tiedShown);
@@ -122,7 +122,7 @@ TEST_F(SlotSwitchingTest, ASelectorHiddenWhileOnIsNotTakenForTheUsersChoice) {
     row(SlotId::PA).runeSpeedInput->setText("160");
     ASSERT_TRUE(row(SlotId::PA).switchSelector->on());
     row(SlotId::PC).switchSelector->setOn(true);
-    EXPECT_EQ(kt().side(Side::Player).toSwitch, 3);
+    EXPECT_EQ(kt().screen.switching(Side::Player).pickedPosition, 3);
     EXPECT_EQ(selectorsShown(Side::Player), (Flags{false, false, true, false}));
     EXPECT_EQ(targetsShown(Side::Player), (Flags{false, false, false, true}));
 }
@@ -155,7 +155,7 @@ TEST_F(SlotSwitchingTest, ExchangeSwapsMonsterRuneSpeedAndSwiftSet) {
     EXPECT_EQ(selectorsShown(Side::Player), kAll);
     EXPECT_EQ(selectorsOn(Side::Player), kNone);
     EXPECT_EQ(targetsShown(Side::Player), kNone);
-    EXPECT_EQ(kt().side(Side::Player).toSwitch, 1);
+    EXPECT_EQ(kt().screen.switching(Side::Player).pickedPosition, 1);
 }
 
 TEST_F(SlotSwitchingTest, ExchangeOfTheSameMonsterRunsOnlyTheHandlersOfValuesThatDiffer) {
@@ -177,7 +177,7 @@ TEST_F(SlotSwitchingTest, ExchangeOfTheSameMonsterRunsOnlyTheHandlersOfValuesTha
     EXPECT_EQ(swift, 2);
     EXPECT_FALSE(row(SlotId::EPA).swiftSetCheck->on());
     EXPECT_TRUE(row(SlotId::EPC).swiftSetCheck->on());
-    EXPECT_EQ(kt().side(Side::Enemy).toSwitch, 3);
+    EXPECT_EQ(kt().screen.switching(Side::Enemy).pickedPosition, 3);
 }
 
 TEST_F(SlotSwitchingTest, RuneSpeedIsWrittenInItsShortestPlainForm) {

@@ -15,14 +15,6 @@
 namespace kt::test {
 namespace {
 
-// The rankings hold what the screen last showed of the bars, which no rule reads.
-Battle withoutRanking(Battle b) {
-    for (SideSettings& side : b.sides) {
-        side.sortingList.clear();
-    }
-    return b;
-}
-
 class TimelineExactnessTest : public ScreenTest {
   protected:
     std::mt19937 random{0};
@@ -111,8 +103,7 @@ class TimelineExactnessTest : public ScreenTest {
             controls().addTurnButton->click();
             ticks = playTurn(copy).ticks;
         }
-        EXPECT_TRUE(withoutRanking(copy) == withoutRanking(kt().battle))
-            << "the screen and the rules parted";
+        EXPECT_TRUE(copy == kt().battle) << "the screen and the rules parted";
         return ticks;
     }
 

@@ -71,9 +71,6 @@ TEST_P(SkillPlayTest, MakesTheScreensMemberChanges) {
     }
     Battle played = kt().battle;
     const SkillOutcome outcome = playSkill(played, c.own, c.monster);
-    for (Side s : kBothSides) {
-        played.side(s).sortingList = rankSide(played, s);
-    }
     kt().Skill(c.own, c.monster);
 
     EXPECT_EQ(outcome.played, c.situation != Situation::AnotherMonstersTurn);

@@ -29,7 +29,6 @@ TEST_F(TurnsTest, AddOneTickCompletesTheReadyUnitsTurnAndAdvancesAllBars) {
     EXPECT_EQ(kt().side(Side::Enemy).turnCount, 0);
     EXPECT_EQ(kt().controls().totalTurnCount->text(), "1");
     EXPECT_EQ(controls(Side::Player).turnCountLabel->text(), "1");
-    EXPECT_EQ(kt().debuffRemovalSafe, 0);
 }
 
 TEST_F(TurnsTest, AddOneTickWithoutAReadyUnitCompletesNoTurn) {

@@ -26,27 +26,20 @@ struct OffScreen {
     int skillsPlayed = 0;
 
     // As the screen starts: every slot counts the monster its selector shows, the roster's
-    // first, and both sides are ranked, the player side with its predictions.
+    // first, and the player side's predictions are written.
     OffScreen() {
         for (SlotId id : kAllSlots) {
             battle.slot(id).monster = 0;
             battle.slot(id).baseSpeed = static_cast<float>(roster().MonsArray[0]);
         }
         updateCombatSpeeds(battle);
-        rank();
         const SidePredictions p = predictPlayerSide(battle);
         log.insert(log.end(), p.lines.begin(), p.lines.end());
     }
 
-    void rank() {
-        for (Side s : kBothSides) {
-            battle.side(s).sortingList = rankSide(battle, s);
-        }
-    }
-    // A unit input changed: speeds again, the side ranked, the player side's predictions.
+    // A unit input changed: speeds again and the player side's predictions.
     void unitChanged(SlotId id) {
         updateCombatSpeeds(battle);
-        battle.side(sideOf(id)).sortingList = rankSide(battle, sideOf(id));
         if (sideOf(id) == Side::Player) {
             const SidePredictions p = predictPlayerSide(battle);
             log.insert(log.end(), p.lines.begin(), p.lines.end());
@@ -64,13 +57,8 @@ struct OffScreen {
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
-            if (playStartUpFrame(battle)) {
-                rank();
-            }
+            playStartUpFrame(battle);
         }
-    }
-    TickObserver ranking() {
-        return [this](Battle&) { rank(); };
     }
 };
 
@@ -101,17 +89,17 @@ std::vector<Step> wholeRun() {
         {"click StartButtonReference\nframe 200\n",
          [](OffScreen& o) { startRun(o.battle), o.frames(200); }},
         {"click HideAdvancedButton\n", [](OffScreen&) {}},
-        {"click AddTurnButtonReference\n", [](OffScreen& o) { playTurn(o.battle, o.ranking()); }},
+        {"click AddTurnButtonReference\n", [](OffScreen& o) { playTurn(o.battle); }},
         {"toggle SurgeATBPlayerB on\ntoggle PlayerCSpeedBuffToggle on\n",
          [](OffScreen& o) {
              switchEffect(o.battle, PB, EffectToggle::Surge, true);
              switchEffect(o.battle, PC, EffectToggle::Buff, true);
          }},
-        {"click AddTickButtonReference\n", [](OffScreen& o) { playTick(o.battle), o.rank(); }},
+        {"click AddTickButtonReference\n", [](OffScreen& o) { playTick(o.battle); }},
         {"click AddTurnButtonReference\nclick AddTurnButtonReference\n",
          [](OffScreen& o) {
-             playTurn(o.battle, o.ranking());
-             playTurn(o.battle, o.ranking());
+             playTurn(o.battle);
+             playTurn(o.battle);
          }},
     };
 }
@@ -129,11 +117,11 @@ std::vector<Step> skillsAndRestart() {
                                      {Side::Enemy, Poseidon}}) {
             steps.push_back(
                 {"click " + skillButton(side, monster) + "\n", [side, monster](OffScreen& o) {
-                     o.skillsPlayed += playSkill(o.battle, side, monster, o.ranking()).played;
+                     o.skillsPlayed += playSkill(o.battle, side, monster).played;
                  }});
         }
-        steps.push_back({"click AddTurnButtonReference\n",
-                         [](OffScreen& o) { playTurn(o.battle, o.ranking()); }});
+        steps.push_back(
+            {"click AddTurnButtonReference\n", [](OffScreen& o) { playTurn(o.battle); }});
     }
     steps.push_back({"click RestartButtonReference\n", [](OffScreen& o) { restartRun(o.battle); }});
     steps.push_back({"type playerBRuneSpeedInput 75\n", [](OffScreen& o) { o.rune(PB, 75); }});
@@ -141,7 +129,7 @@ std::vector<Step> skillsAndRestart() {
         {"click StartButtonReference\nframe 150\nclick AddTurnButtonReference\n", [](OffScreen& o) {
              startRun(o.battle);
              o.frames(150);
-             playTurn(o.battle, o.ranking());
+             playTurn(o.battle);
          }});
     return steps;
 }
