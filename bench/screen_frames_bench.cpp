@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "screen/calculator_session.h"
+
+namespace kt {
+namespace {
+
+// A team in every slot, so that the tune lines and the strip have something to show.
+void typeTeam(CalculatorSession& session) {
+    auto& c = session.screen().controls;
+    int monster = 40;
+    for (SlotId id : kAllSlots) {
+        c.slot(id).dropdown->setValue(monster);
+        c.slot(id).runeSpeedInput->setText(std::to_string(60 + monster % 50));
+        monster += 57;
+    }
+    session.frame();
+}
+
+// A frame of the set-up phase in which nothing happened: nothing may be looked at again.
+void BM_IdleFrame(benchmark::State& state) {
+    CalculatorSession session;
+    session.start();
+    typeTeam(session);
+    for (auto _ : state) {
+        session.frame();
+    }
+}
+BENCHMARK(BM_IdleFrame);
+
+// A rune speed typed and the frame after it: speeds, ranking and predictions, then all the
+// tune ranges and the strip brought up to date.
+void BM_TuneRangesAfterEdit(benchmark::State& state) {
+    CalculatorSession session;
+    session.start();
+    typeTeam(session);
+    TextInput& rune = *session.screen().controls.slot(SlotId::PC).runeSpeedInput;
+    int typed = 0;
+    for (auto _ : state) {
+        typed = (typed + 1) % 40;
+        rune.setText(std::to_string(70 + typed));
+        session.frame();
+    }
+}
+BENCHMARK(BM_TuneRangesAfterEdit)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kt
