@@ -41,12 +41,16 @@ void SpeedScanPanel::close() {
 void SpeedScanPanel::readSighting(std::size_t letter) {
     const SpeedScanRowControls& row = controls_.rows[letter];
     std::optional<BarSighting>& seen = calculator_.battle.enemySightings[letter];
+    const std::string& text = row.seenInput->text();
+    const auto percent = parseInt32(text);
+    const bool isPercent = percent && *percent >= 0 && *percent <= kHighestSeenPercent;
+    // The window outlines a text that is not used, as it does in every number field.
+    row.seenInput->setInvalid(!text.empty() && !isPercent);
     if (row.movedFirstToggle->on()) {
         seen = BarSighting::moved();
-    } else if (row.seenInput->text().empty()) {
+    } else if (text.empty()) {
         seen.reset();
-    } else if (const auto percent = parseInt32(row.seenInput->text());
-               percent && *percent >= 0 && *percent <= kHighestSeenPercent) {
+    } else if (isPercent) {
         seen = BarSighting::bar(*percent);
     } else if (seen && seen->movedFirst) {
         // The tick is off again and the field holds no percentage.
