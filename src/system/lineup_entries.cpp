@@ -1,6 +1,8 @@
 #include "system/lineup_entries.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "model/quoted_text.h"
 #include "platform/utf8.h"
@@ -60,9 +62,12 @@ std::vector<std::string> lineUpNames(const LineUpJson& document) {
     if (lineUps == document.end() || !lineUps->is_array()) {
         return names;
     }
+    // A set of the names so far: a search of the list for each would take a large file's
+    // thousands of entries times their number.
+    std::unordered_set<std::string_view> seen;
     for (const LineUpJson& entry : *lineUps) {
         const std::string* name = entryName(entry);
-        if (name != nullptr && std::find(names.begin(), names.end(), *name) == names.end()) {
+        if (name != nullptr && seen.insert(*name).second) {
             names.push_back(*name);
         }
     }
