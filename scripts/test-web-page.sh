@@ -6,6 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native_driver="${1:-build/ci/tools/keltoticks-script}"
+# The interpreter that the system's python3-selenium is installed for, not whichever python3
+# comes first on PATH.
+python="${KT_TEST_PYTHON:-/usr/bin/python3}"
 
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_WERROR=ON
 cmake --build build/web -j "$(nproc)"
@@ -14,4 +17,4 @@ for module in src/web/page/*.js build/web/site/main.js build/web/site/sw.js test
 done
 node tests/web/mail_link_test.mjs
 KT_SITE=build/web/site KT_SCRIPT_DRIVER="node build/web/keltoticks-script.js" \
-  KT_LINEUP_DRIVER="$native_driver" python3 -m unittest discover -s tests/web -p 'test_*.py'
+  KT_LINEUP_DRIVER="$native_driver" "$python" -m unittest discover -s tests/web -p 'test_*.py'
