@@ -225,8 +225,7 @@ class KeltoTicks : public FrameClient {
     void closeAllSearches();
 
     // The common end of the unit and side input handlers: recalculate, write labels, re-rank.
-    void recalculateAfterUnitInput(SlotId slot);
-    void recalculateAfterSideInput(Side side);
+    void recalculateAfterInput(Side side);
 
     void showTuneRanges();
     // A run-phase frame shows the eight bars; writing one only when it changed keeps an idle

@@ -4,14 +4,13 @@
 #include <cmath>
 #include <string_view>
 
+#include "model/combat_speed.h"
 #include "model/roster.h"
 
 namespace kt {
 
 namespace {
 
-// The one-tick gain that the tick correction compares with is always the real-time-arena one.
-constexpr float kCorrectionTickSize = 0.015f;
 // The enemy's bar must be passed, not only reached, when the unit ahead moves bars.
 constexpr float kMarginWithSkill = 0.001f;
 constexpr float kFullBar = 100;
@@ -168,7 +167,8 @@ PredictionParameters predictionParameters(int unit, const LeadingUnits& units) {
 }
 
 float tickCountCorrection(CorrectionRule rule, const LeadingUnits& u, DiagnosticLines& log) {
-    const float oneTickGain = u[0].combatSpeed * kCorrectionTickSize;
+    // The one-tick gain that the correction compares with is the real-time-arena one in both modes.
+    const float oneTickGain = u[0].combatSpeed * kRealTimeArenaTickSize;
     switch (rule) {
         case CorrectionRule::Unit1Reduces:
             return u[0].purge > 0 ? 1 : 0;

@@ -12,12 +12,7 @@ float leaderPercentOf(const Dropdown& selector) {
 
 }  // namespace
 
-void KeltoTicks::recalculateAfterUnitInput(SlotId id) {
-    calculateCombatSpeed();
-    ArrangeSlots(sideOf(id));
-}
-
-void KeltoTicks::recalculateAfterSideInput(Side s) {
+void KeltoTicks::recalculateAfterInput(Side s) {
     calculateCombatSpeed();
     ArrangeSlots(s);
 }
@@ -28,7 +23,7 @@ void KeltoTicks::HandleInputData(SlotId id) {
     s.monster = c.dropdown->value();
     s.baseSpeed = static_cast<float>(roster().MonsArray[static_cast<std::size_t>(s.monster)]);
     c.baseSpeedText->setText(formatWhole(s.baseSpeed));
-    recalculateAfterUnitInput(id);
+    recalculateAfterInput(sideOf(id));
 }
 
 void KeltoTicks::RuneSpeedInputFunction(SlotId id) {
@@ -42,12 +37,12 @@ void KeltoTicks::RuneSpeedInputFunction(SlotId id) {
     } else {
         return;
     }
-    recalculateAfterUnitInput(id);
+    recalculateAfterInput(sideOf(id));
 }
 
 void KeltoTicks::SwiftCheck(SlotId id, bool check) {
     slot(id).swiftSet = check;
-    recalculateAfterUnitInput(id);
+    recalculateAfterInput(sideOf(id));
 }
 
 void KeltoTicks::SpeedLeadCheck(Side s, bool check) {
@@ -60,19 +55,19 @@ void KeltoTicks::SpeedLeadCheck(Side s, bool check) {
     } else {
         c.leaderDropdown->hide();
     }
-    recalculateAfterSideInput(s);
+    recalculateAfterInput(s);
 }
 
 void KeltoTicks::LeaderSkillInputToggle(Side s) {
     side(s).leaderSkillMulti = leaderPercentOf(*controls_.side(s).leaderDropdown);
-    recalculateAfterSideInput(s);
+    recalculateAfterInput(s);
 }
 
 void KeltoTicks::TowerSpeedInputToggle(Side s) {
     side(s).towerSpeedBonus =
         static_cast<float>(MonsterRoster::speedTowerArray[static_cast<std::size_t>(
             controls_.side(s).towerDropdown->value())]);
-    recalculateAfterSideInput(s);
+    recalculateAfterInput(s);
 }
 
 void KeltoTicks::CombatTextRefresh(Side s) {
