@@ -4,8 +4,8 @@
 #include <string>
 
 #include "feedback/feedback_settings.h"
-#include "kelto_ticks.h"
 #include "platform/log.h"
+#include "screen/link_settings.h"
 
 namespace kt {
 
