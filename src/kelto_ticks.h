@@ -112,6 +112,9 @@ class KeltoTicks : public FrameClient {
     void ManualTurns();
     void findActingUnit();
     void findTopBar();
+    // The acting unit's turn as the turn-order strip shows it: its skill where the strip plans
+    // one (a skilled unit while the strip's Skills switch is on), a plain turn otherwise.
+    void PlayAsShown();
 
     // --- buffs and debuffs (screen/buff_handlers.cpp) ---
     void SpeedBuff(SlotId slot, bool check);

@@ -59,7 +59,7 @@ ButtonRole buttonRole(const Element& button) {
         return ButtonRole::Skill;
     }
     if (name == "StartButtonReference" || name == "AddTickButtonReference" ||
-        name == "AddTurnButtonReference") {
+        name == "AddTurnButtonReference" || name == "PlayAsShownButton") {
         return ButtonRole::Primary;
     }
     if (contains(name, "SwitchSlotTarget")) {

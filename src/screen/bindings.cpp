@@ -142,6 +142,7 @@ constexpr std::array kScreenActions = {
     ScreenAction{"RestartCalc", &KeltoTicks::RestartCalc},
     ScreenAction{"ManualTicks", &KeltoTicks::ManualTicks},
     ScreenAction{"ManualTurns", &KeltoTicks::ManualTurns},
+    ScreenAction{"PlayAsShown", &KeltoTicks::PlayAsShown},
     ScreenAction{"AdvancedSettings", &KeltoTicks::AdvancedSettings},
     ScreenAction{"SimpleSettings", &KeltoTicks::SimpleSettings},
     ScreenAction{"RTASwitchToArena", &KeltoTicks::RTASwitchToArena},
@@ -288,6 +289,7 @@ void bindControls(KeltoTicks& kt, const HandlerTable& h) {
     c.restartButton->onClick = action(h, "RestartCalc");
     c.addTickButton->onClick = action(h, "ManualTicks");
     c.addTurnButton->onClick = action(h, "ManualTurns");
+    c.playAsShownButton->onClick = action(h, "PlayAsShown");
     c.hideAdvancedButton->onClick = action(h, "AdvancedSettings");
     c.hideSimpleButton->onClick = action(h, "SimpleSettings");
     c.hideRTAAndActivateArenaButton->onClick = action(h, "RTASwitchToArena");

@@ -9,14 +9,14 @@ namespace kt {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kHints = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kHints = {{
     {"BASE", "The monster's base speed, from the roster."},
     {"RUNE", "The unit's rune speed, as its rune screen shows it (swift bonus included)."},
     {"Swift", "Tick when the unit wears a swift set; its exact quarter of base speed counts."},
     {"SPEED", "The unit's combat speed: base, rune, tower and leader bonus, rounded up."},
     {"BAR", "The unit's attack bar; at 100 or more the unit takes its turn."},
     {"TURNS", "The turns this team has taken in the run."},
-    {"TURNS, BOTH TEAMS", "The turns both teams have taken in the run."},
+    {"ALL TURNS", "The turns both teams have taken in the run."},
     {"RUNE NEEDED",
      "The least rune speed this unit needs to move right after your unit 1, against an enemy "
      "exactly as fast as your unit 1."},
@@ -38,6 +38,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kHints =
     {"TYPE A NAME", "Type part of a monster's name, then pick a match from the list below."},
     {"RTA", "Real-time arena mode is in force: a tick adds 1.5 % of combat speed to each bar."},
     {"Arena", "Arena mode is in force: a tick adds 7 % of combat speed to each bar."},
+    {"+1 turn",
+     "A plain turn: the acting unit takes its turn without its skill. Next \u25B6 plays the "
+     "turns the strip shows."},
+    {"Next \u25B6",
+     "Plays the turn the strip's current chip shows: the unit's skill where the chip has \u2726, "
+     "a plain turn otherwise. Pressed again and again, it goes through the strip's chips."},
     {"Skills",
      "The turn order lets each unit with a skill play it on its turn, as its skill button does; "
      "off, every turn is plain."},

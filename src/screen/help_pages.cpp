@@ -34,7 +34,10 @@ constexpr std::array<HelpPage, 10> kPages = {{
      "The Turn order strip under the buttons shows who moves next: one chip per turn in the "
      "team's colour, with the monster, its slot letter and a star where it plays its skill. Tap "
      "a chip to see its bar at that tick, who came next and by how much. Pick how many turns it "
-     "shows, and switch Skills off to see the turns without skills."},
+     "shows, and switch Skills off to see the turns without skills.\n\n"
+     "During a run, Next \u25B6 plays the turns exactly as the strip shows them, one per press: "
+     "the unit's skill where its chip has the star, a plain turn otherwise. +1 turn always plays "
+     "a plain turn, without the skill."},
     {"Swift sets",
      "A swift set adds a quarter of the monster's base speed to its speed. The rune screen of "
      "your team shows that bonus rounded up to a whole number, and the total rune speed you read "

@@ -40,6 +40,7 @@ constexpr std::array kPhaseRows = {
     PhaseRow{single<&ScreenControls::startHolder>, Hide, Show},
     PhaseRow{single<&ScreenControls::addTickHolder>, Show, Hide},
     PhaseRow{single<&ScreenControls::addTurnHolder>, Show, Hide},
+    PhaseRow{single<&ScreenControls::playAsShownHolder>, Show, Hide},
     PhaseRow{single<&ScreenControls::totalTurnCount>, Show, Hide},
     PhaseRow{bothSides<&SideControls::turnCountLabel>, Show, Hide},
     PhaseRow{[](KeltoTicks& kt) {

@@ -94,6 +94,8 @@ struct ScreenControls {
     Button* addTickButton = nullptr;
     Element* addTurnHolder = nullptr;  // AddTurnButtonReference
     Button* addTurnButton = nullptr;
+    Element* playAsShownHolder = nullptr;  // PlayAsShownButton: the turn as the strip shows it
+    Button* playAsShownButton = nullptr;
     Label* totalTurnCount = nullptr;  // totalTurnCountReference
 
     Button* hideAdvancedButton = nullptr;

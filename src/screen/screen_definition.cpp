@@ -361,15 +361,17 @@ void buildControlBar(ScreenControls& c, Element& root) {
         return e;
     };
     c.startHolder = &holder("StartButtonReference", "Start", 8, 168, c.startButton);
-    c.restartHolder = &holder("RestartButtonReference", "Restart", 8, 112, c.restartButton);
-    c.addTickHolder = &holder("AddTickButtonReference", "+1 tick", 126, 112, c.addTickButton);
-    c.addTurnHolder = &holder("AddTurnButtonReference", "+1 turn", 244, 112, c.addTurnButton);
-    for (Element* e : {c.restartHolder, c.addTickHolder, c.addTurnHolder}) {
+    c.restartHolder = &holder("RestartButtonReference", "Restart", 8, 96, c.restartButton);
+    c.addTickHolder = &holder("AddTickButtonReference", "+1 tick", 110, 96, c.addTickButton);
+    c.addTurnHolder = &holder("AddTurnButtonReference", "+1 turn", 212, 96, c.addTurnButton);
+    c.playAsShownHolder =
+        &holder("PlayAsShownButton", "Next \u25B6", 314, 104, c.playAsShownButton);
+    for (Element* e : {c.restartHolder, c.addTickHolder, c.addTurnHolder, c.playAsShownHolder}) {
         e->hide();
     }
     c.totalTurnCount =
-        &place(bar.add<Label>("totalTurnCountReference", "0"), 362, 8, 170, kButtonHeight);
-    c.totalTurnCount->setCaption("TURNS, BOTH TEAMS");
+        &place(bar.add<Label>("totalTurnCountReference", "0"), 424, 8, 108, kButtonHeight);
+    c.totalTurnCount->setCaption("ALL TURNS");
     c.totalTurnCount->hide();
 
     auto& autoBuild = place(bar.add<Rect>("HideEnemyAutoBuildButtons"), 184, 8, 348, kButtonHeight);

@@ -1,6 +1,9 @@
+#include <optional>
 #include <string>
 
 #include "kelto_ticks.h"
+#include "model/roster.h"
+#include "screen/timeline_strip.h"
 #include "simulation/bars.h"
 #include "simulation/battle_turns.h"
 
@@ -16,6 +19,17 @@ void KeltoTicks::ManualTurns() {
     // The skill holder follows the bars of every tick, not only the last.
     playTurn(battle, [this](Battle&) { ArrangeSpellsLocation(); });
     showAfterTicks();
+}
+
+void KeltoTicks::PlayAsShown() {
+    const std::optional<SlotId> acting = whoseTurn(battle);
+    const std::optional<SkillMonster> skill =
+        acting ? skillMonsterAt(battle.slot(*acting).monster) : std::nullopt;
+    if (skill && timelineOptions(controls_.timeline).playSkills) {
+        Skill(sideOf(*acting), *skill);
+    } else {
+        ManualTurns();
+    }
 }
 
 void KeltoTicks::findActingUnit() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
@@ -60,6 +62,45 @@ class WindowTimelineTest : public QObject {
         for (kt::SlotId id : kt::slotsOf(kt::Side::Enemy)) {
             const kt::TextInput& rune = *f.controls().slot(id).runeSpeedInput;
             QVERIFY(!detail.intersects(f.renderer().surfaceRect(rune)));
+        }
+    }
+
+    // Next ▶ sits uncovered in the run's button bar and, pressed again and again, plays the
+    // turns the strip showed, skills where it planned them; +1 turn says it plays a plain turn.
+    void nextPlaysTheStripsTurnsInBothShapes_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("phone") << QSize(540, 960);
+        QTest::newRow("wide") << QSize(1280, 720);
+    }
+    void nextPlaysTheStripsTurnsInBothShapes() {
+        QFETCH(QSize, window);
+        WindowFixture f;
+        f.fillTeams();
+        f.window().resize(window);
+        f.frames(2);
+        f.startRunToFirstTurn();
+        f.frames(2);
+        const kt::ScreenControls& c = f.controls();
+        QCOMPARE(c.playAsShownButton->caption(), std::string("Next \u25B6"));
+        QVERIFY(c.addTurnButton->hint().find("plain turn") != std::string::npos);
+        QWidget* next = f.widget(*c.playAsShownButton);
+        QVERIFY(next != nullptr && next->isVisible());
+        QCOMPARE(f.window().childAt(next->mapTo(&f.window(), next->rect().center())), next);
+        const kt::Timeline shown = f.session().calculator().turnOrder().timeline();
+        QVERIFY(std::any_of(shown.entries.begin(), shown.entries.end(),
+                            [](const kt::TimelineEntry& e) { return e.skill; }));
+        for (const kt::TimelineEntry& entry : shown.entries) {
+            if (entry.turn == 0) {
+                continue;
+            }
+            f.click(next);
+            f.frames(1);
+            const kt::TimelineEntry& now =
+                f.session().calculator().turnOrder().timeline().entries.at(0);
+            QCOMPARE(now.turn, 0);
+            QVERIFY(now.acting == entry.acting);
+            QCOMPARE(now.skill, entry.skill);
+            QVERIFY(now.effects == entry.effects);
         }
     }
 
