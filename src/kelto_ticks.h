@@ -226,6 +226,8 @@ class KeltoTicks : public FrameClient {
     void applyModeChange();
     // Closes every search box with its result list and the backdrop (Start).
     void closeAllSearches();
+    // The search hint line: its usual words, or `caseIgnored` when the matches ignore case.
+    void showSearchHint(const std::string& caseIgnored);
 
     // The common end of the unit and side input handlers: recalculate, write labels, re-rank.
     void recalculateAfterInput(Side side);

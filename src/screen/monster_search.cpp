@@ -27,12 +27,16 @@ void KeltoTicks::MonSearch(SlotId id) {
         results.closeListImmediately();
     }
     matches.clear();
+    bool caseIgnored = false;
     if (!box.text().empty()) {
-        matches = namesContaining(box.text(), roster().MonNamesArray);
+        NameMatches found = findNames(box.text(), roster().MonNamesArray);
+        matches = std::move(found.names);
+        caseIgnored = found.caseIgnored;
         results.clearOptions();
         results.addOptions(matches);
         MonSearchInject(id);
     }
+    showSearchHint(caseIgnored ? caseIgnoredHint(box.text()) : std::string());
     if (!results.listOpen()) {
         results.openList();
     }
@@ -50,6 +54,12 @@ void KeltoTicks::MonSearch(SlotId id) {
         searchBlockers.erase(searchBlockers.begin());
     }
     box.skipDeactivation = false;
+}
+
+void KeltoTicks::showSearchHint(const std::string& caseIgnored) {
+    controls_.searchHintText->setText(caseIgnored.empty() ? std::string(kSearchHint) : caseIgnored);
+    controls_.searchInputBackGround->setCaption(caseIgnored.empty() ? std::string(kSearchBandHint)
+                                                                    : caseIgnored);
 }
 
 void KeltoTicks::MonSearchInject(SlotId id) {

@@ -111,6 +111,7 @@ struct ScreenControls {
     std::vector<Dropdown*> secondaryDropDowns;  // SecondayDropDownArray
 
     Image* searchInputBackGround = nullptr;  // SearchInputBackGroundReference
+    Label* searchHintText = nullptr;         // SearchHintText
     Rect* allUnitSpellsHolder = nullptr;     // allUnitSpellsHolderReference
 
     // p2SmartRuneSpeedRequiremnt, p3..., p4... (ranked units 2, 3, 4).

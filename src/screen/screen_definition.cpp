@@ -6,6 +6,7 @@
 #include "screen/caption_hints.h"
 #include "screen/contact_form_panel.h"
 #include "screen/help_pages.h"
+#include "screen/name_search.h"
 
 namespace kt {
 
@@ -392,11 +393,12 @@ void buildControlBar(ScreenControls& c, Element& root) {
     auto& backdrop = place(root.add<Image>("SearchInputBackGroundReference"), 8, kControlBarY + 60,
                            kScreenSize.width - 16, 36);
     backdrop.setColor({0.23f, 0.53f, 0.84f, 0.35f});
-    backdrop.setCaption("Type part of a name, then pick a match");
+    backdrop.setCaption(std::string(kSearchBandHint));
     backdrop.hide();
     c.searchInputBackGround = &backdrop;
-    place(bar.add<Label>("SearchHintText", "Type part of a name"), 8, 60, 524, 36)
-        .mark(markers::RemoveOnCombat);
+    c.searchHintText =
+        &place(bar.add<Label>("SearchHintText", std::string(kSearchHint)), 8, 60, 524, 36);
+    c.searchHintText->mark(markers::RemoveOnCombat);
 }
 
 void buildInfoPages(ScreenControls& c, Element& root) {

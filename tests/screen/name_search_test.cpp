@@ -30,6 +30,26 @@ TEST(NameSearchTest, ALowerCaseLetterSkipsNamesWhoseOnlyOneIsTheCapitalInitial) 
     EXPECT_THAT(found, ::testing::Each(::testing::HasSubstr("a")));
 }
 
+// A text with no match in its case finds the names that have it in any case, and says so.
+TEST(NameSearchTest, CaseIsIgnoredOnlyWhenTheTypedCaseFindsNothing) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> names;
+        bool caseIgnored;
+    };
+    const Case cases[] = {
+        {"chi", {"Chichi", "Orochi", "Woochi"}, false},
+        {"tiana", {"Tiana"}, true},
+        {"ABI", {"Abigail", "Kabilla"}, true},
+        {"zzz", {}, false},
+    };
+    for (const Case& c : cases) {
+        const NameMatches found = findNames(c.text, roster().MonNamesArray);
+        EXPECT_EQ(found.names, c.names) << c.text;
+        EXPECT_EQ(found.caseIgnored, c.caseIgnored) << c.text;
+    }
+}
+
 TEST(NameSearchTest, PositionOfNameIsTheRosterIndex) {
     EXPECT_EQ(positionOfName("Abellio", roster().MonNamesArray), 0);
     EXPECT_EQ(positionOfName("Woonhak", roster().MonNamesArray), 516);
