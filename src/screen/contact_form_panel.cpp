@@ -129,7 +129,11 @@ void setUpContactForm(EasyContactForm& form, const ContactFormControls& c) {
     c.submitButton->onClick = [&form] { form.SubmitContactForm(); };
     c.resetButton->onClick = [&form] { form.ResetContactForm(); };
     c.closeButton->onClick = [panel = c.panel] { panel->hide(); };
-    c.sentCloseButton->onClick = [screen = c.sentScreen] { screen->hide(); };
+    // The message is gone: closing the thanks leaves an empty form, ready for the next one.
+    c.sentCloseButton->onClick = [&form, screen = c.sentScreen] {
+        screen->hide();
+        form.ResetContactForm();
+    };
     // After a failed send the user is back at the form as typed, ready to try again.
     c.errorCloseButton->onClick = [screen = c.errorScreen, submit = c.submitButton] {
         screen->hide();

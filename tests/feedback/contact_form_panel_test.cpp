@@ -83,9 +83,10 @@ TEST_F(ContactPanelTest, UserSendsFeedbackAndClosesTheSentScreen) {
     EXPECT_TRUE(control<Element>("ContactSentScreen").visible());
     EXPECT_FALSE(control<Element>("ContactSubmitButton").shown());
 
+    // Closing the thanks leaves an empty form with Send, no Reset needed.
     control<Button>("ContactSentCloseButton").click();
     EXPECT_FALSE(control<Element>("ContactSentScreen").shown());
-    control<Button>("ContactResetButton").click();
+    EXPECT_EQ(control<TextInput>("ContactNameInput").text(), "");
     EXPECT_TRUE(control<Element>("ContactSubmitButton").shown());
     EXPECT_EQ(control<TextInput>("ContactMessageInput").text(), "");
     EXPECT_EQ(control<Dropdown>("ContactCountryDropdown").value(), 0);
