@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include <utility>
+
 namespace kt {
 
 namespace {
@@ -118,6 +120,81 @@ std::string writeRefusal(const std::string& folder, const std::string& filePath,
     const std::string why = diskFull(folder, bytes) ? "the disk is full" : error;
     return "The line-ups file " + filePath + " could not be written (" + why +
            "); the previous file is unchanged.";
+}
+
+const LineUpDocumentCache::Document& LineUpDocumentCache::read(const std::string& path, bool locked,
+                                                               const MoveAside& moveAside,
+                                                               std::vector<std::string>& notices) {
+    // A file that changes between being read and being moved aside is read again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const FileSnapshot snapshot = readFileSnapshot(path, kMaxLineUpFileBytes, readIdentity_);
+        if (snapshot.state == FileSnapshot::State::Unchanged) {
+            return document_;
+        }
+        readIdentity_.reset();
+        document_ = {freshLineUpDocument(), {}};
+        std::string brokenReason;
+        switch (snapshot.state) {
+            case FileSnapshot::State::Missing:
+            case FileSnapshot::State::Unchanged:
+                return document_;
+            case FileSnapshot::State::Unreadable:
+                brokenReason = "cannot be read";
+                break;
+            case FileSnapshot::State::TooLarge:
+                brokenReason = "is too large to be a line-ups file";
+                break;
+            case FileSnapshot::State::Read: {
+                LineUpFileContent content = parseLineUpFile(snapshot.bytes);
+                if (!content.brokenReason.empty()) {
+                    brokenReason = std::move(content.brokenReason);
+                    break;
+                }
+                document_.json = std::move(content.json);
+                if (content.newerFormat > 0) {
+                    document_.readOnlyReason =
+                        "The line-ups file " + path +
+                        " comes from a newer version of Kelto Ticks (format " +
+                        std::to_string(content.newerFormat) +
+                        "). It is kept as it is, and this version saves nothing to it.";
+                }
+                readIdentity_ = snapshot.identity;
+                return document_;
+            }
+        }
+        if (moveBrokenAside(path, brokenReason, snapshot.identity, locked, moveAside, notices)) {
+            return document_;
+        }
+    }
+    document_.readOnlyReason =
+        "The line-ups file " + path + " keeps changing while it is read; nothing was saved.";
+    return document_;
+}
+
+bool LineUpDocumentCache::moveBrokenAside(const std::string& path, const std::string& reason,
+                                          const FileIdentity& read, bool locked,
+                                          const MoveAside& moveAside,
+                                          std::vector<std::string>& notices) {
+    if (locked) {
+        // Only what was read is moved: a file that another program put there since is read
+        // afresh instead.
+        if (identityAtPath(path) != read) {
+            return false;
+        }
+        if (const std::optional<std::string> target = moveAside()) {
+            notices.push_back("The line-ups file " + path + " " + reason + ". It was moved to " +
+                              *target + " and a new one is started.");
+            return true;
+        }
+    }
+    document_.readOnlyReason = "The line-ups file " + path + " " + reason +
+                               " and could not be moved aside. It is left as it is, and nothing "
+                               "is saved until it is moved or removed.";
+    if (stuckFileReported_ != document_.readOnlyReason) {
+        stuckFileReported_ = document_.readOnlyReason;
+        notices.push_back(document_.readOnlyReason);
+    }
+    return true;
 }
 
 }  // namespace kt

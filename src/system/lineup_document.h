@@ -2,9 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "system/file_snapshot.h"
 #include "system/lineup_json.h"
 
 namespace kt {
@@ -46,5 +50,37 @@ std::string lockRefusal(const std::string& folder, const std::string& lockPath, 
 // disk is full, or what the system said (`error`).
 std::string writeRefusal(const std::string& folder, const std::string& filePath, std::size_t bytes,
                          const std::string& error);
+
+// The document a store last read from its line-ups file, read afresh unless the path still
+// names the file last read. Each store brings only how it moves a broken file aside.
+class LineUpDocumentCache {
+  public:
+    struct Document {
+        LineUpJson json;
+        // Why it must not be written (a newer format, a broken file left in place); empty when
+        // it may.
+        std::string readOnlyReason;
+    };
+    // Renames the broken file at the path to a free name beside it: the new path, or none
+    // when it could not be renamed.
+    using MoveAside = std::function<std::optional<std::string>()>;
+
+    // The document of the file at `path`. With the lock held (`locked`), a broken file is moved
+    // aside; without it, it is left in place. What the user is to be told goes to `notices`.
+    const Document& read(const std::string& path, bool locked, const MoveAside& moveAside,
+                         std::vector<std::string>& notices);
+
+  private:
+    // Moves aside the broken file that was read, or reports it stuck where it is. False when
+    // the path names another file by now, which is then to be read.
+    bool moveBrokenAside(const std::string& path, const std::string& reason,
+                         const FileIdentity& read, bool locked, const MoveAside& moveAside,
+                         std::vector<std::string>& notices);
+
+    Document document_;
+    std::optional<FileIdentity> readIdentity_;
+    // A broken file that could not be moved aside is reported once, not on every read.
+    std::string stuckFileReported_;
+};
 
 }  // namespace kt

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/lineup_store.h"
-#include "system/file_snapshot.h"
+#include "system/lineup_document.h"
 #include "system/lineup_json.h"
 
 namespace kt {
@@ -33,18 +33,10 @@ class LineUpFileStore : public LineUpStore {
     std::vector<std::string> takeNotices() override;
 
   private:
-    struct Document {
-        LineUpJson json;
-        // Why it must not be written (a newer format, a broken file left in place); empty when
-        // it may.
-        std::string readOnlyReason;
-    };
-    // The file's document, read afresh unless the path still names the file last read. With
-    // the lock held, a broken file is moved aside; without it, it is left in place.
-    const Document& read(bool locked);
-    // Moves aside the broken file that was read, or reports it stuck where it is. False when
-    // the path names another file by now, which is then to be read.
-    bool moveAside(const std::string& reason, const FileIdentity& read, bool locked);
+    // The file's document; with the lock held, a broken file is moved aside.
+    const LineUpDocumentCache::Document& read(bool locked);
+    // Renames the broken line-ups file to a free name beside it: the new path, or none.
+    std::optional<std::string> moveAside() const;
     // Reads the file under the lock, lets `edit` change it and writes it back. `edit` returns
     // a message when it refuses, and then nothing is written.
     StoreResult change(const std::function<std::string(LineUpJson&)>& edit);
@@ -53,11 +45,7 @@ class LineUpFileStore : public LineUpStore {
 
     std::string folder_;
     std::vector<std::string> notices_;
-    // The document last read, and the identity of the file it was read from.
-    Document document_;
-    std::optional<FileIdentity> readIdentity_;
-    // A broken file that could not be moved aside is reported once, not on every read.
-    std::string stuckFileReported_;
+    LineUpDocumentCache cache_;
 };
 
 }  // namespace kt

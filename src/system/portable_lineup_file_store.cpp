@@ -149,84 +149,23 @@ std::string PortableLineUpFileStore::lockPath() const {
     return filePath() + ".lock";
 }
 
-const PortableLineUpFileStore::Document& PortableLineUpFileStore::read(bool locked) {
-    const std::string path = filePath();
-    // A file that changes between being read and being moved aside is read again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const FileSnapshot snapshot = readFileSnapshot(path, kMaxLineUpFileBytes, readIdentity_);
-        if (snapshot.state == FileSnapshot::State::Unchanged) {
-            return document_;
-        }
-        readIdentity_.reset();
-        document_ = {freshLineUpDocument(), {}};
-        std::string brokenReason;
-        switch (snapshot.state) {
-            case FileSnapshot::State::Missing:
-            case FileSnapshot::State::Unchanged:
-                return document_;
-            case FileSnapshot::State::Unreadable:
-                brokenReason = "cannot be read";
-                break;
-            case FileSnapshot::State::TooLarge:
-                brokenReason = "is too large to be a line-ups file";
-                break;
-            case FileSnapshot::State::Read: {
-                LineUpFileContent content = parseLineUpFile(snapshot.bytes);
-                if (!content.brokenReason.empty()) {
-                    brokenReason = std::move(content.brokenReason);
-                    break;
-                }
-                document_.json = std::move(content.json);
-                if (content.newerFormat > 0) {
-                    document_.readOnlyReason =
-                        "The line-ups file " + path +
-                        " comes from a newer version of Kelto Ticks (format " +
-                        std::to_string(content.newerFormat) +
-                        "). It is kept as it is, and this version saves nothing to it.";
-                }
-                readIdentity_ = snapshot.identity;
-                return document_;
-            }
-        }
-        if (moveAside(brokenReason, snapshot.identity, locked)) {
-            return document_;
-        }
-    }
-    document_.readOnlyReason =
-        "The line-ups file " + path + " keeps changing while it is read; nothing was saved.";
-    return document_;
+const LineUpDocumentCache::Document& PortableLineUpFileStore::read(bool locked) {
+    return cache_.read(
+        filePath(), locked, [this] { return moveAside(); }, notices_);
 }
 
-bool PortableLineUpFileStore::moveAside(const std::string& reason, const FileIdentity& read,
-                                        bool locked) {
-    const std::string path = filePath();
-    if (locked) {
-        // Only what was read is moved: a file that another program put there since is read
-        // afresh instead.
-        if (identityAtPath(path) != read) {
-            return false;
-        }
-        const std::string stamp = timeStamp();
-        const std::filesystem::path folder(folder_);
-        std::string target = (folder / ("lineups.broken-" + stamp + ".json")).string();
-        for (int n = 2; exists(target); ++n) {
-            target =
-                (folder / ("lineups.broken-" + stamp + "-" + std::to_string(n) + ".json")).string();
-        }
-        if (std::rename(path.c_str(), target.c_str()) == 0) {
-            notices_.push_back("The line-ups file " + path + " " + reason + ". It was moved to " +
-                               target + " and a new one is started.");
-            return true;
-        }
+std::optional<std::string> PortableLineUpFileStore::moveAside() const {
+    const std::string stamp = timeStamp();
+    const std::filesystem::path folder(folder_);
+    std::string target = (folder / ("lineups.broken-" + stamp + ".json")).string();
+    for (int n = 2; exists(target); ++n) {
+        target =
+            (folder / ("lineups.broken-" + stamp + "-" + std::to_string(n) + ".json")).string();
     }
-    document_.readOnlyReason = "The line-ups file " + path + " " + reason +
-                               " and could not be moved aside. It is left as it is, and nothing "
-                               "is saved until it is moved or removed.";
-    if (stuckFileReported_ != document_.readOnlyReason) {
-        stuckFileReported_ = document_.readOnlyReason;
-        notices_.push_back(document_.readOnlyReason);
+    if (std::rename(filePath().c_str(), target.c_str()) != 0) {
+        return std::nullopt;
     }
-    return true;
+    return target;
 }
 
 StoreResult PortableLineUpFileStore::write(const LineUpJson& json) {
@@ -255,7 +194,7 @@ StoreResult PortableLineUpFileStore::change(const std::function<std::string(Line
         case LockFile::Outcome::Unwritable:
             return refused("The data folder " + folder_ + " is not writable; nothing was saved.");
     }
-    Document document = read(true);
+    LineUpDocumentCache::Document document = read(true);
     if (!document.readOnlyReason.empty()) {
         return refused(document.readOnlyReason);
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/lineup_store.h"
-#include "system/file_snapshot.h"
+#include "system/lineup_document.h"
 #include "system/lineup_json.h"
 
 namespace kt {
@@ -31,21 +31,17 @@ class PortableLineUpFileStore : public LineUpStore {
     std::vector<std::string> takeNotices() override;
 
   private:
-    struct Document {
-        LineUpJson json;
-        std::string readOnlyReason;  // why it must not be written; empty when it may
-    };
-    const Document& read(bool locked);
-    bool moveAside(const std::string& reason, const FileIdentity& read, bool locked);
+    // The file's document; with the lock held, a broken file is moved aside.
+    const LineUpDocumentCache::Document& read(bool locked);
+    // Renames the broken line-ups file to a free name beside it: the new path, or none.
+    std::optional<std::string> moveAside() const;
     StoreResult change(const std::function<std::string(LineUpJson&)>& edit);
     StoreResult write(const LineUpJson& json);
     std::string lockPath() const;
 
     std::string folder_;
     std::vector<std::string> notices_;
-    Document document_;
-    std::optional<FileIdentity> readIdentity_;
-    std::string stuckFileReported_;
+    LineUpDocumentCache cache_;
 };
 
 }  // namespace kt
