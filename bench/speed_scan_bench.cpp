@@ -3,38 +3,18 @@
 #include <array>
 
 #include "analysis/speed_scan.h"
-#include "model/roster.h"
-#include "simulation/battle_effects.h"
+#include "bench_teams.h"
 
 namespace kt {
 namespace {
 
-struct Unit {
-    RosterIndex monster;
-    int rune;
-    bool swift;
-};
+using bench::lineUp;
 
-Battle lineUp(const std::array<Unit, 8>& units, bool realTimeArena,
+// The set-up with the enemies' bars as seen.
+Battle lineUp(const std::array<bench::Unit, 8>& units, bool realTimeArena,
               const EnemySightings& sightings) {
-    Battle b;
-    b.RTA = realTimeArena;
-    for (SlotId id : kAllSlots) {
-        const Unit& u = units[index(id)];
-        UnitSlot& slot = b.slot(id);
-        slot.monster = u.monster;
-        slot.baseSpeed =
-            static_cast<float>(roster().MonsArray[static_cast<std::size_t>(u.monster)]);
-        slot.runeSpeed = static_cast<float>(u.rune);
-        slot.swiftSet = u.swift;
-    }
-    for (SideSettings& side : b.sides) {
-        side.towerSpeedBonus = 15;
-        side.useLeaderSkill = true;
-        side.leaderSkillMulti = 24;
-    }
+    Battle b = lineUp(units, realTimeArena);
     b.enemySightings = sightings;
-    updateCombatSpeeds(b);
     return b;
 }
 

@@ -3,38 +3,12 @@
 #include <array>
 
 #include "analysis/tune_ranges.h"
-#include "model/roster.h"
-#include "simulation/battle_effects.h"
+#include "bench_teams.h"
 
 namespace kt {
 namespace {
 
-struct Unit {
-    RosterIndex monster;
-    int rune;
-    bool swift;
-};
-
-Battle lineUp(const std::array<Unit, 8>& units, bool realTimeArena) {
-    Battle b;
-    b.RTA = realTimeArena;
-    for (SlotId id : kAllSlots) {
-        const Unit& u = units[index(id)];
-        UnitSlot& slot = b.slot(id);
-        slot.monster = u.monster;
-        slot.baseSpeed =
-            static_cast<float>(roster().MonsArray[static_cast<std::size_t>(u.monster)]);
-        slot.runeSpeed = static_cast<float>(u.rune);
-        slot.swiftSet = u.swift;
-    }
-    for (SideSettings& side : b.sides) {
-        side.towerSpeedBonus = 15;
-        side.useLeaderSkill = true;
-        side.leaderSkillMulti = 24;
-    }
-    updateCombatSpeeds(b);
-    return b;
-}
+using bench::lineUp;
 
 // All the ranges an edit brings up to date: ranks 2-4, both opponents, and unit 1.
 void runTuneRanges(benchmark::State& state, const Battle& battle) {
