@@ -144,23 +144,11 @@ const LineUpDocumentCache::Document& LineUpDocumentCache::read(const std::string
             case FileSnapshot::State::TooLarge:
                 brokenReason = "is too large to be a line-ups file";
                 break;
-            case FileSnapshot::State::Read: {
-                LineUpFileContent content = parseLineUpFile(snapshot.bytes);
-                if (!content.brokenReason.empty()) {
-                    brokenReason = std::move(content.brokenReason);
-                    break;
+            case FileSnapshot::State::Read:
+                if (take(path, snapshot, brokenReason)) {
+                    return document_;
                 }
-                document_.json = std::move(content.json);
-                if (content.newerFormat > 0) {
-                    document_.readOnlyReason =
-                        "The line-ups file " + path +
-                        " comes from a newer version of Kelto Ticks (format " +
-                        std::to_string(content.newerFormat) +
-                        "). It is kept as it is, and this version saves nothing to it.";
-                }
-                readIdentity_ = snapshot.identity;
-                return document_;
-            }
+                break;
         }
         if (moveBrokenAside(path, brokenReason, snapshot.identity, locked, moveAside, notices)) {
             return document_;
@@ -169,6 +157,43 @@ const LineUpDocumentCache::Document& LineUpDocumentCache::read(const std::string
     document_.readOnlyReason =
         "The line-ups file " + path + " keeps changing while it is read; nothing was saved.";
     return document_;
+}
+
+const LineUpDocumentCache::Document* LineUpDocumentCache::readWhole(const std::string& path) {
+    const FileSnapshot snapshot = readFileSnapshot(path, kMaxLineUpFileBytes, readIdentity_);
+    std::string brokenReason;
+    switch (snapshot.state) {
+        case FileSnapshot::State::Unchanged:
+            return &document_;
+        case FileSnapshot::State::Missing:
+            readIdentity_.reset();
+            document_ = {freshLineUpDocument(), {}};
+            return &document_;
+        case FileSnapshot::State::Read:
+            return take(path, snapshot, brokenReason) ? &document_ : nullptr;
+        case FileSnapshot::State::Unreadable:
+        case FileSnapshot::State::TooLarge:
+            break;
+    }
+    return nullptr;
+}
+
+bool LineUpDocumentCache::take(const std::string& path, const FileSnapshot& snapshot,
+                               std::string& brokenReason) {
+    LineUpFileContent content = parseLineUpFile(snapshot.bytes);
+    if (!content.brokenReason.empty()) {
+        brokenReason = std::move(content.brokenReason);
+        return false;
+    }
+    readIdentity_ = snapshot.identity;
+    document_ = {std::move(content.json), {}};
+    if (content.newerFormat > 0) {
+        document_.readOnlyReason = "The line-ups file " + path +
+                                   " comes from a newer version of Kelto Ticks (format " +
+                                   std::to_string(content.newerFormat) +
+                                   "). It is kept as it is, and this version saves nothing to it.";
+    }
+    return true;
 }
 
 bool LineUpDocumentCache::moveBrokenAside(const std::string& path, const std::string& reason,

@@ -69,8 +69,13 @@ class LineUpDocumentCache {
     // aside; without it, it is left in place. What the user is to be told goes to `notices`.
     const Document& read(const std::string& path, bool locked, const MoveAside& moveAside,
                          std::vector<std::string>& notices);
+    // The document of the file at `path` when it is missing or a line-ups file, read without
+    // the lock; none when it is broken, which only a read under the lock may move aside.
+    const Document* readWhole(const std::string& path);
 
   private:
+    // Takes the document of a file read whole: false, with why, when its bytes are broken.
+    bool take(const std::string& path, const FileSnapshot& snapshot, std::string& brokenReason);
     // Moves aside the broken file that was read, or reports it stuck where it is. False when
     // the path names another file by now, which is then to be read.
     bool moveBrokenAside(const std::string& path, const std::string& reason,

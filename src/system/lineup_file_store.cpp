@@ -72,6 +72,19 @@ const LineUpDocumentCache::Document& LineUpFileStore::read(bool locked) {
         filePath(), locked, [this] { return moveAside(); }, notices_);
 }
 
+const LineUpDocumentCache::Document& LineUpFileStore::readToLookUp() {
+    // Every change replaces the file whole, so a look-up needs the lock only to wait for a
+    // change under way or to move a broken file aside. Taking it costs a write synced to the
+    // disk, which at launch would hold up the window's first paint.
+    if (!QFileInfo::exists(qt(lockPath()))) {
+        if (const LineUpDocumentCache::Document* whole = cache_.readWhole(filePath())) {
+            return *whole;
+        }
+    }
+    QLockFile lock(qt(lockPath()));
+    return read(takeLock(lock, lockPath()));
+}
+
 std::optional<std::string> LineUpFileStore::moveAside() const {
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     const QDir folder(qt(folder_));
@@ -122,13 +135,11 @@ StoreResult LineUpFileStore::change(const std::function<std::string(LineUpJson&)
 }
 
 std::vector<std::string> LineUpFileStore::names() {
-    QLockFile lock(qt(lockPath()));
-    return lineUpNames(read(takeLock(lock, lockPath())).json);
+    return lineUpNames(readToLookUp().json);
 }
 
 StoredLineUp LineUpFileStore::load(const std::string& name) {
-    QLockFile lock(qt(lockPath()));
-    return loadLineUpEntry(read(takeLock(lock, lockPath())).json, name);
+    return loadLineUpEntry(readToLookUp().json, name);
 }
 
 StoreResult LineUpFileStore::save(const std::string& name, const LineUp& lineUp) {
@@ -150,8 +161,7 @@ StoreResult LineUpFileStore::remove(const std::string& name) {
 }
 
 StoredLineUp LineUpFileStore::loadLast() {
-    QLockFile lock(qt(lockPath()));
-    return loadLastSetUp(read(takeLock(lock, lockPath())).json);
+    return loadLastSetUp(readToLookUp().json);
 }
 
 StoreResult LineUpFileStore::saveLast(const LineUp& lineUp) {

@@ -12,9 +12,10 @@
 namespace kt {
 
 // The line-ups kept in one JSON file, lineups.json, in a data folder (format in
-// docs/lineups.md). Reads and writes hold a lock; every write replaces the file atomically,
-// after reading it afresh. A file that cannot be read or parsed is moved aside, never
-// overwritten; a file from a newer format is read but never written.
+// docs/lineups.md). Changes hold a lock, and so does a read while another store holds it or
+// when the file is broken; every write replaces the file atomically, after reading it afresh.
+// A file that cannot be read or parsed is moved aside, never overwritten; a file from a newer
+// format is read but never written.
 class LineUpFileStore : public LineUpStore {
   public:
     explicit LineUpFileStore(std::string folder);
@@ -35,6 +36,9 @@ class LineUpFileStore : public LineUpStore {
   private:
     // The file's document; with the lock held, a broken file is moved aside.
     const LineUpDocumentCache::Document& read(bool locked);
+    // The file's document for a look-up, which changes nothing: under the lock only while
+    // another store holds it or when the file is broken.
+    const LineUpDocumentCache::Document& readToLookUp();
     // Renames the broken line-ups file to a free name beside it: the new path, or none.
     std::optional<std::string> moveAside() const;
     // Reads the file under the lock, lets `edit` change it and writes it back. `edit` returns

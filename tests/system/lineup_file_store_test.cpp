@@ -5,10 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QLockFile>
 #include <QSaveFile>
 #include <QString>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <sstream>
+#include <thread>
 
 #include "child_process.h"
 #include "support/sample_lineups.h"
@@ -135,6 +139,26 @@ TEST_F(LineUpFileStoreTest, TwoStoresSavingInTurnLoseNothing) {
     }
     EXPECT_NO_THROW(fileJson());
     EXPECT_THAT(otherFiles(), IsEmpty());
+}
+
+TEST_F(LineUpFileStoreTest, AReadWaitsForAChangeUnderWayInAnotherStore) {
+    ASSERT_TRUE(store().save("before", LineUp{}).ok);
+    LineUpFileStore lineUps = store();
+    EXPECT_THAT(lineUps.names(), ElementsAre("before"));
+
+    // Another store's change: it holds the lock a while before it replaces the file.
+    std::promise<void> locked;
+    std::thread writer([&] {
+        QLockFile lock(QString::fromStdString(file() + ".lock"));
+        const bool taken = lock.tryLock(0);
+        locked.set_value();
+        EXPECT_TRUE(taken);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        test::writeFile(file(), R"({"format": 1, "lineUps": [{"name": "after"}]})");
+    });
+    locked.get_future().wait();
+    EXPECT_THAT(lineUps.names(), ElementsAre("after"));
+    writer.join();
 }
 
 TEST_F(LineUpFileStoreTest, UnknownMembersSurviveARewrite) {
