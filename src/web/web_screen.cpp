@@ -81,10 +81,12 @@ WebScreen::WebScreen(emscripten::val host, const std::string& configJson, bool f
     restoreLastSetUp();
     session_.onReplacing = [this] { journal_.release(); };
     session_.onReplaced = [this] {
-        session_.session().arrangement().arrange(shape_);
+        narrowArrangement_ = std::make_unique<NarrowArrangement>(session_.session().screen());
+        arrangeScreen();
         journal_.follow(session_.session().tree());
         frames_.setSession(session_.session());
     };
+    narrowArrangement_ = std::make_unique<NarrowArrangement>(session_.session().screen());
     journal_.follow(session_.session().tree());
 }
 
@@ -163,8 +165,10 @@ std::string WebScreen::options(int id) const {
 
 std::string WebScreen::arrange(int viewportWidth, int viewportHeight) {
     shape_ = shapeFor(viewportWidth, viewportHeight);
-    session_.session().arrangement().arrange(shape_);
-    const Size size = screenSize(shape_);
+    narrow_ =
+        shape_ == ScreenShape::Portrait && static_cast<float>(viewportWidth) < kScreenSize.width;
+    arrangeScreen();
+    const Size size = narrow_ ? NarrowArrangement::size() : screenSize(shape_);
     JsonWriter out;
     out.beginArray();
     out.value(size.width);
@@ -173,10 +177,21 @@ std::string WebScreen::arrange(int viewportWidth, int viewportHeight) {
     return out.str();
 }
 
+void WebScreen::arrangeScreen() {
+    if (!narrow_) {
+        narrowArrangement_->undo();
+    }
+    session_.session().arrangement().arrange(shape_);
+    if (narrow_) {
+        narrowArrangement_->apply();
+    }
+}
+
 void WebScreen::endEvent() {
     frames_.inputArrived();
     // A line-up's Load replaces the screen once the click that asked for it is over.
     session_.settle();
+    narrowArrangement_->follow();
 }
 
 void WebScreen::click(int id) {
@@ -271,6 +286,7 @@ void WebScreen::runFrame(double elapsedSeconds) {
     session_.session().log().takeLines();
     session_.session().log().takeWarnings();
     session_.settle();
+    narrowArrangement_->follow();
 }
 
 void WebScreen::keepSetUp() {

@@ -10,6 +10,7 @@
 #include "web/browser_lineup_store.h"
 #include "web/change_journal.h"
 #include "web/frame_gate.h"
+#include "web/narrow_arrangement.h"
 #include "web/page_host.h"
 
 namespace kt {
@@ -47,7 +48,8 @@ class WebScreen {
     // The options of a dropdown: [[text, picture], ...].
     std::string options(int id) const;
 
-    // The screen's shape for a viewport of this size; returns the logical size [w, h].
+    // The screen's shape for a viewport of this size; returns the logical size [w, h]. A
+    // portrait viewport narrower than the portrait screen gets the narrow arrangement.
     std::string arrange(int viewportWidth, int viewportHeight);
 
     // --- input, by element number; each ends the event, as the window's loop does ---
@@ -78,6 +80,7 @@ class WebScreen {
     T* elementAs(int id) const;
     void endEvent();
     void restoreLastSetUp();
+    void arrangeScreen();
 
     SessionServices services();
 
@@ -89,6 +92,8 @@ class WebScreen {
     ChangeJournal journal_;
     FrameGate frames_;
     ScreenShape shape_ = ScreenShape::Portrait;
+    bool narrow_ = false;
+    std::unique_ptr<NarrowArrangement> narrowArrangement_;
 };
 
 }  // namespace kt

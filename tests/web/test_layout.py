@@ -23,12 +23,19 @@ SITE = os.environ.get('KT_SITE', '')
 LAYOUT_PROBLEMS = """
 const problems = [];
 const scale = window.keltoTicks.layout.scale;
+const view = document.getElementById('kt-view');
+if (view.scrollWidth > view.clientWidth) {
+  problems.push(`the page scrolls sideways: ${view.scrollWidth} px in ${view.clientWidth}`);
+}
 const controls = document.querySelectorAll(
   '.kt-tree button, .kt-tree .kt-input, .kt-tree .kt-dropdown');
 for (const control of controls) {
   if (!control.checkVisibility()) continue;
   control.scrollIntoView({ block: 'center', inline: 'center' });
   const r = control.getBoundingClientRect();
+  if (r.left < -0.5 || r.right > view.clientWidth + 0.5) {
+    problems.push(`${control.closest('[data-name]')?.dataset.name} lies beyond the viewport's width`);
+  }
   const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
   // Under a panel that lies over the whole screen (the line-ups, the info menu, a help page)
   // nothing is meant to be reached.
@@ -62,9 +69,13 @@ PANELS = [
     ('a help page', ['InfoPageMainFunctionButton', 'InfoPageTickButton']),
     ('a run', ['StartButtonReference']),
     ('the effects in a run', ['StartButtonReference', 'HideAdvancedButton']),
+    ('a swap', ['SwitchSlotSelectorPB']),
+    ("the enemy's speed scan", ['EnemyScanButton']),
 ]
 
-SHAPES = [('phone', 390, 844, True), ('desktop', 1280, 720, False)]
+# Phones narrower than the portrait screen get its narrow arrangement.
+SHAPES = [('small phone', 360, 740, True), ('phone', 390, 844, True),
+          ('desktop', 1280, 720, False)]
 
 
 class LayoutTest(unittest.TestCase):
@@ -100,17 +111,33 @@ class LayoutTest(unittest.TestCase):
                     self.assertEqual([], self.driver.execute_script(LAYOUT_PROBLEMS))
 
     def test_shape_follows_the_viewport(self):
-        self.open(390, 844, True)
+        self.open(600, 900, False)
         self.assertEqual([540, 960], self.screen_size())
-        self.browser.set_viewport(844, 390, touch=True, scale=3)
-        self.browser.wait_idle()
-        self.driver.execute_async_script('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
+        self.open(390, 844, True)
+        self.assertEqual(360, self.screen_size()[0])
+        self.rotate(844, 390)
         self.assertEqual([1080, 556], self.screen_size())
         # The player's and the enemy's first rows now sit side by side.
         player = self.driver.find_element(By.CSS_SELECTOR, '[data-name="dropdownPlayerA"]').rect
         enemy = self.driver.find_element(By.CSS_SELECTOR, '[data-name="dropdownEnemyPlayerA"]').rect
         self.assertEqual(player['y'], enemy['y'])
         self.assertLess(player['x'], enemy['x'])
+        # Back to the phone held upright, after a run has ranked the rows: every row is back in
+        # its narrow place and nothing overlaps.
+        PageUser(self.browser).click('StartButtonReference')
+        self.rotate(390, 844)
+        self.assertEqual(360, self.screen_size()[0])
+        self.assertEqual([], self.driver.execute_script(LAYOUT_PROBLEMS))
+        rows = self.driver.execute_script("""
+            return [...document.querySelectorAll('[data-name^="Player"][data-name$="DataStrip"],'
+              + '[data-name^="EnemyPlayer"][data-name$="DataStrip"], [data-name^="dropdown"]')]
+              .filter((e) => e.checkVisibility()).map((e) => e.getBoundingClientRect().top)""")
+        self.assertEqual(len(rows), len(set(round(top) for top in rows)), 'two rows on one line')
+
+    def rotate(self, width, height):
+        self.browser.set_viewport(width, height, touch=True, scale=3)
+        self.browser.wait_idle()
+        self.driver.execute_async_script('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
 
     def screen_size(self):
         size = self.driver.execute_script('return window.keltoTicks.layout.size')

@@ -1,0 +1,292 @@
+#include "web/narrow_arrangement.h"
+
+#include <algorithm>
+#include <string>
+
+namespace kt {
+
+namespace {
+
+constexpr float kPortraitWidth = kScreenSize.width;
+constexpr float kPortraitHeight = kScreenSize.height;
+
+// Lines of 36 pixels, 4 apart; a row's lines start 5 pixels into it.
+constexpr float kLine1 = 5;
+constexpr float kLine2 = 45;
+constexpr float kLine3 = 85;
+constexpr float kLineHeight = 36;
+constexpr float kRowX = 4;
+constexpr float kRowWidth = NarrowArrangement::kWidth - 2 * kRowX;
+constexpr float kRowHeight = 126;
+constexpr float kRowPitch = kRowHeight + 4;
+// A side's header takes two lines; the rows come under it.
+constexpr float kHeaderHeight = 84;
+constexpr float kSideHeight = kHeaderHeight + kSlotsPerSide * kRowPitch;
+constexpr float kTopBarHeight = 84;
+constexpr float kControlBarHeight = 182;
+constexpr float kPlayerSideY = kTopBarHeight;
+constexpr float kControlBarY = kPlayerSideY + kSideHeight;
+constexpr float kEnemySideY = kControlBarY + kControlBarHeight;
+constexpr float kHeight = kEnemySideY + kSideHeight;
+// In a row: the tune line and the rune speed needed share the third line with Swift.
+constexpr float kTuneX = 82;
+constexpr float kTuneWidth = 170;
+constexpr float kRightX = 256;
+constexpr float kRightWidth = 92;
+constexpr float kSkillSpotWidth = 88;
+// The run buttons share the first line of the bar.
+constexpr float kRunButtonWidth = 82;
+// The strip's chips: across the narrow strip in place of the portrait one.
+constexpr float kChipAreaX = 8;
+constexpr float kChipAreaWidth = NarrowArrangement::kWidth - 2 * kChipAreaX;
+constexpr float kPortraitChipAreaWidth = kPortraitWidth - 2 * kChipAreaX;
+constexpr float kChipScale = kChipAreaWidth / kPortraitChipAreaWidth;
+
+// The panels laid over the whole screen keep their margins; what lies between them narrows.
+constexpr float kOverlayMargin = 24;
+constexpr float kOverlayScale =
+    (NarrowArrangement::kWidth - 2 * kOverlayMargin) / (kPortraitWidth - 2 * kOverlayMargin);
+
+float overlayX(float x) {
+    if (x <= kOverlayMargin) {
+        return x;
+    }
+    if (x >= kPortraitWidth - kOverlayMargin) {
+        return x - (kPortraitWidth - NarrowArrangement::kWidth);
+    }
+    return kOverlayMargin + (x - kOverlayMargin) * kOverlayScale;
+}
+
+std::size_t indexAt(const std::array<Rect*, kSlotsPerSide>& spots, Position position) {
+    for (std::size_t k = 0; k < spots.size(); ++k) {
+        if (spots[k]->position() == position) {
+            return k;
+        }
+    }
+    return spots.size();
+}
+
+}  // namespace
+
+Size NarrowArrangement::size() {
+    return {kWidth, kHeight};
+}
+
+NarrowArrangement::NarrowArrangement(Screen& screen) : screen_(screen) {
+    ElementTree& tree = screen.tree;
+    ScreenControls& c = screen.controls;
+    const auto named = [&](const std::string& name) -> Element& { return *tree.find(name); };
+
+    plan(tree.root(), 0, 0, kWidth, kHeight);
+    plan(named("TopBar"), 0, 0, kWidth, kTopBarHeight);
+    plan(named("InfoPageMainFunctionButton"), 280, 8, 72, 32);
+    plan(named("LineUpsButton"), 8, 44, 54, 32);
+    plan(*c.rtaImage, 66, 47, 58, 26);
+    plan(*c.arenaImage, 66, 47, 58, 26);
+    plan(*c.hideTickSizeButtons, 128, 44, 116, 32);
+    plan(*c.hideAdvancedButton, 248, 44, 102, 32);
+    plan(*c.hideSimpleButton, 248, 44, 102, 32);
+
+    plan(named("PlayerSide"), 0, kPlayerSideY, kWidth, kSideHeight);
+    plan(named("EnemySide"), 0, kEnemySideY, kWidth, kSideHeight);
+    planRows(Side::Player);
+    planRows(Side::Enemy);
+    plan(named("EnemyScanButton"), 272, 44, 80, 36);
+    for (std::size_t rank = 0; rank < kSlotsPerSide; ++rank) {
+        const float y = kHeaderHeight + static_cast<float>(rank) * kRowPitch + kLine3;
+        Label* tune = rank == 0 ? c.tune.unitOne : c.tune.ranked[rank - 1];
+        plan(*tune, kRowX + kTuneX, y, kTuneWidth, kLineHeight);
+        if (rank > 0) {
+            plan(*c.runeRequirementLabels[rank - 1], kRowX + kRightX, y, kRightWidth, kLineHeight);
+        }
+    }
+
+    plan(named("ControlBar"), 0, kControlBarY, kWidth, kControlBarHeight);
+    const auto holder = [&](Element& e, float x, float y, float w) {
+        plan(e, x, y, w, 44);
+        for (const auto& child : e.children()) {
+            plan(*child, 0, 0, w, 44);
+        }
+    };
+    holder(*c.restartHolder, 8, 8, kRunButtonWidth);
+    holder(*c.addTickHolder, 94, 8, kRunButtonWidth);
+    holder(*c.addTurnHolder, 180, 8, kRunButtonWidth);
+    holder(*c.playAsShownHolder, 266, 8, kWidth - 8 - 266);
+    plan(*c.totalTurnCount, 244, 56, 108, 44);
+    plan(*c.hideEnemyAutoBuildButtons, 180, 8, 170, 92);
+    plan(*c.enemyAutoBuildButton, 0, 0, 170, 44);
+    plan(*c.enemyAutoBuildAlikeButton, 0, 48, 170, 44);
+    plan(*c.tune.opponentToggle, 8, 104, 250, 22);
+    plan(*c.timeline.strip, 0, 130, kWidth, 52);
+    plan(*c.timeline.chipArea, kChipAreaX, 24, kChipAreaWidth, 28);
+    plan(*c.searchHintText, 8, 138, kWidth - 16, 36);
+    plan(*c.searchInputBackGround, 8, kControlBarY + 138, kWidth - 16, 36);
+    Element& detail = *c.timeline.detail;
+    plan(detail, 4, kEnemySideY, kWidth - 8, 56);
+    plan(named("TimelineDetailBackground"), 0, 0, kWidth - 8, 56);
+    plan(*c.timeline.detailText, 8, 2, kWidth - 24, 52);
+
+    for (const char* overlay :
+         {"infoPageMain", "EasyContactFormReference", "SpeedScanPanel", "LineUpPanel"}) {
+        planOverlay(named(overlay), 0, 0);
+    }
+    // The help pages' text wraps to more lines: it takes the height the screen has gained.
+    const float closeY = kHeight - 80;
+    plan(*c.infoButtons[static_cast<std::size_t>(InfoButton::Close)], kOverlayMargin, closeY,
+         kWidth - 2 * kOverlayMargin, 56);
+    for (std::size_t page = 0; page < kInfoPageCount; ++page) {
+        plan(named("infoPage" + std::to_string(page) + "Text"), kOverlayMargin, 72,
+             kWidth - 2 * kOverlayMargin, closeY - 16 - 72);
+    }
+}
+
+void NarrowArrangement::plan(Element& e, float x, float y, float w, float h) {
+    // A later plan for the same element replaces the earlier one.
+    for (Placement& p : narrow_) {
+        if (p.element == &e) {
+            p.position = {x, y};
+            p.size = {w, h};
+            return;
+        }
+    }
+    portrait_.push_back({&e, e.position(), e.size()});
+    narrow_.push_back({&e, {x, y}, {w, h}});
+}
+
+void NarrowArrangement::planOverlay(Element& e, float parentLeft, float parentNarrowLeft) {
+    const float left = parentLeft + e.position().x;
+    const float narrowLeft = overlayX(left);
+    const float narrowRight = overlayX(left + e.size().width);
+    const float height = e.size().height >= kPortraitHeight ? kHeight : e.size().height;
+    plan(e, narrowLeft - parentNarrowLeft, e.position().y, narrowRight - narrowLeft, height);
+    for (const auto& child : e.children()) {
+        planOverlay(*child, left, narrowLeft);
+    }
+}
+
+void NarrowArrangement::planRows(Side side) {
+    ScreenControls& c = screen_.controls;
+    SideControls& s = c.side(side);
+    plan(*s.towerHolder, 212, 4, 140, 36);
+    plan(*s.leadHolder, 8, 44, 188, 36);
+    plan(*s.buffDurationInput->parent(), 8, 44, 332, 36);
+    plan(*s.turnCountLabel, 272, 44, 80, 36);
+    for (std::size_t rank = 0; rank < kSlotsPerSide; ++rank) {
+        const float y = kHeaderHeight + static_cast<float>(rank) * kRowPitch;
+        plan(*s.rankPositions[rank], kRowX, y, kRowWidth, kRowHeight);
+        // The skill spots lie on the root, beside the rows wherever the side is: in a run, on
+        // the third line before the rune speed needed.
+        const float sideY = side == Side::Player ? kPlayerSideY : kEnemySideY;
+        plan(*s.skillHolderSpots[rank], kRowX + kRightX - 4 - kSkillSpotWidth, sideY + y + kLine3,
+             kSkillSpotWidth, kLineHeight);
+    }
+    for (SlotId id : slotsOf(side)) {
+        SlotControls& slot = c.slot(id);
+        for (const auto& child : slot.row->children()) {
+            // The row's backdrop.
+            if (child->size().width >= kPortraitWidth / 2 && child->position().x == 0) {
+                plan(*child, 0, 0, kRowWidth, kRowHeight);
+            }
+        }
+        plan(*slot.dropdown, 6, kLine1, 170, kLineHeight);
+        plan(*slot.searchBox, 6, kLine1, 170, kLineHeight);
+        plan(*slot.searchButton, 180, kLine1, 44, kLineHeight);
+        plan(*slot.baseSpeedText, 228, kLine1, 52, kLineHeight);
+        plan(*slot.runeSpeedInput, 284, kLine1, 64, kLineHeight);
+        plan(*slot.combatSpeedText, kRightX, kLine2, kRightWidth, kLineHeight);
+        plan(*slot.swiftSetCheck, 6, kLine3, 72, kLineHeight);
+        plan(*slot.atb->parent(), 180, kLine1, 168, kLineHeight);
+        plan(*slot.atb, 0, 5, 108, 12);
+        plan(*slot.atb2, 0, 20, 108, 12);
+        plan(*slot.atbText, 112, 0, 56, kLineHeight);
+    }
+}
+
+void NarrowArrangement::placeRanked(bool toNarrow) {
+    ScreenControls& c = screen_.controls;
+    const auto& placements = toNarrow ? narrow_ : portrait_;
+    // Which rank place each row and the skill holder are at, before the places move.
+    std::vector<std::pair<Element*, std::size_t>> rows;
+    for (Side side : kBothSides) {
+        for (SlotId id : slotsOf(side)) {
+            Rect* row = c.slot(id).row;
+            rows.emplace_back(row, indexAt(c.side(side).rankPositions, row->position()));
+        }
+    }
+    std::pair<const std::array<Rect*, kSlotsPerSide>*, std::size_t> holderSpot{nullptr, 0};
+    for (Side side : kBothSides) {
+        const auto& spots = c.side(side).skillHolderSpots;
+        if (const std::size_t k = indexAt(spots, c.allUnitSpellsHolder->position());
+            k < spots.size()) {
+            holderSpot = {&spots, k};
+        }
+    }
+    for (const Placement& p : placements) {
+        p.element->setSize(p.size);
+        p.element->setPosition(p.position);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto [row, rank] = rows[i];
+        const Side side = i < kSlotsPerSide ? Side::Player : Side::Enemy;
+        const Rect* place = c.side(side).rankPositions[std::min(rank, kSlotsPerSide - 1)];
+        row->setSize(place->size());
+        if (rank < kSlotsPerSide) {
+            row->setPosition(place->position());
+        }
+    }
+    if (holderSpot.first != nullptr) {
+        c.allUnitSpellsHolder->setPosition((*holderSpot.first)[holderSpot.second]->position());
+    }
+}
+
+void NarrowArrangement::apply() {
+    if (applied_) {
+        return;
+    }
+    applied_ = true;
+    placeRanked(true);
+    follow();
+}
+
+void NarrowArrangement::undo() {
+    if (!applied_) {
+        return;
+    }
+    applied_ = false;
+    for (auto& [chip, fitted] : fitted_) {
+        if (chip->position() == fitted.position && chip->size() == fitted.size) {
+            scaleChip(*chip, 1 / kChipScale);
+        }
+    }
+    fitted_.clear();
+    placeRanked(false);
+}
+
+void NarrowArrangement::follow() {
+    if (!applied_) {
+        return;
+    }
+    for (const auto& child : screen_.controls.timeline.chipArea->children()) {
+        Element& chip = *child;
+        const auto known = fitted_.find(&chip);
+        if (known != fitted_.end() && chip.position() == known->second.position &&
+            chip.size() == known->second.size) {
+            continue;
+        }
+        scaleChip(chip, kChipScale);
+        fitted_[&chip] = {&chip, chip.position(), chip.size()};
+    }
+}
+
+void NarrowArrangement::scaleChip(Element& chip, float factor) {
+    const auto scale = [factor](Element& e) {
+        e.setPosition({e.position().x * factor, e.position().y});
+        e.setSize({e.size().width * factor, e.size().height});
+    };
+    scale(chip);
+    for (const auto& part : chip.children()) {
+        scale(*part);
+    }
+}
+
+}  // namespace kt
