@@ -13,7 +13,7 @@ namespace {
 Battle battleAt(const std::array<float, kSlotCount>& speeds) {
     Battle b;
     for (SideSettings& side : b.sides) {
-        side.towerSpeedBonus = 0;
+        side.towerPercent = 0;
     }
     for (SlotId id : kAllSlots) {
         b.slot(id).baseSpeed = speeds[index(id)];

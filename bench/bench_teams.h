@@ -30,9 +30,9 @@ inline Battle lineUp(const std::array<Unit, 8>& units, bool realTimeArena) {
         slot.swiftSet = u.swift;
     }
     for (SideSettings& side : b.sides) {
-        side.towerSpeedBonus = 15;
+        side.towerPercent = 15;
         side.useLeaderSkill = true;
-        side.leaderSkillMulti = 24;
+        side.leaderPercent = 24;
     }
     updateCombatSpeeds(b);
     return b;

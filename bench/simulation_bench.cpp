@@ -14,7 +14,7 @@ void enterRun(CalculatorSession& session, const std::array<float, kSlotCount>& s
     session.start();
     KeltoTicks& kt = session.calculator();
     for (Side s : kBothSides) {
-        kt.side(s).towerSpeedBonus = 0;
+        kt.side(s).towerPercent = 0;
     }
     for (SlotId id : kAllSlots) {
         kt.slot(id).baseSpeed = speeds[index(id)];

@@ -57,7 +57,7 @@ BENCHMARK(BM_TimelineAfterEdit50Turns)->Unit(benchmark::kMicrosecond);
 void BM_TimelineSlowestUnitToTheBound(benchmark::State& state) {
     Battle b;
     for (SideSettings& side : b.sides) {
-        side.towerSpeedBonus = 0;
+        side.towerPercent = 0;
     }
     b.slot(SlotId::PA).baseSpeed = 1;
     updateCombatSpeeds(b);

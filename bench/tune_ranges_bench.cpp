@@ -75,9 +75,9 @@ void BM_TuneRangesSlowestRandomTeam(benchmark::State& state) {
                         {482, 0, true},
                         {371, 0, true}}},
                       true);
-    b.side(Side::Player).towerSpeedBonus = 4;
+    b.side(Side::Player).towerPercent = 4;
     b.side(Side::Player).useLeaderSkill = false;
-    b.side(Side::Enemy).towerSpeedBonus = 12;
+    b.side(Side::Enemy).towerPercent = 12;
     b.side(Side::Enemy).useLeaderSkill = false;
     updateCombatSpeeds(b);
     runTuneRanges(state, b);

@@ -1,5 +1,7 @@
 #include "analysis/rune_requirement.h"
 
+#include "model/combat_speed.h"
+
 #include <cmath>
 
 #include "analysis/ranking.h"
@@ -28,8 +30,8 @@ RuneRequirementInput runeRequirementInput(const RankingRecord& record, float req
         in.baseSpeed =
             static_cast<float>(roster().MonsArray[static_cast<std::size_t>(record.monster)]);
     }
-    in.tower = playerSide.towerSpeedBonus;
-    in.leader = playerSide.leaderSkillMulti;
+    in.tower = towerFraction(playerSide.towerPercent);
+    in.leader = leaderFraction(playerSide.useLeaderSkill, playerSide.leaderPercent);
     // The unit's own slot: with a ranking that differs from slot order, a fixed slot per rank
     // would pair one unit's base speed with another unit's swift set.
     in.swiftSet = slots[index(record.slot)].swiftSet;

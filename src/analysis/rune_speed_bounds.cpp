@@ -10,7 +10,8 @@ float combatSpeedAt(const Battle& b, SlotId slot, int rune) {
     UnitSlot unit = b.slot(slot);
     unit.runeSpeed = static_cast<float>(rune);
     const SideSettings& side = b.side(sideOf(slot));
-    computeSlotCombatSpeed(unit, side.towerSpeedBonus, side.leaderSkillMulti);
+    computeSlotCombatSpeed(unit, towerFraction(side.towerPercent),
+                           leaderFraction(side.useLeaderSkill, side.leaderPercent));
     return unit.combatSpeed;
 }
 

@@ -202,7 +202,8 @@ class SlotScan {
         unit.runeSpeed = static_cast<float>(rune);
         unit.swiftSet = swift;
         const SideSettings& side = setUp_.side(Side::Enemy);
-        computeSlotCombatSpeed(unit, side.towerSpeedBonus, side.leaderSkillMulti);
+        computeSlotCombatSpeed(unit, towerFraction(side.towerPercent),
+                               leaderFraction(side.useLeaderSkill, side.leaderPercent));
         return unit.combatSpeed;
     }
 

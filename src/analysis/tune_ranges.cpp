@@ -65,8 +65,8 @@ Battle formulaOpponent(const Battle& battle, SlotId unit1) {
     const SideSettings& player = battle.side(Side::Player);
     SideSettings& enemySide = b.side(Side::Enemy);
     enemySide.useLeaderSkill = player.useLeaderSkill;
-    enemySide.leaderSkillMulti = player.leaderSkillMulti;
-    enemySide.towerSpeedBonus = player.towerSpeedBonus;
+    enemySide.leaderPercent = player.leaderPercent;
+    enemySide.towerPercent = player.towerPercent;
     updateCombatSpeeds(b);
     return b;
 }
@@ -79,7 +79,7 @@ TuneInputs tuneInputsOf(const Battle& battle) {
     }
     for (Side side : kBothSides) {
         const SideSettings& s = battle.side(side);
-        in.sides[index(side)] = {s.useLeaderSkill,    s.leaderSkillMulti,    s.towerSpeedBonus,
+        in.sides[index(side)] = {s.useLeaderSkill,    s.leaderPercent,       s.towerPercent,
                                  s.speedBuffDuration, s.speedDebuffDuration, s.surgeValue,
                                  s.purgeValue};
     }

@@ -37,8 +37,8 @@ struct TuneInputs {
     };
     struct SideInputs {
         bool useLeaderSkill;
-        float leaderSkillMulti;
-        float towerSpeedBonus;
+        float leaderPercent;
+        float towerPercent;
         int speedBuffDuration;
         int speedDebuffDuration;
         float surgeValue;

@@ -24,15 +24,12 @@ std::int32_t truncateToInt32(float value) {
     return static_cast<std::int32_t>(value);
 }
 
-float leaderFraction(bool useLeaderSkill, float leaderSkillMulti) {
-    if (!useLeaderSkill) {
-        return 0;
-    }
-    return leaderSkillMulti > 1 ? leaderSkillMulti / 100.0f : leaderSkillMulti;
+float leaderFraction(bool useLeaderSkill, float leaderPercent) {
+    return useLeaderSkill ? leaderPercent / 100.0f : 0;
 }
 
-float towerFraction(float towerSpeedBonus) {
-    return towerSpeedBonus > 0.9f ? towerSpeedBonus / 100.0f : towerSpeedBonus;
+float towerFraction(float towerPercent) {
+    return towerPercent / 100.0f;
 }
 
 void computeSlotCombatSpeed(UnitSlot& slot, float tower, float leader) {
@@ -58,16 +55,11 @@ void computeSlotCombatSpeed(UnitSlot& slot, float tower, float leader) {
 }
 
 float computeCombatSpeeds(std::array<UnitSlot, kSlotCount>& slots,
-                          std::array<SideSettings, 2>& sides, bool realTimeArena) {
-    for (auto& side : sides) {
-        side.leaderSkillMulti = leaderFraction(side.useLeaderSkill, side.leaderSkillMulti);
-    }
-    for (auto& side : sides) {
-        side.towerSpeedBonus = towerFraction(side.towerSpeedBonus);
-    }
+                          const std::array<SideSettings, 2>& sides, bool realTimeArena) {
     for (SlotId id : kAllSlots) {
         const SideSettings& side = sides[index(sideOf(id))];
-        computeSlotCombatSpeed(slots[index(id)], side.towerSpeedBonus, side.leaderSkillMulti);
+        computeSlotCombatSpeed(slots[index(id)], towerFraction(side.towerPercent),
+                               leaderFraction(side.useLeaderSkill, side.leaderPercent));
     }
     return tickSizeFor(realTimeArena);
 }

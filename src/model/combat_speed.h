@@ -18,18 +18,19 @@ float tickSizeFor(bool realTimeArena);
 // 0.
 std::int32_t truncateToInt32(float value);
 
-// A side's leader percentage turned into a fraction: divided by 100 above 1, 0 when off.
-float leaderFraction(bool useLeaderSkill, float leaderSkillMulti);
-// A side's tower percentage turned into a fraction: divided by 100 above 0.9.
-float towerFraction(float towerSpeedBonus);
+// A side's leader percentage as a fraction of base speed, 0 when the leader skill is off.
+float leaderFraction(bool useLeaderSkill, float leaderPercent);
+// A side's tower percentage as a fraction of base speed.
+float towerFraction(float towerPercent);
 
 // One slot's swift-corrected rune speed, unrounded combat speed and combat speed (before
 // buffs), every operation in single precision in the order written.
 void computeSlotCombatSpeed(UnitSlot& slot, float towerFraction, float leaderFraction);
 
-// The combat-speed calculation over the records: tick size, bonus conversion and
-// all eight slots in slot order. Returns the tick size.
+// The combat-speed calculation over the records: each slot's derived speeds from its own inputs
+// and its side's percentages, all eight slots in slot order. The sides are read only, so running
+// it again gives the same speeds. Returns the tick size.
 float computeCombatSpeeds(std::array<UnitSlot, kSlotCount>& slots,
-                          std::array<SideSettings, 2>& sides, bool realTimeArena);
+                          const std::array<SideSettings, 2>& sides, bool realTimeArena);
 
 }  // namespace kt

@@ -3,10 +3,12 @@
 namespace kt {
 
 // The members of one side. Flat names: playerUseLeaderSkill / enemyUseLeaderSkill and so on.
+// The leader and tower bonuses are percentages as the player picks them (24 for 24 %); the
+// combat-speed calculation turns them into fractions of base speed where it uses them.
 struct SideSettings {
     bool useLeaderSkill = false;            // playerUseLeaderSkill
-    float leaderSkillMulti = 0;             // playerLeaderSkillMulti
-    float towerSpeedBonus = 15;             // playerTowerPercentMultiplaier
+    float leaderPercent = 0;                // playerLeaderSkillMulti
+    float towerPercent = 15;                // playerTowerPercentMultiplaier
     int speedBuffDuration = 2;              // playerSpeedBuffDuration
     int speedDebuffDuration = 2;            // playerSpeedDebuffDuration
     float surgeValue = 100;                 // playerSurgeValue

@@ -51,7 +51,7 @@ void KeltoTicks::SpeedLeadCheck(Side s, bool check) {
     settings.useLeaderSkill = check;
     if (check) {
         c.leaderDropdown->show();
-        settings.leaderSkillMulti = leaderPercentOf(*c.leaderDropdown);
+        settings.leaderPercent = leaderPercentOf(*c.leaderDropdown);
     } else {
         c.leaderDropdown->hide();
     }
@@ -59,12 +59,12 @@ void KeltoTicks::SpeedLeadCheck(Side s, bool check) {
 }
 
 void KeltoTicks::LeaderSkillInputToggle(Side s) {
-    side(s).leaderSkillMulti = leaderPercentOf(*controls_.side(s).leaderDropdown);
+    side(s).leaderPercent = leaderPercentOf(*controls_.side(s).leaderDropdown);
     recalculateAfterInput(s);
 }
 
 void KeltoTicks::TowerSpeedInputToggle(Side s) {
-    side(s).towerSpeedBonus =
+    side(s).towerPercent =
         static_cast<float>(MonsterRoster::speedTowerArray[static_cast<std::size_t>(
             controls_.side(s).towerDropdown->value())]);
     recalculateAfterInput(s);

@@ -28,11 +28,6 @@ int leaderOption(int percent) {
     return static_cast<int>(std::find(table.begin(), table.end(), percent) - table.begin());
 }
 
-// The tower as a percentage: the model holds 15 until the first calculation, a fraction after.
-int towerPercentOf(float stored) {
-    return static_cast<int>(std::lround(stored > 0.9f ? stored : stored * 100.0f));
-}
-
 // What was seen goes into the scan panel's fields, when the screen has the panel.
 void enterSightings(ElementTree& tree, const EnemySightings& sightings) {
     for (std::size_t letter = 0; letter < kSlotsPerSide; ++letter) {
@@ -74,7 +69,7 @@ LineUp lineUpOf(KeltoTicks& calculator) {
         side.leaderSkill = controls.leaderToggle->on();
         side.leaderPercent = MonsterRoster::speedLeadArray[static_cast<std::size_t>(
             controls.leaderDropdown->value())];
-        side.towerPercent = towerPercentOf(settings.towerSpeedBonus);
+        side.towerPercent = static_cast<int>(std::lround(settings.towerPercent));
         side.buffDuration = settings.speedBuffDuration;
         side.debuffDuration = settings.speedDebuffDuration;
         side.surgeValue = settings.surgeValue;

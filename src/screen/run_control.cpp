@@ -88,7 +88,7 @@ void KeltoTicks::showSideStartValues() {
         SideControls& c = controls_.side(s);
         const auto& towers = MonsterRoster::speedTowerArray;
         const auto tower =
-            std::find(towers.begin(), towers.end(), static_cast<int>(settings.towerSpeedBonus));
+            std::find(towers.begin(), towers.end(), static_cast<int>(settings.towerPercent));
         if (tower != towers.end()) {
             c.towerDropdown->setValueWithoutNotify(static_cast<int>(tower - towers.begin()));
         }

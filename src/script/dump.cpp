@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analysis/ranking.h"
+#include "model/combat_speed.h"
 #include "model/slot_id.h"
 #include "script/dump_keys.h"
 #include "script/json_writer.h"
@@ -69,12 +70,24 @@ void writeRanking(JsonWriter& w, const std::vector<RankingRecord>& list) {
     w.endArray();
 }
 
-void writeSide(JsonWriter& w, Side side, const SideSettings& s, const ScreenState& screen) {
+// The dump's leader and tower values keep the form they have always had: the percentages until
+// the first combat-speed calculation, the fractions that calculation uses after it (0 for a
+// leader skill that is off). The tick size is 0 only before that first calculation.
+void writeSideBonuses(JsonWriter& w, std::string_view prefix, const SideSettings& s,
+                      bool calculated) {
+    using namespace dump_keys;
+    w.key(joined(prefix, kLeaderSkill));
+    w.value(calculated ? leaderFraction(s.useLeaderSkill, s.leaderPercent) : s.leaderPercent);
+    w.key(joined(prefix, kTowerBonus));
+    w.value(calculated ? towerFraction(s.towerPercent) : s.towerPercent);
+}
+
+void writeSide(JsonWriter& w, Side side, const SideSettings& s, const ScreenState& screen,
+               bool calculated) {
     using namespace dump_keys;
     const std::string_view prefix = side == Side::Player ? kPlayerSidePrefix : kEnemySidePrefix;
     w.key(joined(prefix, kUseLeaderSkill)), w.value(s.useLeaderSkill);
-    w.key(joined(prefix, kLeaderSkill)), w.value(s.leaderSkillMulti);
-    w.key(joined(prefix, kTowerBonus)), w.value(s.towerSpeedBonus);
+    writeSideBonuses(w, prefix, s, calculated);
     w.key(joined(prefix, kSpeedBuffDuration)), w.value(s.speedBuffDuration);
     w.key(joined(prefix, kSpeedDebuffDuration)), w.value(s.speedDebuffDuration);
     w.key(joined(prefix, kSurgeValue)), w.value(s.surgeValue);
@@ -102,7 +115,7 @@ void writeModel(JsonWriter& w, const KeltoTicks& k) {
         writeSlot(w, id, k.slot(id), k.screen);
     }
     for (Side side : kBothSides) {
-        writeSide(w, side, k.side(side), k.screen);
+        writeSide(w, side, k.side(side), k.screen, k.battle.TickSize != 0);
     }
     w.key(kRealTimeArena), w.value(k.RTA);
     w.key(kTickSize), w.value(k.TickSize);

@@ -224,8 +224,9 @@ TEST(RuneRequirementInput, ReadsTheUnitsOwnSlot) {
     slots[index(SlotId::PC)].swiftSet = true;
     slots[index(SlotId::EPB)].swiftSet = true;
     SideSettings player;
-    player.towerSpeedBonus = 0.15f;
-    player.leaderSkillMulti = 0.24f;
+    player.towerPercent = 15;
+    player.useLeaderSkill = true;
+    player.leaderPercent = 24;
 
     const RuneRequirementInput c =
         runeRequirementInput(playerRecord(SlotId::PC, 0), 184, slots, player);

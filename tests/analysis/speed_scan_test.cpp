@@ -38,7 +38,7 @@ Battle battleWith(bool arena, int unit1Speed, SlotId scanned, float scannedBase,
     if (otherEnemy) {
         b.slot(otherEnemy->first).runeSpeed = static_cast<float>(otherEnemy->second);
     }
-    b.side(Side::Enemy).towerSpeedBonus = 0;
+    b.side(Side::Enemy).towerPercent = 0;
     updateCombatSpeeds(b);
     return b;
 }
@@ -301,9 +301,9 @@ Battle randomBattle(std::mt19937& rng) {
         u.swiftSet = below(2) == 0;
     }
     for (SideSettings& side : b.sides) {
-        side.towerSpeedBonus = static_cast<float>(below(16));
+        side.towerPercent = static_cast<float>(below(16));
         side.useLeaderSkill = below(3) != 0;
-        side.leaderSkillMulti =
+        side.leaderPercent =
             static_cast<float>(MonsterRoster::speedLeadArray[static_cast<std::size_t>(below(8))]);
     }
     updateCombatSpeeds(b);

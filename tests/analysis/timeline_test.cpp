@@ -23,7 +23,7 @@ struct Unit {
 Battle battleWith(std::initializer_list<Unit> units, bool realTimeArena = true) {
     Battle b;
     for (SideSettings& side : b.sides) {
-        side.towerSpeedBonus = 0;
+        side.towerPercent = 0;
     }
     for (const Unit& u : units) {
         b.slot(u.slot).monster = u.monster;

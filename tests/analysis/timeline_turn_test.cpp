@@ -86,7 +86,7 @@ TEST(TimelineTurnTest, StopsWhenTheBudgetIsSpent) {
     b.running = true;
     b.maxCalcCompleted = true;
     for (SideSettings& side : b.sides) {
-        side.towerSpeedBonus = 0;
+        side.towerPercent = 0;
     }
     b.slot(SlotId::PA).baseSpeed = 100;  // 1.5 a tick: 67 ticks from 0
     b.slot(SlotId::PA).speedbar = 0;

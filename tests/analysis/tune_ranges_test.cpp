@@ -54,7 +54,7 @@ Battle lineUp(const Team& players, const Team& enemies, bool realTimeArena = tru
         slot.swiftSet = u.swift;
     }
     for (SideSettings& side : b.sides) {
-        side.towerSpeedBonus = 0;
+        side.towerPercent = 0;
     }
     updateCombatSpeeds(b);
     return b;
@@ -177,9 +177,9 @@ TEST(TuneRangesTest, EndsBelowTheRankLimitWhenTheTopFails) {
     Battle b =
         lineUp({{{kBernard, 158, true}, {kAcasis, 147, true}, {kChiwu, 111, true}, {kAbigail, 90}}},
                kStandingEnemy);
-    b.side(Side::Player).towerSpeedBonus = 14;
+    b.side(Side::Player).towerPercent = 14;
     b.side(Side::Player).useLeaderSkill = true;
-    b.side(Side::Player).leaderSkillMulti = 24;
+    b.side(Side::Player).leaderPercent = 24;
     updateCombatSpeeds(b);
     const RankedSlots order = rankedPlayerSlots(b);
     const TuneRanges tune = tuneRanges(b);

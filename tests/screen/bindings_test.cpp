@@ -108,15 +108,15 @@ TEST_P(SideBindingsTest, SideInputsReachTheirOwnSide) {
     c.debuffDurationInput->setText("6");
     const SideSettings& own = kt().side(side);
     EXPECT_TRUE(own.useLeaderSkill);
-    EXPECT_EQ(own.leaderSkillMulti, 0.19f);
-    EXPECT_EQ(own.towerSpeedBonus, 0.03f);
+    EXPECT_EQ(own.leaderPercent, 19);
+    EXPECT_EQ(own.towerPercent, 3);
     EXPECT_EQ(own.surgeValue, 33);
     EXPECT_EQ(own.purgeValue, 44);
     EXPECT_EQ(own.speedBuffDuration, 5);
     EXPECT_EQ(own.speedDebuffDuration, 6);
     const SideSettings& other = kt().side(otherSide(side));
     EXPECT_FALSE(other.useLeaderSkill);
-    EXPECT_EQ(other.towerSpeedBonus, 0.15f);
+    EXPECT_EQ(other.towerPercent, 15);
     EXPECT_EQ(other.surgeValue, 100);
     EXPECT_EQ(other.purgeValue, 100);
     EXPECT_EQ(other.speedBuffDuration, 2);

@@ -95,7 +95,7 @@ TEST(LineUpEntry, OptionsTheSelectorsAlreadyShowStillCount) {
               static_cast<float>(kRosterEntries[0].baseSpeed));
     EXPECT_EQ(entered.c().slot(SlotId::PA).baseSpeedText->text(),
               std::to_string(kRosterEntries[0].baseSpeed));
-    EXPECT_FLOAT_EQ(entered.kt().side(Side::Enemy).towerSpeedBonus, 0.15f);
+    EXPECT_EQ(entered.kt().side(Side::Enemy).towerPercent, 15);
     EXPECT_EQ(entered.state(), StartedSession().state());
 }
 
@@ -113,7 +113,7 @@ TEST(LineUpEntry, ValuesNoControlOffersFallBackWithAWarning) {
               static_cast<float>(kRosterEntries[0].baseSpeed));
     EXPECT_EQ(screen.c().slot(SlotId::PB).runeSpeedInput->text(), "abc");
     EXPECT_EQ(screen.kt().slot(SlotId::PB).runeSpeed, 0.0f);
-    EXPECT_FLOAT_EQ(screen.kt().side(Side::Player).towerSpeedBonus, 0.15f);
+    EXPECT_EQ(screen.kt().side(Side::Player).towerPercent, 15);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ Battle arenaBattle() {
     b.RTA = false;
     b.slot(SlotId::PA).runeSpeed = 300;
     b.slot(SlotId::EPB).baseSpeed = 52;
-    b.side(Side::Enemy).towerSpeedBonus = 0;
+    b.side(Side::Enemy).towerPercent = 0;
     updateCombatSpeeds(b);
     return b;
 }

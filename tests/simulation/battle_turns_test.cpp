@@ -12,7 +12,7 @@ using enum SlotId;
 Battle battleAt(float speed) {
     Battle b;
     for (SideSettings& side : b.sides) {
-        side.towerSpeedBonus = 0;
+        side.towerPercent = 0;
     }
     for (UnitSlot& s : b.slots) {
         s.baseSpeed = speed;

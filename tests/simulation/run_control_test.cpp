@@ -32,7 +32,7 @@ TEST_F(RunControlTest, ScreenStartShowsWhatTheModelCountsAndHidesTheRunControls)
         EXPECT_FALSE(c.slot(id).searchBox->visible());
     }
     EXPECT_EQ(kt.TickSize, 0.015f);
-    EXPECT_EQ(kt.side(Side::Player).towerSpeedBonus, 0.15f);
+    EXPECT_EQ(kt.side(Side::Player).towerPercent, 15);
     for (Side side : kBothSides) {
         const SideControls& s = c.side(side);
         EXPECT_EQ(

@@ -22,7 +22,7 @@ class RunFixture : public ::testing::Test {
     RunFixture() {
         session.start();
         for (Side s : kBothSides) {
-            kt().side(s).towerSpeedBonus = 0;
+            kt().side(s).towerPercent = 0;
         }
         for (SlotId id : kAllSlots) {
             unit(id, kPlain, 0);
