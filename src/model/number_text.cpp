@@ -1,7 +1,9 @@
 #include "model/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -161,36 +163,41 @@ std::string formatF2(float value) {
     if (!std::isfinite(value)) {
         return *specialText(value);
     }
-    // The float's exact decimal expansion, then rounded to two decimals, halves away from zero.
-    const double exact = static_cast<double>(value);
-    const double magnitude = std::fabs(exact);
-    const std::string digits = fixedText(magnitude, 160);
-    const auto point = digits.find('.');
-    std::string whole = digits.substr(0, point);
-    std::string frac = digits.substr(point + 1);
-    bool roundUp = frac.size() > 2 && frac[2] >= '5';
-    std::string kept = whole + frac.substr(0, 2);
-    if (roundUp) {
-        int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0) {
-            if (kept[static_cast<std::size_t>(i)] == '9') {
-                kept[static_cast<std::size_t>(i)] = '0';
-                --i;
-            } else {
-                ++kept[static_cast<std::size_t>(i)];
-                break;
-            }
-        }
-        if (i < 0) {
-            kept.insert(kept.begin(), '1');
+    // The float is mantissa * 2^power exactly; so is a hundred times it, which needs at most
+    // 31 bits of mantissa: the hundredths come out exact in whole-number arithmetic, rounded
+    // from the exact value, halves away from zero.
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const std::uint32_t biased = (bits >> 23) & 0xffu;
+    const std::uint64_t mantissa = (bits & 0x7fffffu) | (biased == 0 ? 0u : 0x800000u);
+    const int power = biased == 0 ? -149 : static_cast<int>(biased) - 150;
+    const std::uint64_t scaled = mantissa * 100;
+    if (power > 33) {
+        // Beyond 2^57 the float is a whole number too large for 64 bits: its exact digits.
+        return (value < 0 ? "-" : "") + fixedText(std::fabs(static_cast<double>(value)), 0) + ".00";
+    }
+    std::uint64_t hundredths = 0;
+    if (power >= 0) {
+        hundredths = scaled << power;
+    } else if (power > -64) {
+        const int drop = -power;
+        hundredths = scaled >> drop;
+        const std::uint64_t rest = scaled & ((std::uint64_t{1} << drop) - 1);
+        if (rest >= std::uint64_t{1} << (drop - 1)) {
+            ++hundredths;
         }
     }
-    std::string out = kept.substr(0, kept.size() - 2) + "." + kept.substr(kept.size() - 2);
-    const bool isZero = out.find_first_not_of("0.") == std::string::npos;
-    if (value < 0 && !isZero) {
-        out.insert(out.begin(), '-');
+    char text[32];
+    char* end = text;
+    if (value < 0 && hundredths != 0) {
+        *end++ = '-';
     }
-    return out;
+    end = std::to_chars(end, text + sizeof text, hundredths / 100).ptr;
+    const auto cents = static_cast<char>(hundredths % 100);
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + cents / 10);
+    *end++ = static_cast<char>('0' + cents % 10);
+    return std::string(text, end);
 }
 
 std::string formatShortest(float value) {

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string>
+
+#include "support/float_sweep.h"
 
 namespace kt {
 namespace {
@@ -92,6 +97,56 @@ TEST(FormatF2, TwoDecimalsHalvesAwayFromZero) {
                    Case{-0.125f, "-0.13"}, Case{-0.001f, "0.00"}, Case{-0.0f, "0.00"},
                    Case{99.995f, "100.00"}, Case{99.994f, "99.99"}, Case{999.999f, "1000.00"}}) {
         EXPECT_EQ(formatF2(c.value), c.text) << c.value;
+    }
+}
+
+// Two decimals by the definition: the float's whole decimal expansion from the standard
+// library, cut after two decimals and rounded up in size when the rest starts with 5 or more.
+std::string twoDecimalsOfTheExpansion(float value) {
+    char buffer[512];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
+                      std::chars_format::fixed, 160);
+    std::string digits(buffer, written.ptr);
+    const std::size_t point = digits.find('.');
+    const bool up = digits[point + 3] >= '5';
+    digits = digits.substr(0, point) + digits.substr(point + 1, 2);
+    for (std::size_t i = digits.size(); up && i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            break;
+        }
+        digits[i] = '0';
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+        }
+    }
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    return (value < 0 && !zero ? "-" : "") + digits.substr(0, digits.size() - 2) + "." +
+           digits.substr(digits.size() - 2);
+}
+
+TEST(FormatF2, IsTheRoundedExpansionOnEveryKindOfBitPattern) {
+    std::vector<std::uint32_t> patterns = floatSweep(64);
+    // A spread over all patterns, and the neighbours of every exact half of a hundredth up to
+    // 1000, where rounding from a nearby decimal instead of the exact value would differ.
+    for (std::uint64_t bits = 0; bits <= 0xffffffffu; bits += 4099) {
+        patterns.push_back(static_cast<std::uint32_t>(bits));
+    }
+    for (int halves = 1; halves < 200000; halves += 2) {
+        const float near = static_cast<float>(halves) / 200.0f;
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &near, sizeof bits);
+        for (std::uint32_t b : {bits - 1, bits, bits + 1, bits | 0x80000000u}) {
+            patterns.push_back(b);
+        }
+    }
+    for (std::uint32_t bits : patterns) {
+        float value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) {
+            ASSERT_EQ(formatF2(value), twoDecimalsOfTheExpansion(value)) << bits;
+        }
     }
 }
 
