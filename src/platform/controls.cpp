@@ -1,7 +1,6 @@
 #include "platform/controls.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/element_tree.h"
 
@@ -265,14 +264,5 @@ void Image::setPicture(std::shared_ptr<const Picture> picture) {
 }
 
 Gauge::Gauge(std::string name) : Element(std::move(name), ElementKind::Gauge) {}
-
-void Gauge::setFill(float fraction) {
-    float clamped = std::isnan(fraction) ? 0.0f : std::clamp(fraction, 0.0f, 1.0f);
-    if (clamped == fill_) {
-        return;
-    }
-    fill_ = clamped;
-    notify(Aspect::Fill);
-}
 
 }  // namespace kt

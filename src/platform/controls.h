@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -184,7 +185,19 @@ class Gauge : public Element {
   public:
     explicit Gauge(std::string name);
     float fill() const { return fill_; }
-    void setFill(float fraction);
+    // Inline: the run phase sets every bar's fill each frame, mostly to the fill it has.
+    void setFill(float fraction) {
+        // By value, not std::clamp's references, which some optimizers leave in memory.
+        const float clamped = std::isnan(fraction) ? 0.0f
+                              : fraction < 0.0f    ? 0.0f
+                              : fraction > 1.0f    ? 1.0f
+                                                   : fraction;
+        if (clamped == fill_) {
+            return;
+        }
+        fill_ = clamped;
+        notify(Aspect::Fill);
+    }
 
   private:
     float fill_ = 0;

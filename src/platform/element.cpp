@@ -51,15 +51,6 @@ void Element::setShown(bool shown) {
     notify(Aspect::Shown);
 }
 
-bool Element::visible() const {
-    for (const Element* e = this; e != nullptr; e = e->parent_) {
-        if (!e->shown_) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void Element::setPosition(Position position) {
     if (position_ == position) {
         return;

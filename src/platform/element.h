@@ -70,7 +70,15 @@ class Element {
     void setShown(bool shown);
     void show() { setShown(true); }
     void hide() { setShown(false); }
-    bool visible() const;
+    // Inline: every frame asks it of the search boxes.
+    bool visible() const {
+        for (const Element* e = this; e != nullptr; e = e->parent_) {
+            if (!e->shown_) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     Position position() const { return position_; }
     void setPosition(Position position);
