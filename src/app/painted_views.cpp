@@ -74,6 +74,19 @@ bool isPassive(const Element& element) {
            element.children().empty() && element.tag() != "Blocker";
 }
 
+// Whether a change in `aspect` shows on a passive element of `kind`; a widget of its own, or the
+// container painting it, repaints for nothing else.
+bool changesLook(ElementKind kind, Aspect aspect) {
+    switch (kind) {
+        case ElementKind::Label:
+            return aspect == Aspect::Text || aspect == Aspect::Color;
+        case ElementKind::Image:
+            return aspect == Aspect::Color || aspect == Aspect::State;
+        default:
+            return aspect == Aspect::Fill;
+    }
+}
+
 // A chip paints nothing of its own: its back and texts are its children, which the container
 // beneath paints, while the chip stays the widget that takes the taps, the focus and the hover.
 bool seeThrough(const Element& element) {
@@ -164,14 +177,17 @@ bool ContainerView::paints(const Element& child) const {
 void ContainerView::paintedChanged(const Element& child, Aspect aspect) {
     if (aspect == Aspect::Shown || aspect == Aspect::Position) {
         update();
+    } else if (!showsPainted(child) || !changesLook(child.kind(), aspect)) {
+        // Nothing shows it, as for a widget of its own: the strip rewrites the texts of chips
+        // too narrow to show them.
+        return;
     } else if (child.parent() != element_) {
-        // A refresh of the strip rewrites the parts of many chips side by side: their repaints
-        // are asked for as one rectangle, as each request costs about as much as painting a
-        // chip.
+        // The area of each chip that changed, once for its back and texts together; a chip
+        // between two that changed is not repainted.
         const QRect area = childRect(*child.parent());
         if (!chipsDirty_.contains(area)) {
-            chipsDirty_ |= area;
-            update(chipsDirty_);
+            chipsDirty_ += area;
+            update(area);
         }
     } else {
         update(childRect(child));
@@ -191,7 +207,7 @@ QRect ContainerView::childRect(const Element& child) const {
 }
 
 void ContainerView::paintEvent(QPaintEvent* event) {
-    chipsDirty_ = QRect();
+    chipsDirty_ = QRegion();
     QPainter p(this);
     const double s = context_.scale();
     for (const Element* child : painted_) {
@@ -321,7 +337,7 @@ LabelView::LabelView(Label& label, QWidget* parent, ViewContext& context)
 }
 
 void LabelView::sync(Aspect aspect) {
-    if (aspect == Aspect::Text || aspect == Aspect::Color) {
+    if (changesLook(ElementKind::Label, aspect)) {
         update();
     }
 }
@@ -451,7 +467,7 @@ ImageView::ImageView(Image& image, QWidget* parent, ViewContext& context)
 }
 
 void ImageView::sync(Aspect aspect) {
-    if (aspect == Aspect::Color || aspect == Aspect::State) {
+    if (changesLook(ElementKind::Image, aspect)) {
         update();
     }
 }

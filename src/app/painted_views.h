@@ -55,7 +55,7 @@ class ContainerView : public QWidget, public ElementView {
     ViewContext& context_;
     std::vector<Element*> painted_;
     // What it was asked to repaint of its chips since it last painted.
-    QRect chipsDirty_;
+    QRegion chipsDirty_;
     QRegion hitRegion_;
     bool masked_ = false;
 };

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 
 #include "app/app_look.h"
 #include "screen/lineup_entry.h"
@@ -61,6 +62,16 @@ QImage settled(CalculatorWindow& window) {
     return shown(window);
 }
 
+// Both teams filled in, the frames running, and the first unit's rune field clicked into: its
+// widget, for the keys.
+QWidget* typingIntoTheFirstRuneField(WindowFixture& f) {
+    f.fillTeams();
+    f.window().frames().start();
+    QWidget* rune = f.widget(*f.controls().slot(SlotId::PA).runeSpeedInput);
+    f.click(rune);
+    return rune;
+}
+
 }  // namespace
 
 // Every paint shows a finished screen: the numbers that follow from the set-up or from a key are
@@ -104,10 +115,7 @@ class WindowCompletePaintTest : public QObject {
 
     void aTypedKeyIsAnsweredInItsOwnPaint() {
         WindowFixture f;
-        f.fillTeams();
-        f.window().frames().start();
-        QWidget* rune = f.widget(*f.controls().slot(SlotId::PA).runeSpeedInput);
-        f.click(rune);
+        QWidget* rune = typingIntoTheFirstRuneField(f);
         const QImage before = settled(f.window());
 
         FirstPaintAfter first(f.window());
@@ -117,6 +125,32 @@ class WindowCompletePaintTest : public QObject {
         const QImage after = settled(f.window());
         QVERIFY(after != before);
         QCOMPARE(first.image, after);
+    }
+
+    // What the window shows after each change is what it paints afresh: no part of it missed
+    // its repaint. The strip's chips are narrow at 50 turns, too narrow for their texts, which
+    // change all the same and show once the chips are wide again.
+    void whatIsShownIsWhatIsPaintedAfresh() {
+        WindowFixture f;
+        QWidget* rune = typingIntoTheFirstRuneField(f);
+        Dropdown& length = *f.controls().timeline.length;
+        const int shortStrip = length.value();
+        const struct {
+            const char* change;
+            std::function<void()> make;
+        } changes[] = {
+            {"a key, short strip", [&] { QTest::keyClick(rune, Qt::Key_5); }},
+            {"50 turns", [&] { length.setValue(50 - kTimelineMinLength); }},
+            {"a key, 50 turns", [&] { QTest::keyClick(rune, Qt::Key_Backspace); }},
+            {"another key, 50 turns", [&] { QTest::keyClick(rune, Qt::Key_7); }},
+            {"short strip again", [&] { length.setValue(shortStrip); }},
+        };
+        for (const auto& c : changes) {
+            c.make();
+            const QImage after = settled(f.window());
+            QVERIFY2(!after.isNull(), c.change);
+            QVERIFY2(after == f.window().grab().toImage(), c.change);
+        }
     }
 };
 
