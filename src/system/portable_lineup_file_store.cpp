@@ -60,8 +60,11 @@ class LockFile {
                 return Outcome::Unwritable;
             }
             struct stat status {};
-            if (::stat(path_.c_str(), &status) == 0 &&
-                std::time(nullptr) - status.st_mtime > kStaleLockSeconds) {
+            const bool found = ::stat(path_.c_str(), &status) == 0;
+            if (found && S_ISDIR(status.st_mode)) {
+                return Outcome::Unwritable;  // never free, and no lock to remove
+            }
+            if (found && std::time(nullptr) - status.st_mtime > kStaleLockSeconds) {
                 ::unlink(path_.c_str());
                 continue;
             }
@@ -175,8 +178,7 @@ StoreResult PortableLineUpFileStore::write(const LineUpJson& json) {
     const std::string text =
         json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     if (const std::string error = replaceFile(filePath(), text); !error.empty()) {
-        return refused("The line-ups file " + filePath() + " could not be written (" + error +
-                       "); the previous file is unchanged.");
+        return refused(writeRefusal(folder_, filePath(), text.size(), error));
     }
     return {true, {}};
 }
@@ -186,13 +188,8 @@ StoreResult PortableLineUpFileStore::change(const std::function<std::string(Line
         return refused("The data folder " + folder_ + " cannot be created; nothing was saved.");
     }
     LockFile lock(lockPath());
-    switch (lock.take()) {
-        case LockFile::Outcome::Taken:
-            break;
-        case LockFile::Outcome::Busy:
-            return refused("The line-ups file is busy in another window; nothing was saved.");
-        case LockFile::Outcome::Unwritable:
-            return refused("The data folder " + folder_ + " is not writable; nothing was saved.");
+    if (const LockFile::Outcome taken = lock.take(); taken != LockFile::Outcome::Taken) {
+        return refused(lockRefusal(folder_, lockPath(), taken == LockFile::Outcome::Busy));
     }
     LineUpDocumentCache::Document document = read(true);
     if (!document.readOnlyReason.empty()) {

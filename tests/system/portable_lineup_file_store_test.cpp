@@ -23,8 +23,8 @@ namespace {
 
 struct StartingFile {
     const char* what;
-    std::string content;  // none: no file
-    bool folderInItsPlace = false;
+    std::string content;      // none: no file
+    std::string folder = {};  // a folder of this name in the data folder, when not empty
 };
 
 void PrintTo(const StartingFile& c, std::ostream* os) {
@@ -43,9 +43,10 @@ std::unique_ptr<LineUpStore> makeStore(bool portable, const std::string& folder)
 std::string transcript(const StartingFile& start, bool portable) {
     test::TempFolder folder;
     const std::string file = folder.file("lineups.json");
-    if (start.folderInItsPlace) {
-        std::filesystem::create_directory(file);
-    } else if (!start.content.empty()) {
+    if (!start.folder.empty()) {
+        std::filesystem::create_directory(folder.file(start.folder));
+    }
+    if (!start.content.empty()) {
         test::writeFile(file, start.content);
     }
     std::ostringstream out;
@@ -108,20 +109,21 @@ TEST_P(PortableStoreAgrees, WithTheQtStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PortableStoreAgrees,
-    ::testing::Values(StartingFile{"NoFile", ""},
-                      StartingFile{"SavedLineUps",
-                                   R"({"format": 1, "lineUps": [{"name": "old", "mode": "Arena"}, 3,
+    ::testing::Values(
+        StartingFile{"NoFile", ""},
+        StartingFile{"SavedLineUps",
+                     R"({"format": 1, "lineUps": [{"name": "old", "mode": "Arena"}, 3,
                         {"name": "old"}], "extra": [1, {"a": null}]})"},
-                      StartingFile{
-                          "MembersOfTheWrongType",
-                          R"({"format": 1, "lineUps": [{"name": "old", "mode": 5, "slots": []}],
+        StartingFile{"MembersOfTheWrongType",
+                     R"({"format": 1, "lineUps": [{"name": "old", "mode": 5, "slots": []}],
                         "lastSetUp": {"sides": 1}})"},
-                      StartingFile{"CutShort", R"({"format": 1, "lineUps": [)"},
-                      StartingFile{"NotAnObject", "[1, 2]"},
-                      StartingFile{"NotUtf8", "{\"a\": \"\xff\"}"},
-                      StartingFile{"NestedTooDeep", std::string(70, '[') + std::string(70, ']')},
-                      StartingFile{"NewerFormat", R"({"format": 2, "lineUps": [{"name": "old"}]})"},
-                      StartingFile{"FolderInItsPlace", "", true}),
+        StartingFile{"CutShort", R"({"format": 1, "lineUps": [)"},
+        StartingFile{"NotAnObject", "[1, 2]"}, StartingFile{"NotUtf8", "{\"a\": \"\xff\"}"},
+        StartingFile{"NestedTooDeep", std::string(70, '[') + std::string(70, ']')},
+        StartingFile{"NewerFormat", R"({"format": 2, "lineUps": [{"name": "old"}]})"},
+        StartingFile{"FolderInItsPlace", "", "lineups.json"},
+        StartingFile{"LockIsAFolder", R"({"format": 1, "lineUps": [{"name": "old"}]})",
+                     "lineups.json.lock"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PortableLineUpFileStore, WaitsForTheQtStoresLockAndThenRefusesAsBusy) {
