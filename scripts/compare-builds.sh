@@ -44,3 +44,29 @@ if [ "$same" -ne "$total" ] || [ "$total" -ne "$expected" ]; then
   done
   exit 1
 fi
+
+# The settings file's outcomes on the command line: one that cannot be opened, a folder, and
+# the default file in the configuration folder.
+mkdir -p "$work/config/KeltoTicks" "$work/cli"
+cp tests/cross_build/settings.ini "$work/config/KeltoTicks/keltoticks.ini"
+printf 'dump\n' >"$work/cli/dump.kts"
+cli_cases=("--settings $work/missing.ini" "--settings $work/config" "--settings=")
+for case in "${cli_cases[@]}" ""; do
+  for driver in native node; do
+    program=("$native_build/tools/keltoticks-script")
+    [ "$driver" = node ] && program=(node build/web/keltoticks-script.js)
+    status=0
+    # shellcheck disable=SC2086 # each case is a list of words
+    XDG_CONFIG_HOME="$work/config" "${program[@]}" $case --data-dir "$work/cli/$driver-data" \
+      "$work/cli/dump.kts" >"$work/cli/$driver.out" 2>"$work/cli/$driver.err" || status=$?
+    echo "status $status" >>"$work/cli/$driver.err"
+    sed -i "s|$work/cli/$driver-data|DATA|g" "$work/cli/$driver.err"
+  done
+  if ! cmp -s "$work/cli/native.out" "$work/cli/node.out" ||
+    ! cmp -s "$work/cli/native.err" "$work/cli/node.err"; then
+    diff "$work/cli/native.err" "$work/cli/node.err" | head -5 >&2
+    echo "compare-builds: the drivers differ on: ${case:-the default settings file}" >&2
+    exit 1
+  fi
+done
+echo "compare-builds: $((${#cli_cases[@]} + 1)) command lines with settings files alike"

@@ -10,13 +10,13 @@
 #include "feedback/table_unicode_text.h"
 #include "platform/mailer.h"
 #include "system/portable_lineup_file_store.h"
+#include "system/portable_settings.h"
 #endif
 
 namespace {
 
 #ifdef KT_PORTABLE_SYSTEM
-// No mail leaves this build; without a settings file no account is set up, so the form names
-// the missing server before it would ever ask.
+// No mail leaves this build: a send with an account set up ends on the error screen.
 class NoMailer : public kt::Mailer {
   public:
     void send(const kt::MailAccount&, const kt::MailMessage&, Done done) override {
@@ -54,13 +54,18 @@ int main(int argc, char** argv) {
         argc, argv,
         [](const std::optional<std::string>& file,
            std::ostream& err) -> std::optional<kt::SessionServices> {
-            if (file) {
-                err << "keltoticks-script: this build reads no settings file\n";
+            if (auto problem = kt::settingsFileProblem(file)) {
+                err << "keltoticks-script: " << *problem << '\n';
                 return std::nullopt;
             }
+            kt::Log log;
+            const kt::DeploymentSettings settings = kt::readPortableDeploymentSettings(file, log);
             kt::SessionServices services;
             services.text = &text;
             services.mailer = &mailer;
+            services.links = settings.links;
+            services.feedback = settings.feedback;
+            services.startupWarnings = log.takeWarnings();
             return services;
         },
         [](const std::optional<std::string>& folder) {

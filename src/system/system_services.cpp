@@ -1,13 +1,11 @@
 #include "system/system_services.h"
 
-#include "platform/utf8.h"
-
 namespace kt {
 
 std::unique_ptr<SystemServices> SystemServices::open(const std::optional<std::string>& settingsFile,
                                                      MailDelivery delivery, std::string& error) {
-    if (settingsFile && !settingsFileOpens(*settingsFile)) {
-        error = "cannot read settings file " + escapeControls(*settingsFile);
+    if (auto problem = settingsFileProblem(settingsFile)) {
+        error = std::move(*problem);
         return nullptr;
     }
     Log settingsLog;
