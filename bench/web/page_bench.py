@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The web page's figures in headless Chromium (not a Google Benchmark: it times a browser).
 
-  page_bench.py SITE [--runs N]
+  page_bench.py SITE [--runs N] [--before OTHER_SITE]
 
 - first paint: load to the first contentful paint of the screen, against a floor page (a
   static HTML page with the same absolutely placed elements and the same texts, made from the
   page's own DOM, without WebAssembly); interleaved runs on a cold cache, medians with min-max
-  and the ratio of the medians (goal: at most 1.5);
+  and the ratio of the medians (goal: at most 1.5); with --before, another build of the site
+  (the one before a change) is loaded in the same interleaved runs;
 - edit to frame: a rune speed typed, with the strip at 50 turns and the tune lines on, to the
   end of the next animation frame: the input's handling, that frame's work and the style and
   layout it leaves (goal: at most 8 ms);
@@ -99,13 +100,17 @@ def cold_load(browser, url):
     return browser.driver.execute_async_script(FIRST_PAINT)
 
 
-def first_paint(browser, page_url, floor_url, runs):
-    page, floor = [], []
+def first_paint(browser, page_urls, floor_url, runs):
+    """`page_urls`: the site's address, then that of the site before a change, if any."""
+    pages = [[] for _ in page_urls]
+    floor = []
     for _ in range(runs):
-        page.append(cold_load(browser, page_url + '?fresh'))
+        for url, times in zip(page_urls, pages):
+            times.append(cold_load(browser, url + '?fresh'))
         floor.append(cold_load(browser, floor_url))
-    ratio = statistics.median(page) / statistics.median(floor)
-    print(f'first paint: page {summary(page)}, floor {summary(floor)}, ratio {ratio:.2f} (goal 1.5)')
+    for label, times in zip(['page', 'before'], pages):
+        ratio = statistics.median(times) / statistics.median(floor)
+        print(f'first paint: {label} {summary(times)}, floor {summary(floor)}, ratio {ratio:.2f} (goal 1.5)')
 
 
 def edit_to_frame(browser, url, runs):
@@ -162,6 +167,7 @@ if __name__ == '__main__':
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument('site')
     parser.add_argument('--runs', type=int, default=15)
+    parser.add_argument('--before', help='another build of the site, for its first paint in the same runs')
     options = parser.parse_args()
     SITE = options.site
     transfer_size(SITE)
@@ -171,10 +177,14 @@ if __name__ == '__main__':
     try:
         floor_page(browser, server.url, floor_folder)
         floor_server = SiteServer(floor_folder)
+        before_server = SiteServer(options.before) if options.before else None
         try:
-            first_paint(browser, server.url, floor_server.url, options.runs)
+            urls = [server.url] + ([before_server.url] if before_server else [])
+            first_paint(browser, urls, floor_server.url, options.runs)
         finally:
             floor_server.stop()
+            if before_server:
+                before_server.stop()
         edit_to_frame(browser, server.url, options.runs * 4)
         idle(browser, server.url)
     finally:

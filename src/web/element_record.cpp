@@ -1,6 +1,9 @@
 #include "web/element_record.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "platform/controls.h"
 
@@ -25,16 +28,25 @@ void member(JsonWriter& out, std::string_view key, int number) {
 
 void member(JsonWriter& out, std::string_view key, float number) {
     out.key(key);
-    out.value(number);
+    // Places and sizes are whole numbers nearly always: written as such, they skip the search
+    // for the shortest text of a float.
+    if (std::trunc(number) == number && std::fabs(number) < 1e7f) {
+        out.value(static_cast<int>(number));
+    } else {
+        out.value(number);
+    }
 }
 
+// As CSS writes it, "#rrggbbaa": the page sets it as it comes.
 void colorMember(JsonWriter& out, Color c) {
-    out.key("color");
-    out.beginArray();
+    static constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string text = "#";
     for (float channel : {c.r, c.g, c.b, c.a}) {
-        out.value(channel);
+        const long level = std::lround(static_cast<double>(std::clamp(channel, 0.0f, 1.0f)) * 255);
+        text += kDigits[static_cast<std::size_t>(level / 16)];
+        text += kDigits[static_cast<std::size_t>(level % 16)];
     }
-    out.endArray();
+    member(out, "color", std::string_view(text));
 }
 
 void writePlace(JsonWriter& out, const Element& element, int id, int parent, int index) {
@@ -81,9 +93,17 @@ void writeKindState(JsonWriter& out, const Element& element) {
                 reinterpret_cast<std::uintptr_t>(dropdown.sharedOptions().get())));
             out.key("optionCount");
             out.value(options.size());
+            // What the box shows comes with the record: the options are read only when a
+            // list opens.
+            const DropdownOption* shown =
+                value >= 0 && static_cast<std::size_t>(value) < options.size()
+                    ? &options[static_cast<std::size_t>(value)]
+                    : nullptr;
             member(out, "valueText",
-                   value >= 0 && static_cast<std::size_t>(value) < options.size()
-                       ? std::string_view(options[static_cast<std::size_t>(value)].text)
+                   shown != nullptr ? std::string_view(shown->text) : std::string_view());
+            member(out, "valuePicture",
+                   shown != nullptr && shown->picture != nullptr
+                       ? std::string_view(shown->picture->path)
                        : std::string_view());
             break;
         }

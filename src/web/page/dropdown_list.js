@@ -36,11 +36,6 @@ export class DropdownLists {
     return list;
   }
 
-  pictureOf(record, row) {
-    const option = this.optionsOf(record)[row];
-    return option ? option[1] : '';
-  }
-
   forget(id) {
     const popup = this.popups.get(id);
     if (popup) popup.node.remove();

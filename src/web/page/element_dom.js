@@ -2,7 +2,7 @@
 // from the element's record and, on a change, touches only what the changed aspects cover. User
 // input goes to the element through the page (`page.send`), as the window's widgets send it
 // to the element's setters; the tree stays the only state.
-import { buttonRole, colors, cssColor, gaugeColor, labelRole, textOn, toggleAccent } from './theme.js';
+import { buttonRole, colors, gaugeColor, labelRole, textOn, toggleAccent } from './theme.js';
 
 export const Aspect = {
   Shown: 1 << 0, Position: 1 << 1, Text: 1 << 2, Color: 1 << 3, Value: 1 << 4,
@@ -79,7 +79,7 @@ class LabelView extends View {
     if (mask & Aspect.Text && this.value.textContent !== record.text) {
       this.value.textContent = record.text;
     }
-    if (mask & Aspect.Color) this.value.style.color = cssColor(record.color);
+    if (mask & Aspect.Color) this.value.style.color = record.color;
   }
 }
 
@@ -102,7 +102,7 @@ class ImageView extends View {
         this.img.src = record.picture;
         this.el.style.background = 'none';
       } else {
-        this.el.style.background = cssColor(record.color);
+        this.el.style.background = record.color;
         if (record.caption) {
           this.el.style.color = textOn(record.color);
           this.el.textContent = record.caption;
@@ -247,7 +247,10 @@ class TextInputView extends View {
     if (mask & Aspect.Editing) {
       // The keyboard follows the element's editing mode.
       const focused = document.activeElement === this.field;
-      if (record.editing && !focused && !this.el.hidden) this.field.focus({ preventScroll: true });
+      if (record.editing && !focused && !this.el.hidden) {
+        if (this.el.isConnected) this.field.focus({ preventScroll: true });
+        else this.page.focusLater = this.field;
+      }
       else if (!record.editing && focused) this.field.blur();
     }
   }
@@ -306,7 +309,7 @@ class DropdownView extends View {
     }
     if (mask & (Aspect.Value | Aspect.Options)) {
       this.text.textContent = record.valueText;
-      const picture = record.valueText ? this.page.lists.pictureOf(record, record.value) : '';
+      const picture = record.valuePicture;
       this.picture.hidden = !picture;
       if (picture && this.picture.getAttribute('src') !== picture) this.picture.src = picture;
     }

@@ -18,11 +18,22 @@ async function readConfig() {
   }
 }
 
+// The WebAssembly the page's head began to compile, instantiated with the loader's imports; a
+// host that serves it with another type than application/wasm gets it compiled from its bytes.
+function instantiateWasm(imports, receive) {
+  const bytes = () => fetch('keltoticks.wasm', { credentials: 'same-origin' })
+    .then((response) => response.arrayBuffer()).then((buffer) => WebAssembly.compile(buffer));
+  (window.ktCompiled ?? Promise.reject(new Error('not compiled yet')))
+    .catch(bytes)
+    .then((compiled) => WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)));
+  return {};
+}
+
 async function start() {
   const params = new URLSearchParams(window.location.search);
   const host = new PageHost({ verbose: params.has('verbose') });
   performance.mark('kt-start');
-  const [module, config] = await Promise.all([createKeltoTicks(), readConfig()]);
+  const [module, config] = await Promise.all([createKeltoTicks({ instantiateWasm }), readConfig()]);
   performance.mark('kt-module');
   const screen = new module.WebScreen(host, config, params.has('fresh'), flagCodes.join(','));
   performance.mark('kt-screen');

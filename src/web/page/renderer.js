@@ -18,6 +18,8 @@ export class Renderer {
     this.numberFields = {};
     this.syncing = 0;
     this.rootId = 0;
+    // A field that is to take the keyboard once its subtree joins the page.
+    this.focusLater = null;
     // Told after each call into the screen has been applied (the frame loop wakes).
     this.onChanged = () => {};
   }
@@ -91,8 +93,16 @@ export class Renderer {
       if (changes.replaced) this.clear();
       for (const id of changes.removed) this.remove(id);
       for (const record of changes.added) this.add(record);
+      // Each new subtree is built whole before it joins the page: one insertion per subtree.
+      for (const record of changes.added) {
+        if (!this.views.has(record.id) && this.buildsNow(record)) this.build(record);
+      }
       for (const record of changes.changed) this.change(record);
       this.refreshCatchers();
+      // A field that took the keyboard while its subtree was being built gets it now.
+      const field = this.focusLater;
+      this.focusLater = null;
+      if (field?.isConnected && document.activeElement !== field) field.focus({ preventScroll: true });
     } finally {
       this.syncing -= 1;
     }
@@ -119,10 +129,12 @@ export class Renderer {
     this.records.set(record.id, record);
     if (record.name) this.byName.set(record.name, record.id);
     if (record.tag === 'Blocker') this.blockers.add(record.id);
-    // An element gets its DOM element when it is first shown: the later phases, the help pages
-    // and the panels start hidden, and most of them are never opened.
-    const parent = this.views.get(record.parent);
-    if (record.parent === 0 || (parent && (record.shown || record.tag === 'Blocker'))) this.build(record);
+  }
+
+  // An element gets its DOM element when it is first shown: the later phases, the help pages
+  // and the panels start hidden, and most of them are never opened.
+  buildsNow(record) {
+    return record.parent === 0 || (this.views.has(record.parent) && (record.shown || record.tag === 'Blocker'));
   }
 
   build(stub) {
@@ -131,23 +143,23 @@ export class Renderer {
     this.records.set(record.id, record);
     const view = makeView(record, this);
     this.views.set(record.id, view);
-    if (record.parent === 0) {
-      view.el.classList.add('kt-root');
-      this.screenNode.append(view.el);
-    } else {
-      // Before the next sibling that has its DOM element: the tree's order is the stacking.
-      const siblings = this.childIds.get(record.parent);
-      let next = null;
-      for (let i = siblings.indexOf(record.id) + 1; i < siblings.length && !next; i += 1) {
-        next = this.views.get(siblings[i])?.el ?? null;
-      }
-      this.views.get(record.parent).el.insertBefore(view.el, next);
-    }
+    if (record.parent === 0) view.el.classList.add('kt-root');
     view.update(record, allAspects);
     for (const child of this.childIds.get(record.id) ?? []) {
       const r = this.records.get(child);
       if (!this.views.has(child) && (r.shown || r.tag === 'Blocker')) this.build(r);
     }
+    if (record.parent === 0) {
+      this.screenNode.append(view.el);
+      return;
+    }
+    // Before the next sibling that has its DOM element: the tree's order is the stacking.
+    const siblings = this.childIds.get(record.parent);
+    let next = null;
+    for (let i = siblings.indexOf(record.id) + 1; i < siblings.length && !next; i += 1) {
+      next = this.views.get(siblings[i])?.el ?? null;
+    }
+    this.views.get(record.parent).el.insertBefore(view.el, next);
   }
 
   remove(id) {

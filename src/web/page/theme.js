@@ -71,13 +71,10 @@ export function gaugeColor(name) {
   return colors.gaugeFill;
 }
 
-export function cssColor([r, g, b, a]) {
-  const c = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
-  return `rgba(${c(r)}, ${c(g)}, ${c(b)}, ${Math.min(1, Math.max(0, a))})`;
-}
-
-// A readable text colour on a fill of colour [r, g, b].
-export function textOn([r, g, b]) {
+// A readable text colour on a fill of `color`, "#rrggbbaa" as the screen's records carry it
+// (and as CSS takes it).
+export function textOn(color) {
+  const [r, g, b] = [1, 3, 5].map((at) => parseInt(color.slice(at, at + 2), 16) / 255);
   const lightness = (Math.max(r, g, b) + Math.min(r, g, b)) / 2;
   return lightness > 0.62 ? '#10141c' : colors.text;
 }
