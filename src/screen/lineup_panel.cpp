@@ -49,6 +49,10 @@ void LineUpPanel::open() {
     sayNotices();
 }
 
+void LineUpPanel::refresh() {
+    refreshList(selectedName());
+}
+
 void LineUpPanel::tell(const std::string& message) {
     open();
     say(message, true);

@@ -33,6 +33,9 @@ class LineUpPanel {
     LineUpPanel& operator=(const LineUpPanel&) = delete;
 
     void open();
+    // Reads the saved names again, keeping the one selected: another window or tab of the same
+    // line-ups changed them.
+    void refresh();
     // Opens the panel with a message about the saved line-ups (a broken file moved aside).
     void tell(const std::string& message);
     void close();

@@ -35,6 +35,12 @@ void SessionHost::tell(const std::string& message) {
     }
 }
 
+void SessionHost::refreshLineUps() {
+    if (panel_) {
+        panel_->refresh();
+    }
+}
+
 void SessionHost::setLogSink(Log::Sink sink) {
     logSink_ = std::move(sink);
     session_->log().setSink(logSink_);

@@ -28,6 +28,8 @@ class SessionHost : public SetUpLoader {
 
     // Shows a message about the saved line-ups on the line-ups panel; only logged without one.
     void tell(const std::string& message);
+    // The saved line-ups changed elsewhere: the panel's list reads them again.
+    void refreshLineUps();
 
     // Where every screen's log lines go as they are written, the current one's and those after.
     void setLogSink(Log::Sink sink);

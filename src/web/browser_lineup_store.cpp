@@ -1,6 +1,7 @@
 #include "web/browser_lineup_store.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "system/lineup_document.h"
 #include "system/lineup_entries.h"
@@ -120,7 +121,43 @@ StoreResult BrowserLineUpStore::saveLast(const LineUp& lineUp) {
 }
 
 std::vector<std::string> BrowserLineUpStore::takeNotices() {
-    return std::exchange(notices_, {});
+    std::vector<std::string> notices = pendingNotices();
+    if (!notices.empty()) {
+        storage_.remove(kPendingNoticesKey);
+    }
+    notices.insert(notices.end(), notices_.begin(), notices_.end());
+    notices_.clear();
+    return notices;
+}
+
+void BrowserLineUpStore::keepNoticesForLater() {
+    if (notices_.empty()) {
+        return;
+    }
+    std::vector<std::string> notices = pendingNotices();
+    notices.insert(notices.end(), notices_.begin(), notices_.end());
+    if (storage_.set(kPendingNoticesKey,
+                     nlohmann::json(notices).dump(-1, ' ', false,
+                                                  nlohmann::json::error_handler_t::replace))) {
+        notices_.clear();
+    }
+}
+
+std::vector<std::string> BrowserLineUpStore::pendingNotices() {
+    const std::optional<std::string> text = storage_.get(kPendingNoticesKey);
+    if (!text) {
+        return {};
+    }
+    std::vector<std::string> notices;
+    const nlohmann::json stored = nlohmann::json::parse(*text, nullptr, false);
+    if (stored.is_array()) {
+        for (const nlohmann::json& notice : stored) {
+            if (notice.is_string()) {
+                notices.push_back(notice.get<std::string>());
+            }
+        }
+    }
+    return notices;
 }
 
 }  // namespace kt

@@ -19,6 +19,8 @@ namespace kt {
 class BrowserLineUpStore : public LineUpStore {
   public:
     static constexpr const char* kKey = "keltoticks/lineups.json";
+    // The notices a page going away could not show, for the next page of the site to start.
+    static constexpr const char* kPendingNoticesKey = "keltoticks/pending-notices.json";
 
     explicit BrowserLineUpStore(KeyValueStorage& storage) : storage_(storage) {}
 
@@ -29,7 +31,12 @@ class BrowserLineUpStore : public LineUpStore {
     StoreResult remove(const std::string& name) override;
     StoredLineUp loadLast() override;
     StoreResult saveLast(const LineUp& lineUp) override;
+    // The notices since the last take, with those a page that went away left for later (taken
+    // out of the storage: each shows once).
     std::vector<std::string> takeNotices() override;
+    // Leaves the notices not taken yet in the storage, for the next page that starts or comes
+    // back: this one may be going away.
+    void keepNoticesForLater();
 
   private:
     struct Document {
@@ -41,6 +48,7 @@ class BrowserLineUpStore : public LineUpStore {
     Document read();
     void moveAside(const std::string& reason, const std::string& text, Document& document);
     StoreResult change(const std::function<std::string(LineUpJson&)>& edit);
+    std::vector<std::string> pendingNotices();
 
     KeyValueStorage& storage_;
     std::vector<std::string> notices_;

@@ -28,5 +28,6 @@ EMSCRIPTEN_BINDINGS(keltoticks_web) {
         .function("releaseAllKeys", &WebScreen::releaseAllKeys)
         .function("needsFrames", &WebScreen::needsFrames)
         .function("runFrame", &WebScreen::runFrame)
-        .function("keepSetUp", &WebScreen::keepSetUp);
+        .function("keepSetUp", &WebScreen::keepSetUp)
+        .function("refreshLineUps", &WebScreen::refreshLineUps);
 }

@@ -95,10 +95,8 @@ WebScreen::~WebScreen() {
 }
 
 void WebScreen::restoreLastSetUp() {
-    if (settings_.fresh) {
-        return;
-    }
-    StoredLineUp last = store_.loadLast();
+    // A fresh start reads no line-up, but says what an earlier page left to say.
+    StoredLineUp last = settings_.fresh ? StoredLineUp{} : store_.loadLast();
     const std::vector<std::string> notices = store_.takeNotices();
     if (last.lineUp) {
         for (const std::string& warning : last.warnings) {
@@ -294,6 +292,15 @@ void WebScreen::keepSetUp() {
     if (!kept.ok) {
         host_.log(true, "the set-up was not kept for the next visit: " + kept.message);
     }
+    store_.keepNoticesForLater();
+}
+
+void WebScreen::refreshLineUps() {
+    session_.refreshLineUps();
+    for (const std::string& notice : store_.takeNotices()) {
+        session_.tell(notice);
+    }
+    endEvent();
 }
 
 }  // namespace kt

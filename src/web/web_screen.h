@@ -72,8 +72,12 @@ class WebScreen {
     bool needsFrames() const { return frames_.needsFrames(); }
     void runFrame(double elapsedSeconds);
 
-    // Keeps the set-up on screen for the next visit.
+    // Keeps the set-up on screen for the next visit, and the notices the page has not shown yet
+    // for the next page: it may be going away.
     void keepSetUp();
+    // The saved line-ups may have changed in another tab, or while the page was hidden: the
+    // panel's list reads them again, and notices left for later show.
+    void refreshLineUps();
 
   private:
     template <class T>

@@ -162,6 +162,38 @@ class ServicesTest(unittest.TestCase):
         self.driver.close()
         self.driver.switch_to.window(first)
 
+    def test_a_save_in_one_window_shows_in_the_others_list(self):
+        first = self.driver.current_window_handle
+        self.user.click('LineUpsButton')
+        self.assertEqual('', self.shown('LineUpList'))
+        self.driver.switch_to.new_window('window')
+        self.open('?fresh')
+        self.set_up_tiana()
+        self.save('From the second')
+        self.driver.close()
+        self.driver.switch_to.window(first)
+        self.user = PageUser(self.browser)
+        self.browser.wait_idle()
+        # The open panel's list follows without being opened again, and Load takes the new one.
+        self.assertEqual('From the second', self.shown('LineUpList'))
+        self.user.click('LineUpLoadButton')
+        self.assertEqual('Tiana', self.shown('dropdownPlayerA'))
+
+    def test_a_notice_found_by_a_page_going_away_shows_at_the_next_start_once(self):
+        self.put(KEY, '{"format": 1, "lineUps": [')
+        self.open('?fresh')
+        self.assertEqual('', self.message())
+        # Leaving keeps the set-up: the keeping finds the broken entry, and no one sees the page.
+        self.driver.get(self.server.url + self.server.blank)
+        moved = self.driver.execute_script(
+            'return Object.keys(localStorage).filter((k) => k.includes("broken"))')
+        self.assertEqual(1, len(moved))
+        self.open('?fresh')
+        self.assertIn('not valid JSON', self.message())
+        self.assertIn(moved[0], self.message())
+        self.open('?fresh')
+        self.assertEqual('', self.message())
+
     def grant_clipboard(self, readable):
         origin = self.server.url.rstrip('/')
         self.driver.execute_cdp_cmd('Browser.resetPermissions', {})

@@ -73,11 +73,18 @@ async function start() {
     host.pasted = '';
   }, true);
 
-  // The set-up on screen is kept for the next visit whenever the page may go away.
+  // The set-up on screen is kept for the next visit whenever the page may go away; coming back,
+  // the page reads the saved line-ups again and shows what was left for it to say.
   const keep = () => screen.keepSetUp();
   window.addEventListener('pagehide', keep);
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') keep();
+    else renderer.send('refreshLineUps');
+  });
+  // Another tab of the page saved, renamed or deleted a line-up: the list here follows.
+  window.addEventListener('storage', (event) => {
+    if (event.storageArea !== host.storage) return;
+    if (event.key === null || event.key.startsWith('keltoticks/lineups')) renderer.send('refreshLineUps');
   });
 
   document.documentElement.classList.add('kt-ready');
