@@ -51,7 +51,8 @@ LabelRole labelRole(const Element& label) {
 }
 
 ButtonRole buttonRole(const Element& button) {
-    if (button.hasMarker("TimelineChip")) {
+    // The strip's chips, and the catcher of a tap beside an open chip's details.
+    if (button.hasMarker("TimelineChip") || button.hasMarker("TimelineDetailCloser")) {
         return ButtonRole::Chip;
     }
     const std::string_view name = ownName(button);

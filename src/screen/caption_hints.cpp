@@ -9,7 +9,7 @@ namespace kt {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kHints = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 28> kHints = {{
     {"BASE", "The monster's base speed, from the roster."},
     {"RUNE", "The unit's rune speed, as its rune screen shows it (swift bonus included)."},
     {"Swift", "Tick when the unit wears a swift set; its exact quarter of base speed counts."},
@@ -47,6 +47,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kHints =
     {"Skills",
      "The turn order lets each unit with a skill play it on its turn, as its skill button does; "
      "off, every turn is plain."},
+    {"Lanes",
+     "Shows the turn order as one lane per unit, in the enemy team's place: each turn a mark at "
+     "its tick, \u2726 for a skill, buff and slow spans along the lane, \u25B2 for a surge and "
+     "\u25BC for a cut of the bar. Off, the strip shows chips."},
 }};
 
 void giveHints(Element& e) {

@@ -33,7 +33,7 @@ bool closeInnermost(Screen& screen) {
     // from the help pages to the menu, and from the menu to the calculator.
     Element* scanPanel = screen.tree.find("SpeedScanPanel");
     const auto scanOpen = [scanPanel] { return scanPanel != nullptr && scanPanel->visible(); };
-    const std::array<Level, 6> levels = {{
+    const std::array<Level, 7> levels = {{
         {[&] { return form.sentScreen->visible(); }, [&] { form.sentCloseButton->click(); }},
         {[&] { return form.errorScreen->visible(); }, [&] { form.errorCloseButton->click(); }},
         {[&] { return form.panel->visible(); }, [&] { form.closeButton->click(); }},
@@ -41,6 +41,7 @@ bool closeInnermost(Screen& screen) {
          [&] { static_cast<Button*>(screen.tree.find("SpeedScanCloseButton"))->click(); }},
         {[&] { return c.infoPageMain->visible(); },
          [&] { c.infoButtons[static_cast<std::size_t>(InfoButton::Close)]->click(); }},
+        {[&] { return c.timeline.detail->visible(); }, [&] { c.timeline.detailCloser->click(); }},
         {[&] { return openSearch(c) != nullptr; }, [&] { openSearch(c)->searchButton->click(); }},
     }};
     for (const Level& level : levels) {

@@ -31,11 +31,14 @@ std::vector<Move> wideMoves(const Screen& screen) {
         same("InfoPageMainFunctionButton", kWideSize.width - 80, 8),
         same("PlayerSide", 0, 48),
         same("EnemySide", kScreenSize.width, 48),
-        // The run buttons under your team; the search band under them as in portrait.
-        same("ControlBar", 0, 452),
-        // The turn-order strip stays in the control bar; a chip's details open in the free space
-        // beside it, under the enemy team, as the portrait screen opens them under the bar.
-        same("TimelineDetail", kScreenSize.width + 4, 452 + 52),
+        // The run buttons under your team; the turn-order strip, and the search band in the
+        // chips' place, under both teams.
+        {"ControlBar", 0, 452, kWideSize.width, 104},
+        {"TimelineStrip", 0, 52, kWideSize.width, 52},
+        {"TimelineChips", 8, 24, kWideSize.width - 16, 28},
+        {"SearchInputBackGroundReference", 8, 452 + 76, kWideSize.width - 16, 28},
+        // A chip's details open in the free space above the strip, under the enemy team.
+        same("TimelineDetail", kScreenSize.width + 4, 452 + 4),
         full("infoPageMain"),
         full("InfoMenuBackground"),
         same("YoutubeGuideButton", kRightColumn, 76),

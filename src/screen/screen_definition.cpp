@@ -384,14 +384,15 @@ void buildControlBar(ScreenControls& c, Element& root) {
         place(autoBuild.add<Button>("EnemyAutoBuildType2Button"), 178, 0, 170, kButtonHeight),
         "Mirror, equal");
 
-    // In the turn-order strip's line of controls, which leaves its right half free.
-    c.tune.opponentToggle = &place(bar.add<Toggle>("TuneOpponentToggle"), 282, 52, 250, 22);
+    // In the turn-order strip's line of controls, which leaves its right part free.
+    c.tune.opponentToggle = &place(bar.add<Toggle>("TuneOpponentToggle"), 286, 52, 246, 22);
     c.tune.opponentToggle->mark(markers::PlayerRuneSpeedObjects)
         .setCaption("Marks vs formula enemy");
 
-    // Shown while a search box is open: a band under the buttons that says what to do.
-    auto& backdrop = place(root.add<Image>("SearchInputBackGroundReference"), 8, kControlBarY + 60,
-                           kScreenSize.width - 16, 36);
+    // Shown while a search box is open: a band in the chips' place (the strip gives way to it)
+    // that says what to do, under the strip's line of controls.
+    auto& backdrop = place(root.add<Image>("SearchInputBackGroundReference"), 8, kControlBarY + 76,
+                           kScreenSize.width - 16, 28);
     backdrop.setColor({0.23f, 0.53f, 0.84f, 0.35f});
     backdrop.setCaption(std::string(kSearchBandHint));
     backdrop.hide();

@@ -1,7 +1,10 @@
 #include "screen/timeline_strip.h"
 
+#include <algorithm>
 #include <string>
 
+#include "platform/element_tree.h"
+#include "screen/timeline_look.h"
 #include "screen/timeline_words.h"
 
 namespace kt {
@@ -15,19 +18,19 @@ constexpr float kStripHeight = 52;
 constexpr float kControlsHeight = 22;
 constexpr float kChipAreaX = 8;
 constexpr float kChipAreaY = 24;
-constexpr float kChipAreaWidth = 524;
 constexpr float kChipHeight = 25;
 constexpr float kChipGap = 2;
+// The narrowest chip that shows its slot letter and five characters of any monster's name (or
+// all of it) in the strip's 11 px type.
+constexpr float kChipMinWidth = 56;
+constexpr float kArrowWidth = 22;
+constexpr float kArrowGap = 2;
+constexpr float kFrameWidth = 2;
+// The details box: in the phone's shape below the enemy team's header, which it leaves free.
+constexpr float kEnemyHeaderHeight = 44;
 constexpr float kDetailHeight = 44;
-// Below these widths a chip leaves out its name, then its letter.
-constexpr float kNameWidth = 24;
-constexpr float kLetterWidth = 10;
 
-constexpr Color kPlayerChip{0.24f, 0.47f, 0.82f, 1};
-constexpr Color kEnemyChip{0.80f, 0.29f, 0.27f, 1};
-// The turn the run is at stands out in a lighter shade of its side.
-constexpr Color kPlayerChipNow{0.40f, 0.66f, 1.0f, 1};
-constexpr Color kEnemyChipNow{1.0f, 0.45f, 0.40f, 1};
+constexpr Color kFrameColor{0.98f, 0.93f, 0.62f, 1};
 
 template <class T>
 T& place(T& e, float x, float y, float w, float h) {
@@ -36,23 +39,17 @@ T& place(T& e, float x, float y, float w, float h) {
     return e;
 }
 
-float pitch(int length) {
-    return kChipAreaWidth / static_cast<float>(length);
-}
-
 void placeChip(TimelineChipControls& c, float x, float width) {
     place(*c.chip, x, 0, width, kChipHeight);
-    place(*c.back, 0, 0, width, kChipHeight);
+    place(*c.frame, 0, 0, width, kChipHeight);
+    const float inset = c.frame->shown() ? kFrameWidth : 0;
+    place(*c.back, inset, inset, width - 2 * inset, kChipHeight - 2 * inset);
     place(*c.slot, 0, 1, width, 12);
     place(*c.name, 0, 12, width, 12);
-    c.slot->setShown(width >= kLetterWidth);
-    c.name->setShown(width >= kNameWidth);
 }
 
 void showChip(TimelineChipControls& c, const TimelineEntry& entry, bool now) {
-    const bool player = sideOf(entry.acting.slot) == Side::Player;
-    c.back->setColor(now ? (player ? kPlayerChipNow : kEnemyChipNow)
-                         : (player ? kPlayerChip : kEnemyChip));
+    c.back->setColor(turnColor(sideOf(entry.acting.slot) == Side::Player, now));
     std::string letter(1, letterOf(entry.acting.slot));
     c.slot->setText(entry.skill ? letter + " \u2726" : letter);
     c.name->setText(
@@ -61,7 +58,33 @@ void showChip(TimelineChipControls& c, const TimelineEntry& entry, bool now) {
     c.chip->show();
 }
 
+Button& arrow(Element& area, const char* caption) {
+    auto& button = area.add<Button>("");
+    button.setCaption(caption);
+    button.hide();
+    return button;
+}
+
 }  // namespace
+
+ChipLayout chipLayout(float width, int length) {
+    const float least = kChipMinWidth + kChipGap;
+    const auto turns = static_cast<float>(std::max(1, length));
+    if (turns * least <= width) {
+        return {width / turns, static_cast<std::size_t>(turns), false};
+    }
+    const float inner = width - 2 * (kArrowWidth + kArrowGap);
+    const auto perPage = static_cast<std::size_t>(std::max(1.0f, inner / least));
+    return {inner / static_cast<float>(perPage), perPage, true};
+}
+
+std::size_t pageOf(const ChipLayout& layout, std::size_t chip) {
+    return chip / std::max<std::size_t>(1, layout.perPage);
+}
+
+std::size_t pageCount(const ChipLayout& layout, int length) {
+    return pageOf(layout, static_cast<std::size_t>(std::max(1, length)) - 1) + 1;
+}
 
 TimelineStripControls buildTimelineStrip(Element& controlBar, Element& root) {
     TimelineStripControls c;
@@ -78,13 +101,22 @@ TimelineStripControls buildTimelineStrip(Element& controlBar, Element& root) {
         &place(c.strip->add<Toggle>("TimelinePlaySkillsToggle"), 136, 0, 70, kControlsHeight);
     c.playSkills->setCaption("Skills");
     c.playSkills->setOn(true);
+    c.lanesView = &place(c.strip->add<Toggle>("TimelineViewToggle"), 210, 0, 70, kControlsHeight);
+    c.lanesView->setCaption("Lanes");
 
     c.chipArea = &place(c.strip->add<Group>("TimelineChips"), kChipAreaX, kChipAreaY,
-                        kChipAreaWidth, kStripHeight - kChipAreaY);
+                        controlBar.size().width - 2 * kChipAreaX, kStripHeight - kChipAreaY);
+    c.pageBack = &arrow(*c.chipArea, "\u25C0");
+    c.chipWindow = &c.chipArea->add<Group>("");
+    c.chipWindow->mark("TimelineChipWindow");
+    c.pageOn = &arrow(*c.chipArea, "\u25B6");
     for (std::size_t k = 0; k < c.chips.size(); ++k) {
         TimelineChipControls& chip = c.chips[k];
-        chip.chip = &c.chipArea->add<Button>("TimelineChip" + std::to_string(k));
+        chip.chip = &c.chipWindow->add<Button>("TimelineChip" + std::to_string(k));
         chip.chip->mark("TimelineChip");
+        chip.frame = &chip.chip->add<Image>("");
+        chip.frame->setColor(kFrameColor);
+        chip.frame->hide();
         chip.back = &chip.chip->add<Image>("");
         chip.slot = &chip.chip->add<Label>("");
         chip.slot->mark("TimelineText");
@@ -92,14 +124,21 @@ TimelineStripControls buildTimelineStrip(Element& controlBar, Element& root) {
         chip.name->mark("TimelineText");
         chip.chip->hide();
     }
-    c.nowMark = &c.chipArea->add<Image>("TimelineNowMark");
+    c.nowMark = &c.chipWindow->add<Image>("TimelineNowMark");
     c.nowMark->setColor({0.96f, 0.77f, 0.24f, 1});
     c.nowMark->hide();
-    c.limitMark = &c.chipArea->add<Label>("TimelineLimitMark", "limit reached");
+    c.limitMark = &c.chipWindow->add<Label>("TimelineLimitMark", "limit reached");
     c.limitMark->mark("TimelineText");
     c.limitMark->hide();
 
-    const float detailY = controlBar.position().y + controlBar.size().height;
+    c.enemySide = root.tree()->find("EnemySide");
+    c.skillHolder = root.tree()->find("allUnitSpellsHolderReference");
+    c.lanes = buildTimelineLanes(root);
+    c.detailCloser = &place(root.add<Button>(""), 0, 0, root.size().width, root.size().height);
+    c.detailCloser->mark("TimelineDetailCloser");
+    c.detailCloser->hide();
+    const float detailY =
+        controlBar.position().y + controlBar.size().height + kEnemyHeaderHeight + 2;
     c.detail =
         &place(root.add<Group>("TimelineDetail"), 4, detailY, root.size().width - 8, kDetailHeight);
     place(c.detail->add<Image>("TimelineDetailBackground"), 0, 0, root.size().width - 8,
@@ -116,34 +155,60 @@ TimelineOptions timelineOptions(const TimelineStripControls& c) {
     return {kTimelineMinLength + c.length->value(), c.playSkills->on()};
 }
 
-void showTimeline(TimelineStripControls& c, const Timeline& timeline, int length, bool runPhase) {
-    const float step = pitch(length);
+void showTimeline(TimelineStripControls& c, const Timeline& timeline, int length, bool runPhase,
+                  std::size_t page) {
+    const Size area = c.chipArea->size();
+    const ChipLayout layout = chipLayout(area.width, length);
+    const float side = layout.paged ? kArrowWidth + kArrowGap : 0;
+    place(*c.chipWindow, side, 0, area.width - 2 * side, area.height);
+    place(*c.pageBack, 0, 0, kArrowWidth, kChipHeight).setShown(layout.paged);
+    place(*c.pageOn, area.width - kArrowWidth, 0, kArrowWidth, kChipHeight).setShown(layout.paged);
+    c.pageBack->setInteractive(page > 0);
+    c.pageOn->setInteractive(page + 1 < pageCount(layout, length));
+
+    const float step = layout.pitch;
     const float width = step - kChipGap;
+    const float first = static_cast<float>(page * layout.perPage);
     const bool atTurn = runPhase && !timeline.entries.empty() && timeline.entries[0].turn == 0;
     for (std::size_t k = 0; k < c.chips.size(); ++k) {
         TimelineChipControls& chip = c.chips[k];
-        placeChip(chip, static_cast<float>(k) * step, width);
+        placeChip(chip, (static_cast<float>(k) - first) * step, width);
         if (k < timeline.entries.size()) {
             showChip(chip, timeline.entries[k], atTurn && k == 0);
         } else {
             chip.chip->hide();
         }
     }
-    place(*c.nowMark, 0, kChipHeight + 1, width, 2);
+    place(*c.nowMark, -first * step, kChipHeight + 1, width, 2);
     c.nowMark->setShown(atTurn);
 
     const auto shown = static_cast<float>(timeline.entries.size());
     const auto left = static_cast<float>(length) - shown;
-    place(*c.limitMark, shown * step, 0, left * step - kChipGap, kChipHeight);
+    place(*c.limitMark, (shown - first) * step, 0, left * step - kChipGap, kChipHeight);
     c.limitMark->setShown(timeline.limitReached && left > 0);
 }
 
 void showTimelineDetail(TimelineStripControls& c, std::optional<std::size_t> chip) {
-    if (!chip || *chip >= c.chips.size() || !c.chips[*chip].chip->shown()) {
+    // The open chip's index; past the last chip for none.
+    std::size_t open = chip.value_or(c.chips.size());
+    if (open < c.chips.size() && !c.chips[open].chip->shown()) {
+        open = c.chips.size();
+    }
+    for (std::size_t k = 0; k < c.chips.size(); ++k) {
+        TimelineChipControls& shown = c.chips[k];
+        if (shown.frame->shown() != (k == open)) {
+            shown.frame->setShown(k == open);
+            placeChip(shown, shown.chip->position().x, shown.chip->size().width);
+        }
+    }
+    if (open == c.chips.size()) {
         c.detail->hide();
+        c.detailCloser->hide();
         return;
     }
-    c.detailText->setText(c.chips[*chip].chip->caption());
+    c.detailText->setText(c.chips[open].chip->caption());
+    const Element& root = *c.detailCloser->parent();
+    place(*c.detailCloser, 0, 0, root.size().width, root.size().height).show();
     c.detail->show();
 }
 

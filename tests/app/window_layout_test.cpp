@@ -33,6 +33,17 @@ struct Placed {
     QRect rect;
 };
 
+// Where a widget shows in the window: its rectangle, cut to each of its parents' (the strip's
+// chips page through a window of their own).
+QRect shownRect(WindowFixture& f, const QWidget& w) {
+    QRect r(w.mapTo(&f.window(), QPoint(0, 0)), w.size());
+    for (const QWidget* p = w.parentWidget(); p != nullptr && p != &f.window();
+         p = p->parentWidget()) {
+        r &= QRect(p->mapTo(&f.window(), QPoint(0, 0)), p->size());
+    }
+    return r;
+}
+
 void collect(WindowFixture& f, const Element& e, std::vector<Placed>& out) {
     QWidget* w = f.renderer().widgetFor(e);
     if (w == nullptr || !w->isVisible()) {
@@ -41,7 +52,10 @@ void collect(WindowFixture& f, const Element& e, std::vector<Placed>& out) {
     if (isControl(e)) {
         const QString name = QString::fromStdString(
             e.name().empty() && e.parent() != nullptr ? e.parent()->name() : e.name());
-        out.push_back({name, QRect(w->mapTo(&f.window(), QPoint(0, 0)), w->size())});
+        const QRect shown = shownRect(f, *w);
+        if (!shown.isEmpty()) {
+            out.push_back({name, shown});
+        }
         // What a control holds (a mark's arrow and count) is part of it, not a neighbour.
         return;
     }
@@ -82,8 +96,9 @@ QStringList unreachable(WindowFixture& f, const Element& from) {
         const bool takesInput =
             e.kind() == ElementKind::Button || e.kind() == ElementKind::Toggle ||
             e.kind() == ElementKind::Dropdown || e.kind() == ElementKind::TextInput;
-        if (takesInput) {
-            QWidget* hit = f.window().childAt(w->mapTo(&f.window(), w->rect().center()));
+        const QRect shown = shownRect(f, *w);
+        if (takesInput && !shown.isEmpty()) {
+            QWidget* hit = f.window().childAt(shown.center());
             if (hit != w && !w->isAncestorOf(hit)) {
                 missed << QString::fromStdString(e.name().empty() ? e.parent()->name() : e.name());
             }

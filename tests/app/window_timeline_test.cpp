@@ -40,8 +40,9 @@ class WindowTimelineTest : public QObject {
         QVERIFY(!strip.detail->shown());
     }
 
-    // Under the bar in the phone's shape, beside the strip under the enemy team in the wide one:
-    // the details box lies on the screen and leaves the strip and the enemy rows uncovered.
+    // Below the enemy team's header in the phone's shape, above the strip under the enemy team in
+    // the wide one: the details box lies on the screen, leaves the strip and both teams' headers
+    // uncovered, and a tap anywhere beside it closes it without reaching what lies there.
     void theDetailsOpenOnTheScreenInBothShapes_data() {
         QTest::addColumn<QSize>("window");
         QTest::newRow("phone") << QSize(540, 960);
@@ -59,10 +60,19 @@ class WindowTimelineTest : public QObject {
         const QRect detail = f.renderer().surfaceRect(*strip.detail);
         QVERIFY(f.renderer().surface()->rect().contains(detail));
         QVERIFY(!detail.intersects(f.renderer().surfaceRect(*strip.strip)));
-        for (kt::SlotId id : kt::slotsOf(kt::Side::Enemy)) {
-            const kt::TextInput& rune = *f.controls().slot(id).runeSpeedInput;
-            QVERIFY(!detail.intersects(f.renderer().surfaceRect(rune)));
+        for (kt::Side side : kt::kBothSides) {
+            const kt::SideControls& header = f.controls().side(side);
+            for (const kt::Element* e : {static_cast<const kt::Element*>(header.leaderToggle),
+                                         static_cast<const kt::Element*>(header.towerDropdown)}) {
+                QVERIFY(!detail.intersects(f.renderer().surfaceRect(*e)));
+            }
         }
+        const kt::TextInput& rune = *f.controls().slot(kt::SlotId::EPD).runeSpeedInput;
+        const QString before = QString::fromStdString(rune.text());
+        f.tap(textOf(f, rune));
+        QVERIFY(!strip.detail->shown());
+        QCOMPARE(QString::fromStdString(rune.text()), before);
+        QVERIFY(!rune.editing());
     }
 
     // Next ▶ sits uncovered in the run's button bar and, pressed again and again, plays the

@@ -57,8 +57,10 @@ TEST_F(TimelineStripTest, StartsAtTwelveTurnsWithSkillsPlayedAndNoChips) {
 }
 
 TEST_F(TimelineStripTest, OneChipPerTurnInTheSidesColourWithLetterSkillMarkAndName) {
-    showTimeline(strip, threeTurns(), 12, true);
-    const float width = 524.0f / 12 - 2;
+    showTimeline(strip, threeTurns(), 12, true, 0);
+    // Twelve readable chips take more than the phone's width: eight show at once.
+    const float pitch = (524.0f - 48) / 8;
+    const float width = pitch - 2;
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_TRUE(strip.chips[k].chip->shown()) << k;
         EXPECT_EQ(strip.chips[k].chip->size().width, width) << k;
@@ -72,73 +74,128 @@ TEST_F(TimelineStripTest, OneChipPerTurnInTheSidesColourWithLetterSkillMarkAndNa
     // The turn the run is at in a lighter shade of its side.
     EXPECT_NE(strip.chips[0].back->color(), strip.chips[2].back->color());
     EXPECT_NE(strip.chips[1].back->color(), strip.chips[2].back->color());
-    EXPECT_EQ(strip.chips[1].chip->position().x, 524.0f / 12);
+    EXPECT_EQ(strip.chips[1].chip->position().x, pitch);
     EXPECT_TRUE(strip.nowMark->shown());
     EXPECT_FALSE(strip.limitMark->shown());
-    showTimeline(strip, threeTurns(), 12, false);
+    showTimeline(strip, threeTurns(), 12, false, 0);
     EXPECT_EQ(strip.chips[0].back->color(), strip.chips[2].back->color());
 }
 
 TEST_F(TimelineStripTest, TheTurnTheRunIsAtIsMarkedOnlyInARun) {
     Timeline fromSetUp = threeTurns();
-    showTimeline(strip, fromSetUp, 12, false);
+    showTimeline(strip, fromSetUp, 12, false, 0);
     EXPECT_FALSE(strip.nowMark->shown());
     // In a run with no unit ready, the list starts at the first press.
     Timeline noneReady = threeTurns();
     noneReady.entries.erase(noneReady.entries.begin());
-    showTimeline(strip, noneReady, 12, true);
+    showTimeline(strip, noneReady, 12, true, 0);
     EXPECT_FALSE(strip.nowMark->shown());
 }
 
 TEST_F(TimelineStripTest, ACutShortListEndsWithTheLimitMarkOverTheSpotsLeft) {
     Timeline t = threeTurns();
     t.limitReached = true;
-    showTimeline(strip, t, 4, true);
+    showTimeline(strip, t, 4, true, 0);
     EXPECT_TRUE(strip.limitMark->shown());
     EXPECT_EQ(strip.limitMark->position().x, 3 * 131.0f);
     EXPECT_EQ(strip.limitMark->size().width, 129.0f);
     t.entries.clear();
-    showTimeline(strip, t, 4, true);
+    showTimeline(strip, t, 4, true, 0);
     EXPECT_EQ(strip.limitMark->position().x, 0);
     EXPECT_EQ(strip.limitMark->size().width, 4 * 131.0f - 2);
 }
 
-TEST_F(TimelineStripTest, NarrowChipsDropTheNameThenTheLetter) {
+// However long the strip, a chip keeps the width that shows a letter and five characters of a
+// name: the chips share the area while they fit, and page between two arrows when they do not.
+TEST(ChipLayoutTest, KeepsEveryChipReadable) {
     const struct {
+        float width;
         int length;
-        bool name;
-        bool letter;
-    } cases[] = {{12, true, true}, {20, true, true}, {24, false, true}, {50, false, false}};
+        bool paged;
+        std::size_t perPage;
+        std::size_t pages;
+    } cases[] = {
+        {524, 4, false, 4, 1},    {524, 9, false, 9, 1},   {524, 10, true, 8, 2},
+        {524, 12, true, 8, 2},    {524, 50, true, 8, 7},   {1064, 12, false, 12, 1},
+        {1064, 18, false, 18, 1}, {1064, 19, true, 17, 2}, {1064, 50, true, 17, 3},
+        {40, 12, true, 1, 12},
+    };
     for (const auto& c : cases) {
-        showTimeline(strip, threeTurns(), c.length, true);
-        EXPECT_EQ(strip.chips[0].name->shown(), c.name) << c.length;
-        EXPECT_EQ(strip.chips[0].slot->shown(), c.letter) << c.length;
+        const ChipLayout layout = chipLayout(c.width, c.length);
+        EXPECT_EQ(layout.paged, c.paged) << c.width << ' ' << c.length;
+        EXPECT_EQ(layout.perPage, c.perPage) << c.width << ' ' << c.length;
+        EXPECT_EQ(pageCount(layout, c.length), c.pages) << c.width << ' ' << c.length;
+        if (c.width > 100) {
+            EXPECT_GE(layout.pitch - 2, 56.0f) << c.width << ' ' << c.length;
+            const float arrows = layout.paged ? 48 : 0;
+            EXPECT_LE(static_cast<float>(layout.perPage) * layout.pitch, c.width - arrows + 0.01f);
+        }
     }
 }
 
+TEST_F(TimelineStripTest, APageShowsItsChipsInTheWindowBetweenTheArrows) {
+    Timeline t;
+    for (int k = 0; k < 12; ++k) {
+        TimelineEntry e = threeTurns().entries[static_cast<std::size_t>(k % 3)];
+        e.turn = k;
+        t.entries.push_back(e);
+    }
+    showTimeline(strip, t, 12, true, 1);
+    EXPECT_TRUE(strip.pageBack->shown());
+    EXPECT_TRUE(strip.pageOn->shown());
+    EXPECT_TRUE(strip.pageBack->interactive());
+    EXPECT_FALSE(strip.pageOn->interactive());
+    const float window = strip.chipWindow->size().width;
+    EXPECT_EQ(strip.chipWindow->position().x, 24);
+    for (std::size_t k = 0; k < 12; ++k) {
+        const float left = strip.chips[k].chip->position().x;
+        const bool inView = left >= 0 && left + strip.chips[k].chip->size().width <= window;
+        EXPECT_EQ(inView, k >= 8) << k;
+    }
+    // The turn the run is at lies on the first page, out of view here.
+    EXPECT_LT(strip.nowMark->position().x, 0);
+    showTimeline(strip, t, 12, true, 0);
+    EXPECT_FALSE(strip.pageBack->interactive());
+    EXPECT_TRUE(strip.pageOn->interactive());
+    EXPECT_EQ(strip.chips[0].chip->position().x, 0);
+    showTimeline(strip, threeTurns(), 4, true, 0);
+    EXPECT_FALSE(strip.pageBack->shown());
+    EXPECT_EQ(strip.chipWindow->position().x, 0);
+}
+
 TEST_F(TimelineStripTest, ShowingTheSameTimelineAgainChangesNothing) {
-    showTimeline(strip, threeTurns(), 12, true);
+    showTimeline(strip, threeTurns(), 12, true, 0);
     ChangeCounter counter;
     screen->tree.addListener(&counter);
-    showTimeline(strip, threeTurns(), 12, true);
+    showTimeline(strip, threeTurns(), 12, true, 0);
     EXPECT_EQ(counter.changes, 0);
     Timeline later = threeTurns();
     later.entries[2].acting.monster = kTiana;
-    showTimeline(strip, later, 12, true);
+    showTimeline(strip, later, 12, true, 0);
     EXPECT_EQ(counter.changes, 1);  // the third chip's name
     screen->tree.removeListener(&counter);
 }
 
 TEST_F(TimelineStripTest, TheDetailsBoxShowsATappedChipsWords) {
-    showTimeline(strip, threeTurns(), 12, true);
+    showTimeline(strip, threeTurns(), 12, true, 0);
     showTimelineDetail(strip, 1);
     EXPECT_TRUE(strip.detail->visible());
+    EXPECT_TRUE(strip.detailCloser->visible());
     EXPECT_EQ(strip.detailText->text(), timelineWords(threeTurns().entries[1]));
+    // The chip explained is framed: its back leaves the frame's edge showing.
+    EXPECT_TRUE(strip.chips[1].frame->shown());
+    EXPECT_FALSE(strip.chips[0].frame->shown());
+    EXPECT_LT(strip.chips[1].back->size().width, strip.chips[1].chip->size().width);
+    EXPECT_EQ(strip.chips[0].back->size().width, strip.chips[0].chip->size().width);
     showTimelineDetail(strip, 5);  // no turn there
     EXPECT_FALSE(strip.detail->shown());
     showTimelineDetail(strip, 0);
     showTimelineDetail(strip, std::nullopt);
     EXPECT_FALSE(strip.detail->shown());
+    EXPECT_FALSE(strip.detailCloser->shown());
+    for (const auto& chip : strip.chips) {
+        EXPECT_FALSE(chip.frame->shown());
+    }
 }
 
 }  // namespace

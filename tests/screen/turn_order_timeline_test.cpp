@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "analysis/timeline.h"
+#include "screen/escape_levels.h"
 #include "screen/screen_fixture.h"
 
 namespace kt::test {
@@ -104,6 +107,91 @@ TEST_F(TurnOrderTimelineTest, ATapOpensAChipsDetailsAndASecondTapClosesThem) {
     strip().length->setValue(0);
     session().frame();
     EXPECT_FALSE(strip().detail->shown());
+}
+
+// The details close as any popup does: a tap beside them, Escape; and Restart, which ends the
+// run they spoke of.
+TEST_F(TurnOrderTimelineTest, TheDetailsCloseByATapElsewhereEscapeAndRestart) {
+    const std::function<void()> closers[] = {
+        [this] { strip().detailCloser->click(); },
+        [this] { EXPECT_TRUE(closeInnermost(session().screen())); },
+        [this] {
+            controls().restartButton->click();
+            session().frame();
+        },
+    };
+    for (const auto& close : closers) {
+        controls().startButton->click();
+        for (int frame = 0; frame < 60; ++frame) {
+            session().frame();
+        }
+        strip().chips[1].chip->click();
+        ASSERT_TRUE(strip().detail->visible());
+        EXPECT_TRUE(strip().chips[1].frame->shown());
+        close();
+        EXPECT_FALSE(strip().detail->shown());
+        EXPECT_FALSE(strip().detailCloser->shown());
+        EXPECT_FALSE(strip().chips[1].frame->shown());
+        controls().restartButton->click();
+        session().frame();
+    }
+}
+
+TEST_F(TurnOrderTimelineTest, TheArrowsPageTheChipsAndALongerPageCountKeepsThePage) {
+    strip().length->setValue(50 - kTimelineMinLength);
+    session().frame();
+    ASSERT_TRUE(strip().pageOn->visible());
+    EXPECT_FALSE(strip().pageBack->interactive());
+    for (int press = 0; press < 10; ++press) {
+        strip().pageOn->click();
+    }
+    EXPECT_EQ(kt().turnOrder().page(), 6u);
+    EXPECT_FALSE(strip().pageOn->interactive());
+    EXPECT_EQ(strip().chips[48].chip->position().x, 0);
+    strip().pageBack->click();
+    EXPECT_EQ(kt().turnOrder().page(), 5u);
+    // A shorter strip has fewer pages: it shows its last.
+    strip().length->setValue(12 - kTimelineMinLength);
+    session().frame();
+    EXPECT_EQ(kt().turnOrder().page(), 1u);
+    EXPECT_EQ(strip().chips[8].chip->position().x, 0);
+}
+
+// The lanes take the enemy team's place, and give it back.
+TEST_F(TurnOrderTimelineTest, TheLaneViewTakesTheEnemyTeamsPlace) {
+    session().frame();
+    strip().chips[0].chip->click();
+    strip().lanesView->setOn(true);
+    session().frame();
+    const Element& enemy = *strip().enemySide;
+    EXPECT_FALSE(enemy.shown());
+    EXPECT_FALSE(strip().chipArea->shown());
+    EXPECT_FALSE(strip().detail->shown());
+    EXPECT_TRUE(strip().lanes.panel->visible());
+    EXPECT_EQ(strip().lanes.panel->position(), enemy.position());
+    EXPECT_EQ(strip().lanes.panel->size(), enemy.size());
+    EXPECT_EQ(strip().lanes.lanes[index(SlotId::EPA)].name->text(), "A Tiana");
+    EXPECT_TRUE(strip().lanes.marks[0]->shown());
+    strip().lanesView->setOn(false);
+    session().frame();
+    EXPECT_TRUE(enemy.shown());
+    EXPECT_TRUE(strip().chipArea->visible());
+    EXPECT_FALSE(strip().lanes.panel->shown());
+}
+
+TEST_F(TurnOrderTimelineTest, AnEnemySkillButtonWaitsWhileTheLanesShow) {
+    strip().lanesView->setOn(true);
+    controls().startButton->click();
+    for (int frame = 0; frame < 60; ++frame) {
+        session().frame();
+    }
+    // The enemy Tiana moves first: her skill button's place lies on the lanes.
+    Element& holder = *controls().allUnitSpellsHolder;
+    ASSERT_TRUE(kt().battle.maxCalcCompleted);
+    EXPECT_FALSE(holder.shown());
+    strip().lanesView->setOn(false);
+    session().frame();
+    EXPECT_TRUE(holder.visible());
 }
 
 TEST_F(TurnOrderTimelineTest, TheStripGivesWayToTheSearchHint) {

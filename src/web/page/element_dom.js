@@ -52,6 +52,8 @@ class View {
 class GroupView extends View {
   constructor(record, page) {
     super(record, page, div('kt-group'));
+    // The strip's chips show through a window; those paged out of it are cut off.
+    if (record.markers.includes('TimelineChipWindow')) this.el.classList.add('kt-clipped');
   }
 }
 

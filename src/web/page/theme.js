@@ -45,7 +45,10 @@ export function labelRole(record) {
 
 // `ownName`: the button's name, or for an unnamed button that of the holder it sits in.
 export function buttonRole(record, ownName) {
-  if (record.markers.includes('TimelineChip')) return 'chip';
+  // The strip's chips, and the catcher of a tap beside an open chip's details.
+  if (record.markers.includes('TimelineChip') || record.markers.includes('TimelineDetailCloser')) {
+    return 'chip';
+  }
   const name = ownName;
   if (name.includes('SkillReference') || name.includes('killReference')) return 'skill';
   if (name === 'StartButtonReference' || name === 'AddTickButtonReference' ||
