@@ -32,7 +32,7 @@ StartedBattle runStartUp(Battle setUp) {
     return started;
 }
 
-OpeningPlay playOpening(StartedBattle started, const RankedSlots& order) {
+OpeningPlay playOpening(StartedBattle started, const RankedSlots& order, SkillUse skills) {
     OpeningPlay play;
     Battle& b = started.battle;
     int tick = started.ticks;
@@ -46,7 +46,7 @@ OpeningPlay playOpening(StartedBattle started, const RankedSlots& order) {
         if (turn + 1 == order.size()) {
             break;
         }
-        const auto skill = skillMonsterAt(b.slot(*actor).monster);
+        const auto skill = skills[turn] ? skillMonsterAt(b.slot(*actor).monster) : std::nullopt;
         const TurnOutcome outcome = skill ? playSkill(b, Side::Player, *skill).turn : playTurn(b);
         tick += outcome.ticks;
         started.stalled = outcome.stalled;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <optional>
 
 #include "model/battle.h"
@@ -52,7 +53,15 @@ Battle restartedCopy(const Battle& battle);
 // frames until a unit is ready.
 StartedBattle runStartUp(Battle setUp);
 
+// The ranked units (unit 1 at position 0) that play their skill in the opening; the others,
+// and every unit without a skill, play plain turns. An opening with some skills left out shows
+// what those skills change.
+using SkillUse = std::bitset<kSlotsPerSide>;
+inline constexpr SkillUse kEverySkill{(1U << kSlotsPerSide) - 1};
+inline constexpr SkillUse kNoSkill{};
+
 // Plays the opening on from the end of the start-up run.
-OpeningPlay playOpening(StartedBattle started, const RankedSlots& order);
+OpeningPlay playOpening(StartedBattle started, const RankedSlots& order,
+                        SkillUse skills = kEverySkill);
 
 }  // namespace kt

@@ -43,6 +43,9 @@ struct UnitTune {
     SlotId slot = SlotId::PA;
     TuneRange enemy;
     TuneRange formula;
+    // Why the least rune speed that works against the formula's enemy is not RUNE NEEDED;
+    // empty where they agree (see formula_gap.h).
+    std::string formulaGap;
 
     const TuneRange& against(TuneOpponent opponent) const {
         return opponent == TuneOpponent::Enemy ? enemy : formula;

@@ -95,9 +95,11 @@ TuneRanges tuneRanges(const Battle& battle) {
     TuneRanges result;
     result.unit1 = unitOne(setUp, vsEnemy, order[0]);
     for (int rank = 2; rank <= static_cast<int>(kSlotsPerSide); ++rank) {
-        result.units.push_back({rank, order[static_cast<std::size_t>(rank - 1)],
+        result.units.push_back({rank,
+                                order[static_cast<std::size_t>(rank - 1)],
                                 searchUnitRange(vsEnemy, order, rank),
-                                searchUnitRange(vsFormula, order, rank)});
+                                searchUnitRange(vsFormula, order, rank),
+                                {}});
     }
     return result;
 }

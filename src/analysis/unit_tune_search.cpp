@@ -63,23 +63,7 @@ class UnitSearch {
     // 0-based position of a 1-based rank.
     static std::size_t position(int rank) { return static_cast<std::size_t>(rank - 1); }
 
-    // The opening with the unit at another rune speed. Its speed does not change the start-up
-    // run, which unit 1 (or a faster enemy) ends, so only its own bar is filled again, tick by
-    // tick as the run fills it.
-    OpeningPlay probe(int rune) const {
-        StartedBattle candidate = started_;
-        Battle& b = candidate.battle;
-        UnitSlot& unit = b.slot(slot_);
-        unit.runeSpeed = static_cast<float>(rune);
-        updateCombatSpeeds(b);
-        const float gain = unit.combatSpeed * b.TickSize;
-        float bar = 0;
-        for (int tick = 0; tick < candidate.ticks; ++tick) {
-            bar = bar + gain;
-        }
-        unit.speedbar = bar;
-        return playOpening(std::move(candidate), order_);
-    }
+    OpeningPlay probe(int rune) const { return playOpeningAtRune(started_, order_, rank_, rune); }
 
     // Whether every rune speed between two that play like this plays alike too. The unit's bar
     // at every tick lies between its bars at the two ends, so where both ends make the same
@@ -199,6 +183,22 @@ class UnitSearch {
 };
 
 }  // namespace
+
+OpeningPlay playOpeningAtRune(const StartedBattle& started, const RankedSlots& order, int rank,
+                              int rune, SkillUse skills) {
+    StartedBattle candidate = started;
+    Battle& b = candidate.battle;
+    UnitSlot& unit = b.slot(order[static_cast<std::size_t>(rank - 1)]);
+    unit.runeSpeed = static_cast<float>(rune);
+    updateCombatSpeeds(b);
+    const float gain = unit.combatSpeed * b.TickSize;
+    float bar = 0;
+    for (int tick = 0; tick < candidate.ticks; ++tick) {
+        bar = bar + gain;
+    }
+    unit.speedbar = bar;
+    return playOpening(std::move(candidate), order, skills);
+}
 
 TuneRange searchUnitRange(const StartedBattle& started, const RankedSlots& order, int rank) {
     return UnitSearch(started, order, rank).run();

@@ -18,8 +18,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 28> kHints =
     {"TURNS", "The turns this team has taken in the run."},
     {"ALL TURNS", "The turns both teams have taken in the run."},
     {"RUNE NEEDED",
-     "The least rune speed this unit needs to move right after your unit 1, against an enemy "
-     "exactly as fast as your unit 1."},
+     "The formula's answer: the least rune speed this unit needs to move right after the unit "
+     "ranked above it, for one enemy exactly as fast as your unit 1, counted without playing out "
+     "what skills do to the bars. The range beside it is the opening played out, skills "
+     "included; where the two differ, the line against the formula enemy says why."},
     {"Leader", "Tick when the team's leader skill raises speed, then pick its percentage."},
     {"Tower", "The team's speed tower bonus, taken from each unit's base speed."},
     {"Swap", "Tick on one of two equally fast units, then press Swap here on the other."},

@@ -1,3 +1,4 @@
+#include "analysis/formula_gap.h"
 #include "analysis/tune_marks.h"
 #include "analysis/tune_ranges.h"
 #include "kelto_ticks.h"
@@ -32,6 +33,7 @@ void KeltoTicks::refreshTuneRanges() {
     }
     tuneInputs_ = inputs;
     tune = tuneRanges(battle);
+    explainFormulaGaps(battle, runeSpeedRequired, tune);
     showTuneRanges();
 }
 
@@ -43,7 +45,8 @@ void KeltoTicks::showTuneRanges() {
         const float typed = slot(unit.slot).runeSpeed;
         const TuneRange& range = unit.against(tuneOpponent);
         showLine(*lines.ranked[static_cast<std::size_t>(unit.rank - 2)],
-                 tuneLine(range, tuneOpponent, typed), typedRuneWorks(range, typed));
+                 tuneLine(range, tuneOpponent, typed, unit.formulaGap),
+                 typedRuneWorks(range, typed));
     }
 }
 

@@ -14,7 +14,8 @@ const char* opponentText(TuneOpponent opponent) {
 
 }  // namespace
 
-std::string tuneLine(const TuneRange& range, TuneOpponent opponent, float typedRune) {
+std::string tuneLine(const TuneRange& range, TuneOpponent opponent, float typedRune,
+                     std::string_view formulaGap) {
     const std::string prefix = opponentText(opponent);
     if (!range.span) {
         return prefix + ": not possible, " + range.reason;
@@ -26,6 +27,10 @@ std::string tuneLine(const TuneRange& range, TuneOpponent opponent, float typedR
     line += (typedRuneWorks(range, typedRune) ? " " : " · ") + tuneMark(range, typedRune);
     if (!range.reason.empty()) {
         line += "; " + range.reason;
+    }
+    if (opponent == TuneOpponent::Formula && !formulaGap.empty()) {
+        line += "; ";
+        line += formulaGap;
     }
     return line;
 }

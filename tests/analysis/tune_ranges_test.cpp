@@ -13,56 +13,12 @@
 #include "model/roster.h"
 #include "simulation/battle_effects.h"
 #include "simulation/battle_turns.h"
+#include "support/tune_teams.h"
 
 namespace kt {
 namespace {
 
-// Monsters without a skill, with their base speeds.
-constexpr RosterIndex kAbellio = 0;  // 99
-constexpr RosterIndex kAbigail = 1;  // 103
-constexpr RosterIndex kAcasis = 2;   // 104
-// Monsters with a skill.
-constexpr RosterIndex kBastet = 44;      // boost 25
-constexpr RosterIndex kBernard = 52;     // boost 34.5 and a speed buff
-constexpr RosterIndex kChiwu = 84;       // cut 15
-constexpr RosterIndex kEshir = 138;      // boost 15 and a speed buff
-constexpr RosterIndex kFrigate = 152;    // boost 50
-constexpr RosterIndex kKabilla = 241;    // boost 30
-constexpr RosterIndex kTiana = 482;      // boost 30
-constexpr RosterIndex kTriton = 493;     // cut 25
-constexpr RosterIndex kVerdehile = 503;  // boost 40
-
-struct Unit {
-    RosterIndex monster = kAbellio;
-    int rune = 0;
-    bool swift = false;
-};
-using Team = std::array<Unit, kSlotsPerSide>;
-
-// Towers and leader skills off, so a unit's combat speed is its base speed plus its rune speed
-// (without a swift set).
-Battle lineUp(const Team& players, const Team& enemies, bool realTimeArena = true) {
-    Battle b;
-    b.RTA = realTimeArena;
-    for (SlotId id : kAllSlots) {
-        const Unit& u = (sideOf(id) == Side::Player ? players : enemies)[letterIndex(id)];
-        UnitSlot& slot = b.slot(id);
-        slot.monster = u.monster;
-        slot.baseSpeed =
-            static_cast<float>(roster().MonsArray[static_cast<std::size_t>(u.monster)]);
-        slot.runeSpeed = static_cast<float>(u.rune);
-        slot.swiftSet = u.swift;
-    }
-    for (SideSettings& side : b.sides) {
-        side.towerPercent = 0;
-    }
-    updateCombatSpeeds(b);
-    return b;
-}
-
-// An enemy team that never gets a turn in the opening.
-const Team kStandingEnemy = {
-    {{kAbellio, -200}, {kAbellio, -200}, {kAbellio, -200}, {kAbellio, -200}}};
+using namespace test;
 
 // RUNE NEEDED for a ranked unit, as the screen shows it.
 float runeNeeded(const Battle& b, int rank) {

@@ -62,6 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "yours can"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Why the range starts elsewhere than RUNE NEEDED is told where both rest on the formula's enemy.
+TEST(TuneLineTest, TheFormulaGapFollowsOnlyTheFormulaLine) {
+    const char* gap = "the formula asks 65; 63 is enough here because Chiwu's skill cuts the bars";
+    EXPECT_EQ(tuneLine(span(63, 85), TuneOpponent::Formula, 70, gap),
+              std::string("vs formula enemy 63–85 ✓; ") + gap);
+    EXPECT_EQ(tuneLine(span(63, 85), TuneOpponent::Enemy, 70, gap), "vs this enemy 63–85 ✓");
+    EXPECT_EQ(tuneLine(span(63, 85), TuneOpponent::Formula, 70), "vs formula enemy 63–85 ✓");
+}
+
 TEST(UnitOneLineTest, MovesFirstOrHowFarItIsShort) {
     EXPECT_EQ(unitOneLine({SlotId::PA, true, 88}, 95), "vs this enemy: moves first ✓ (from 88)");
     EXPECT_EQ(unitOneLine({SlotId::PA, false, 96}, 90),
