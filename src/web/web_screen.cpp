@@ -81,12 +81,11 @@ WebScreen::WebScreen(emscripten::val host, const std::string& configJson, bool f
     restoreLastSetUp();
     session_.onReplacing = [this] { journal_.release(); };
     session_.onReplaced = [this] {
-        narrowArrangement_ = std::make_unique<NarrowArrangement>(session_.session().screen());
+        narrowArrangement_.reset();
         arrangeScreen();
         journal_.follow(session_.session().tree());
         frames_.setSession(session_.session());
     };
-    narrowArrangement_ = std::make_unique<NarrowArrangement>(session_.session().screen());
     journal_.follow(session_.session().tree());
 }
 
@@ -95,8 +94,12 @@ WebScreen::~WebScreen() {
 }
 
 void WebScreen::restoreLastSetUp() {
-    // A fresh start reads no line-up, but says what an earlier page left to say.
-    StoredLineUp last = settings_.fresh ? StoredLineUp{} : store_.loadLast();
+    // A fresh start reads nothing before the screen first shows; the page asks for what an
+    // earlier page left to say once it has (refreshLineUps).
+    if (settings_.fresh) {
+        return;
+    }
+    StoredLineUp last = store_.loadLast();
     const std::vector<std::string> notices = store_.takeNotices();
     if (last.lineUp) {
         for (const std::string& warning : last.warnings) {
@@ -176,11 +179,15 @@ std::string WebScreen::arrange(int viewportWidth, int viewportHeight) {
 }
 
 void WebScreen::arrangeScreen() {
-    if (!narrow_) {
+    if (!narrow_ && narrowArrangement_) {
         narrowArrangement_->undo();
     }
     session_.session().arrangement().arrange(shape_);
     if (narrow_) {
+        // Made the first time a phone needs it, from the portrait places.
+        if (!narrowArrangement_) {
+            narrowArrangement_ = std::make_unique<NarrowArrangement>(session_.session().screen());
+        }
         narrowArrangement_->apply();
     }
 }
@@ -189,7 +196,9 @@ void WebScreen::endEvent() {
     frames_.inputArrived();
     // A line-up's Load replaces the screen once the click that asked for it is over.
     session_.settle();
-    narrowArrangement_->follow();
+    if (narrowArrangement_) {
+        narrowArrangement_->follow();
+    }
 }
 
 void WebScreen::click(int id) {
@@ -284,7 +293,9 @@ void WebScreen::runFrame(double elapsedSeconds) {
     session_.session().log().takeLines();
     session_.session().log().takeWarnings();
     session_.settle();
-    narrowArrangement_->follow();
+    if (narrowArrangement_) {
+        narrowArrangement_->follow();
+    }
 }
 
 void WebScreen::keepSetUp() {

@@ -138,10 +138,12 @@ class Browser:
         self.wait_ready()
 
     def wait_ready(self):
+        """Until the page has started, and done what it leaves for the frame after its first."""
         self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
-            if (window.keltoTicks) done(true);
-            else window.addEventListener('kt-ready', () => done(true), { once: true });
+            const settle = () => requestAnimationFrame(() => requestAnimationFrame(() => done(true)));
+            if (window.keltoTicks) settle();
+            else window.addEventListener('kt-ready', settle, { once: true });
         """)
         self.wait_idle()
 

@@ -180,8 +180,10 @@ class ServicesTest(unittest.TestCase):
         self.assertEqual('Tiana', self.shown('dropdownPlayerA'))
 
     def test_a_notice_found_by_a_page_going_away_shows_at_the_next_start_once(self):
-        self.put(KEY, '{"format": 1, "lineUps": [')
-        self.open('?fresh')
+        # The entry breaks under a page that is open (a tab's own writes raise no storage event
+        # in it).
+        self.driver.execute_script('localStorage.setItem(arguments[0], arguments[1])', KEY,
+                                   '{"format": 1, "lineUps": [')
         self.assertEqual('', self.message())
         # Leaving keeps the set-up: the keeping finds the broken entry, and no one sees the page.
         self.driver.get(self.server.url + self.server.blank)

@@ -11,7 +11,7 @@ import { PageHost } from './services.js';
 
 async function readConfig() {
   try {
-    const response = await fetch('config.json', { cache: 'no-cache' });
+    const response = await (window.ktConfig ?? fetch('config.json', { cache: 'no-cache' }));
     return response.ok ? await response.text() : '{}';
   } catch {
     return '{}';
@@ -86,6 +86,10 @@ async function start() {
     if (event.storageArea !== host.storage) return;
     if (event.key === null || event.key.startsWith('keltoticks/lineups')) renderer.send('refreshLineUps');
   });
+
+  // A fresh start has read nothing stored: what an earlier page left to say comes in the frame
+  // after the screen first shows.
+  if (params.has('fresh')) requestAnimationFrame(() => requestAnimationFrame(() => renderer.send('refreshLineUps')));
 
   document.documentElement.classList.add('kt-ready');
   window.keltoTicks = { module, screen, renderer, frames, layout };
