@@ -36,11 +36,11 @@ constexpr float kRightWidth = 92;
 constexpr float kSkillSpotWidth = 88;
 // The run buttons share the first line of the bar.
 constexpr float kRunButtonWidth = 82;
-// The strip's chips: across the narrow strip in place of the portrait one.
+// The strip's chips: across the narrow strip, under its line of controls.
+constexpr float kStripY = 130;
 constexpr float kChipAreaX = 8;
+constexpr float kChipAreaY = 24;
 constexpr float kChipAreaWidth = NarrowArrangement::kWidth - 2 * kChipAreaX;
-constexpr float kPortraitChipAreaWidth = kPortraitWidth - 2 * kChipAreaX;
-constexpr float kChipScale = kChipAreaWidth / kPortraitChipAreaWidth;
 
 // The panels laid over the whole screen keep their margins; what lies between them narrows.
 constexpr float kOverlayMargin = 24;
@@ -117,12 +117,14 @@ NarrowArrangement::NarrowArrangement(Screen& screen) : screen_(screen) {
     plan(*c.enemyAutoBuildButton, 0, 0, 170, 44);
     plan(*c.enemyAutoBuildAlikeButton, 0, 48, 170, 44);
     plan(*c.tune.opponentToggle, 8, 104, 250, 22);
-    plan(*c.timeline.strip, 0, 130, kWidth, 52);
-    plan(*c.timeline.chipArea, kChipAreaX, 24, kChipAreaWidth, 28);
-    plan(*c.searchHintText, 8, 138, kWidth - 16, 36);
-    plan(*c.searchInputBackGround, 8, kControlBarY + 138, kWidth - 16, 36);
-    Element& detail = *c.timeline.detail;
-    plan(detail, 4, kEnemySideY, kWidth - 8, 56);
+    plan(*c.timeline.strip, 0, kStripY, kWidth, 52);
+    plan(*c.timeline.chipArea, kChipAreaX, kChipAreaY, kChipAreaWidth, 28);
+    plan(*c.searchHintText, 8, kStripY + 8, kWidth - 16, 36);
+    // The search band takes the chips' place.
+    plan(*c.searchInputBackGround, kChipAreaX, kControlBarY + kStripY + kChipAreaY, kChipAreaWidth,
+         28);
+    // A chip's details open below the enemy team's header, as in portrait.
+    plan(*c.timeline.detail, 4, kEnemySideY + kHeaderHeight + 2, kWidth - 8, 56);
     plan(named("TimelineDetailBackground"), 0, 0, kWidth - 8, 56);
     plan(*c.timeline.detailText, 8, 2, kWidth - 24, 52);
 
@@ -245,7 +247,6 @@ void NarrowArrangement::apply() {
     }
     applied_ = true;
     placeRanked(true);
-    follow();
 }
 
 void NarrowArrangement::undo() {
@@ -253,40 +254,7 @@ void NarrowArrangement::undo() {
         return;
     }
     applied_ = false;
-    for (auto& [chip, fitted] : fitted_) {
-        if (chip->position() == fitted.position && chip->size() == fitted.size) {
-            scaleChip(*chip, 1 / kChipScale);
-        }
-    }
-    fitted_.clear();
     placeRanked(false);
-}
-
-void NarrowArrangement::follow() {
-    if (!applied_) {
-        return;
-    }
-    for (const auto& child : screen_.controls.timeline.chipArea->children()) {
-        Element& chip = *child;
-        const auto known = fitted_.find(&chip);
-        if (known != fitted_.end() && chip.position() == known->second.position &&
-            chip.size() == known->second.size) {
-            continue;
-        }
-        scaleChip(chip, kChipScale);
-        fitted_[&chip] = {&chip, chip.position(), chip.size()};
-    }
-}
-
-void NarrowArrangement::scaleChip(Element& chip, float factor) {
-    const auto scale = [factor](Element& e) {
-        e.setPosition({e.position().x * factor, e.position().y});
-        e.setSize({e.size().width * factor, e.size().height});
-    };
-    scale(chip);
-    for (const auto& part : chip.children()) {
-        scale(*part);
-    }
 }
 
 }  // namespace kt

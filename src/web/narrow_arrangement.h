@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "screen/screen_definition.h"
@@ -14,8 +13,8 @@ namespace kt {
 //
 // It works on top of the portrait arrangement: apply() from portrait, undo() back to portrait
 // before another shape is arranged. What the screen places as it runs follows: the rows and the
-// skill holder go to the narrow places of their rank and spot, and follow() fits the turn-order
-// chips, which the strip places across the portrait width, into the narrow strip.
+// skill holder go to the narrow places of their rank and spot, and the turn-order strip lays its
+// chips out for the narrow chip area at its next refresh.
 class NarrowArrangement {
   public:
     static constexpr float kWidth = 360;
@@ -26,8 +25,6 @@ class NarrowArrangement {
     bool applied() const { return applied_; }
     void apply();
     void undo();
-    // Fits the chips the strip has placed since the last call; nothing while not applied.
-    void follow();
 
   private:
     struct Placement {
@@ -39,13 +36,10 @@ class NarrowArrangement {
     void planOverlay(Element& e, float parentLeft, float parentNarrowLeft);
     void planRows(Side side);
     void placeRanked(bool toNarrow);
-    void scaleChip(Element& chip, float factor);
 
     Screen& screen_;
     std::vector<Placement> portrait_;
     std::vector<Placement> narrow_;
-    // The chips as follow() left them, to tell them from chips the strip has placed since.
-    std::map<Element*, Placement> fitted_;
     bool applied_ = false;
 };
 

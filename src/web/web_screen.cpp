@@ -196,9 +196,6 @@ void WebScreen::endEvent() {
     frames_.inputArrived();
     // A line-up's Load replaces the screen once the click that asked for it is over.
     session_.settle();
-    if (narrowArrangement_) {
-        narrowArrangement_->follow();
-    }
 }
 
 void WebScreen::click(int id) {
@@ -293,9 +290,6 @@ void WebScreen::runFrame(double elapsedSeconds) {
     session_.session().log().takeLines();
     session_.session().log().takeWarnings();
     session_.settle();
-    if (narrowArrangement_) {
-        narrowArrangement_->follow();
-    }
 }
 
 void WebScreen::keepSetUp() {

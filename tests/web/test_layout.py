@@ -71,6 +71,7 @@ PANELS = [
     ('the effects in a run', ['StartButtonReference', 'HideAdvancedButton']),
     ('a swap', ['SwitchSlotSelectorPB']),
     ("the enemy's speed scan", ['EnemyScanButton']),
+    ('the lane view', ['TimelineViewToggle']),
 ]
 
 # Phones narrower than the portrait screen get its narrow arrangement.
