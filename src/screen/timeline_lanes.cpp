@@ -16,12 +16,15 @@ constexpr float kInset = 4;
 constexpr float kAxisHeight = 20;
 constexpr float kLabelWidth = 92;
 constexpr float kPlotLeft = kLabelWidth + 14;
-constexpr float kPlotRightMargin = 14;
+// Room on the right for a mark moved off the last tick.
+constexpr float kPlotRightMargin = 30;
 constexpr float kMarkWidth = 14;
 constexpr float kMarkHeight = 18;
+constexpr float kArrowWidth = 10;
 constexpr float kArrowHeight = 13;
 constexpr float kSpanHeight = 3;
 constexpr float kAxisValueWidth = 40;
+constexpr float kAxisCaptionWidth = 48;
 constexpr std::size_t kAxisValues = 6;
 // Every turn's mark, a skill's star on each, and room for the arrows and spans the longest
 // look-ahead shows (an arrow per unit a surge or cut reaches).
@@ -90,12 +93,16 @@ class Dealer {
     std::size_t next_ = 0;
 };
 
+// The axis runs from the first entry's tick to the last one's: in the set-up the start-up
+// ticks before the first turn would only crowd the turns together.
 struct Plot {
     float left = 0;
     float width = 0;
+    int firstTick = 0;
     int lastTick = 1;
     float x(int tick) const {
-        return left + width * static_cast<float>(tick) / static_cast<float>(lastTick);
+        const int span = std::max(1, lastTick - firstTick);
+        return left + width * static_cast<float>(tick - firstTick) / static_cast<float>(span);
     }
 };
 
@@ -112,7 +119,7 @@ TimelineLaneControls buildTimelineLanes(Element& root) {
         lane.name = &c.panel->add<Label>("");
         lane.name->mark("TimelineText");
     }
-    c.axisCaption = &c.panel->add<Label>("", "ticks from now");
+    c.axisCaption = &c.panel->add<Label>("", "ticks");
     c.axisCaption->mark("TimelineText");
     c.axisCaption->setColor(kDimText);
     c.axisValues = pool<Label>(*c.panel, kAxisValues, "TimelineText");
@@ -145,13 +152,15 @@ void showTimelineLanes(TimelineLaneControls& c, const Timeline& timeline, const 
 
     Plot plot{kPlotLeft, area.width - kPlotLeft - kPlotRightMargin, 1};
     if (!timeline.entries.empty()) {
-        plot.lastTick = std::max(1, timeline.entries.back().ticks);
+        plot.firstTick = timeline.entries.front().ticks;
+        plot.lastTick = std::max(plot.firstTick + 1, timeline.entries.back().ticks);
     }
-    place(*c.axisCaption, kInset + 4, kInset, kLabelWidth - 4, kAxisHeight);
+    place(*c.axisCaption, kInset + 4, kInset, kAxisCaptionWidth, kAxisHeight);
     {
         Dealer<Label> values(c.axisValues);
-        const int step = axisStep(plot.lastTick);
-        for (int tick = 0; tick <= plot.lastTick; tick += step) {
+        const int step = axisStep(plot.lastTick - plot.firstTick);
+        for (int tick = (plot.firstTick + step - 1) / step * step; tick <= plot.lastTick;
+             tick += step) {
             Label* value = values.next();
             if (value == nullptr) {
                 break;
@@ -182,18 +191,24 @@ void showTimelineLanes(TimelineLaneControls& c, const Timeline& timeline, const 
         }
     }
 
-    // Marks that would touch on one lane move right, so that each stays readable.
+    // Marks that would touch on one lane move right, so that each stays readable, as far as the
+    // lane's end. An arrow that would touch the one before it on its lane is left out: the
+    // chips' details tell of every surge and cut.
+    const float lastX = area.width - kInset - kMarkWidth;
+    const auto spot = [&](int tick, float end) {
+        return std::min(lastX, std::max(plot.x(tick) - kMarkWidth / 2, end + 1));
+    };
     std::array<float, kSlotCount> markEnd{};
     std::array<float, kSlotCount> arrowEnd{};
     markEnd.fill(-kMarkWidth);
-    arrowEnd.fill(-kMarkWidth);
+    arrowEnd.fill(-kArrowWidth);
     Dealer<Image> marks(c.marks);
     Dealer<Label> stars(c.stars);
     Dealer<Label> arrows(c.arrows);
     for (std::size_t k = 0; k < timeline.entries.size(); ++k) {
         const TimelineEntry& entry = timeline.entries[k];
         const SlotId unit = entry.acting.slot;
-        const float x = std::max(plot.x(entry.ticks) - kMarkWidth / 2, markEnd[index(unit)] + 1);
+        const float x = spot(entry.ticks, markEnd[index(unit)]);
         markEnd[index(unit)] = x + kMarkWidth;
         // Under the line of arrows, above the spans.
         const float y = laneY(unit) + kArrowHeight + 1;
@@ -216,14 +231,19 @@ void showTimelineLanes(TimelineLaneControls& c, const Timeline& timeline, const 
             }
             for (std::size_t letter = 0; letter < kSlotsPerSide; ++letter) {
                 const SlotId target = slotOf(effect.side, letter);
-                Label* arrow = effect.units[letter] ? arrows.next() : nullptr;
+                if (!effect.units[letter]) {
+                    continue;
+                }
+                const float ax = plot.x(entry.ticks) - kArrowWidth / 2;
+                if (ax <= arrowEnd[index(target)]) {
+                    continue;
+                }
+                Label* arrow = arrows.next();
                 if (arrow == nullptr) {
                     continue;
                 }
-                const float ax =
-                    std::max(plot.x(entry.ticks) - kMarkWidth / 2, arrowEnd[index(target)] + 1);
-                arrowEnd[index(target)] = ax + kMarkWidth;
-                place(*arrow, ax, laneY(target), kMarkWidth, kArrowHeight);
+                arrowEnd[index(target)] = ax + kArrowWidth;
+                place(*arrow, ax, laneY(target), kArrowWidth, kArrowHeight);
                 arrow->setText(surge ? "\u25B2" : "\u25BC");
                 arrow->setColor(surge ? kSurgeArrow : kCutArrow);
                 arrow->show();
