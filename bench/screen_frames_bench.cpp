@@ -46,5 +46,26 @@ void BM_TuneRangesAfterEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_TuneRangesAfterEdit)->Unit(benchmark::kMicrosecond);
 
+// The same edit with the strip at its longest, 50 turns, shown as chips (0) or as lanes (1):
+// the look-ahead, the chips' or lanes' parts and the tune lines, within a frame's budget.
+void BM_EditWithTheLongestStrip(benchmark::State& state) {
+    CalculatorSession session;
+    session.start();
+    typeTeam(session);
+    TimelineStripControls& strip = session.screen().controls.timeline;
+    strip.length->setValue(kTimelineMaxLength - kTimelineMinLength);
+    strip.lanesView->setOn(state.range(0) == 1);
+    session.frame();
+    TextInput& rune = *session.screen().controls.slot(SlotId::PC).runeSpeedInput;
+    int typed = 0;
+    for (auto _ : state) {
+        typed = (typed + 1) % 40;
+        rune.setText(std::to_string(70 + typed));
+        session.frame();
+    }
+    state.SetLabel(state.range(0) == 1 ? "lanes" : "chips");
+}
+BENCHMARK(BM_EditWithTheLongestStrip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace kt

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Key to finished repaint of keltoticks against a plain-widget window, on a virtual X display:
 # keys typed with XTEST into the rune field of the first unit (two full teams, the turn-order strip
-# at 50 turns), and into a line field of the floor window of 129 plain widgets that rewrites all of
+# at 50 turns, as chips and as lanes), and into a line field of the floor window of 129 plain widgets that rewrites all of
 # its 79 labels per key. Each key is timed from the moment it is sent to the last paint flushed
 # before the window stays quiet for 100 ms, seen by a hook preloaded into the program. Runs of
 # KEYS keys take turns in random order; medians with min and max, and the ratios to the plain
@@ -32,5 +32,5 @@ set -- -- plain "$reference" --keys
 if [ -n "$other" ]; then
   set -- "$@" -- "${other%%=*}" "${other#*=}"
 fi
-set -- "$@" -- keltoticks "$window"
+set -- "$@" -- keltoticks "$window" -- lanes "$window" --lanes
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$compare" "$rounds" "$keys" "$@"

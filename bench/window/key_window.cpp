@@ -1,8 +1,9 @@
 // The calculator window waiting for keys, for bench/window_keys.sh: two full teams, the
-// turn-order strip at 50 turns, and the rune field of the first unit holding the keyboard, so
-// that every key typed changes the numbers the screen derives from it. It runs until it is
-// killed.
+// turn-order strip at 50 turns (in its lane view with --lanes), and the rune field of the first
+// unit holding the keyboard, so that every key typed changes the numbers the screen derives
+// from it. It runs until it is killed.
 #include <QApplication>
+#include <QString>
 #include <QWidget>
 
 #include "app/app_look.h"
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     }
     // Option k is 4 + k turns.
     controls.timeline.length->setValue(50 - 4);
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--lanes")) {
+        controls.timeline.lanesView->setOn(true);
+    }
     window.show();
     window.activateWindow();
     QWidget* rune = window.renderer().widgetFor(*controls.slot(kt::SlotId::PA).runeSpeedInput);

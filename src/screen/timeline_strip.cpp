@@ -55,7 +55,6 @@ void showChip(TimelineChipControls& c, const TimelineEntry& entry, bool now) {
     c.name->setText(
         std::string(kRosterEntries[static_cast<std::size_t>(entry.acting.monster)].name));
     c.chip->setCaption(timelineWords(entry));
-    c.chip->show();
 }
 
 Button& arrow(Element& area, const char* caption) {
@@ -155,8 +154,19 @@ TimelineOptions timelineOptions(const TimelineStripControls& c) {
     return {kTimelineMinLength + c.length->value(), c.playSkills->on()};
 }
 
+void markTimelineTurns(TimelineStripControls& c, const Timeline& timeline, int length,
+                       bool runPhase) {
+    for (std::size_t k = 0; k < c.chips.size(); ++k) {
+        c.chips[k].chip->setShown(k < timeline.entries.size());
+    }
+    c.nowMark->setShown(runPhase && !timeline.entries.empty() && timeline.entries[0].turn == 0);
+    c.limitMark->setShown(timeline.limitReached &&
+                          timeline.entries.size() < static_cast<std::size_t>(length));
+}
+
 void showTimeline(TimelineStripControls& c, const Timeline& timeline, int length, bool runPhase,
                   std::size_t page) {
+    markTimelineTurns(c, timeline, length, runPhase);
     const Size area = c.chipArea->size();
     const ChipLayout layout = chipLayout(area.width, length);
     const float side = layout.paged ? kArrowWidth + kArrowGap : 0;
@@ -169,23 +179,15 @@ void showTimeline(TimelineStripControls& c, const Timeline& timeline, int length
     const float step = layout.pitch;
     const float width = step - kChipGap;
     const float first = static_cast<float>(page * layout.perPage);
-    const bool atTurn = runPhase && !timeline.entries.empty() && timeline.entries[0].turn == 0;
-    for (std::size_t k = 0; k < c.chips.size(); ++k) {
+    for (std::size_t k = 0; k < c.chips.size() && k < timeline.entries.size(); ++k) {
         TimelineChipControls& chip = c.chips[k];
         placeChip(chip, (static_cast<float>(k) - first) * step, width);
-        if (k < timeline.entries.size()) {
-            showChip(chip, timeline.entries[k], atTurn && k == 0);
-        } else {
-            chip.chip->hide();
-        }
+        showChip(chip, timeline.entries[k], c.nowMark->shown() && k == 0);
     }
     place(*c.nowMark, -first * step, kChipHeight + 1, width, 2);
-    c.nowMark->setShown(atTurn);
-
     const auto shown = static_cast<float>(timeline.entries.size());
     const auto left = static_cast<float>(length) - shown;
     place(*c.limitMark, (shown - first) * step, 0, left * step - kChipGap, kChipHeight);
-    c.limitMark->setShown(timeline.limitReached && left > 0);
 }
 
 void showTimelineDetail(TimelineStripControls& c, std::optional<std::size_t> chip) {

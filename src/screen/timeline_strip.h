@@ -74,6 +74,11 @@ std::size_t pageCount(const ChipLayout& layout, int length);
 void showTimeline(TimelineStripControls& controls, const Timeline& timeline, int length,
                   bool runPhase, std::size_t page);
 
+// Only which chips and marks show, as showTimeline sets them, for a strip out of sight behind
+// its lanes: the chips' places and texts wait until they show again.
+void markTimelineTurns(TimelineStripControls& controls, const Timeline& timeline, int length,
+                       bool runPhase);
+
 // Shows the details of chip `chip` in the details box and frames the chip, or hides the box
 // for none.
 void showTimelineDetail(TimelineStripControls& controls, std::optional<std::size_t> chip);

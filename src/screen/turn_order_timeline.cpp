@@ -64,8 +64,8 @@ void TurnOrderTimeline::show(const Battle& battle) {
     }
     // Only a run past its start-up has a turn that it is at.
     const bool runPhase = battle.running && battle.maxCalcCompleted;
-    showTimeline(controls_, timeline_, length, runPhase, page_);
     if (lanesShown_) {
+        markTimelineTurns(controls_, timeline_, length, runPhase);
         const Element& enemy = *controls_.enemySide;
         const bool atTurn =
             runPhase && !timeline_.entries.empty() && timeline_.entries[0].turn == 0;
@@ -74,6 +74,8 @@ void TurnOrderTimeline::show(const Battle& battle) {
         // A skill button that would lie on the lanes waits until the enemy team is back.
         Element& holder = *controls_.skillHolder;
         holder.setShown(!overlaps(holder, enemy.position(), enemy.size()));
+    } else {
+        showTimeline(controls_, timeline_, length, runPhase, page_);
     }
     if (openChip_ && *openChip_ >= timeline_.entries.size()) {
         openChip_.reset();
