@@ -32,7 +32,7 @@ bool surelyFits(const QFontMetricsF& metrics, const QString& text, int width) {
 }  // namespace
 
 QColor textOn(const QColor& fill) {
-    return fill.lightnessF() > 0.62 ? QColor(0x10, 0x14, 0x1C) : theme::kText;
+    return static_cast<double>(fill.lightnessF()) > 0.62 ? QColor(0x10, 0x14, 0x1C) : theme::kText;
 }
 
 void drawElided(QPainter& p, const QRect& r, int flags, const QString& text) {

@@ -18,8 +18,10 @@ ScreenView::ScreenView(Size logicalSize, QWidget* parent)
 
 void ScreenView::setLogicalSize(Size logicalSize) {
     logicalSize_ = logicalSize;
-    setMinimumSize(static_cast<int>(std::ceil(logicalSize.width * theme::kMinimumScale)),
-                   static_cast<int>(std::ceil(logicalSize.height * theme::kMinimumScale)));
+    setMinimumSize(
+        static_cast<int>(std::ceil(static_cast<double>(logicalSize.width) * theme::kMinimumScale)),
+        static_cast<int>(
+            std::ceil(static_cast<double>(logicalSize.height) * theme::kMinimumScale)));
     fit();
 }
 
@@ -29,8 +31,8 @@ void ScreenView::setRenderer(TreeRenderer* renderer) {
 }
 
 QRect ScreenView::screenRect() const {
-    const int w = static_cast<int>(std::lround(logicalSize_.width * scale_));
-    const int h = static_cast<int>(std::lround(logicalSize_.height * scale_));
+    const int w = static_cast<int>(std::lround(static_cast<double>(logicalSize_.width) * scale_));
+    const int h = static_cast<int>(std::lround(static_cast<double>(logicalSize_.height) * scale_));
     return QRect((width() - w) / 2, (height() - h) / 2, w, h);
 }
 

@@ -180,8 +180,8 @@ void LineInputView::paintEvent(QPaintEvent* event) {
     }
     p.setFont(theme::captionFont(font(), s));
     p.setPen(theme::kTextDim);
-    p.drawText(rect().adjusted(0, std::lround(2 * s), 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-               qt(input_->caption()));
+    p.drawText(rect().adjusted(0, static_cast<int>(std::lround(2 * s)), 0, 0),
+               Qt::AlignHCenter | Qt::AlignTop, qt(input_->caption()));
 }
 
 MultiLineInputView::MultiLineInputView(TextInput& input, QWidget* parent, ViewContext& context)

@@ -118,21 +118,22 @@ QWidget* TreeRenderer::create(Element& element, QWidget* parent) {
 QRect TreeRenderer::surfaceRect(const Element& element) const {
     const Element& root = tree_.root();
     if (&element == &root || isBlocker(element)) {
-        return QRect(0, 0, static_cast<int>(std::lround(root.size().width * scale_)),
-                     static_cast<int>(std::lround(root.size().height * scale_)));
+        return QRect(
+            0, 0, static_cast<int>(std::lround(static_cast<double>(root.size().width) * scale_)),
+            static_cast<int>(std::lround(static_cast<double>(root.size().height) * scale_)));
     }
     double x = 0;
     double y = 0;
     for (const Element* e = &element; e != nullptr && e != &root; e = e->parent()) {
-        x += e->position().x;
-        y += e->position().y;
+        x += static_cast<double>(e->position().x);
+        y += static_cast<double>(e->position().y);
     }
     // Edges are rounded, not sizes, so that neighbours never gain a gap or an overlap.
     auto at = [this](double logical) { return static_cast<int>(std::lround(logical * scale_)); };
     const int left = at(x);
     const int top = at(y);
-    return QRect(left, top, at(x + element.size().width) - left,
-                 at(y + element.size().height) - top);
+    return QRect(left, top, at(x + static_cast<double>(element.size().width)) - left,
+                 at(y + static_cast<double>(element.size().height)) - top);
 }
 
 void TreeRenderer::place(const Element& element) {

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The counted boosts stop at a full bar.
         PredictionCase{"boostsCapped_unit4", kRta, kFrigate, 300, kVerdehile, kKabilla, 4, 3, 0, 26,
                        117.00099f, 100, 44}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(leadReductionTicks, CountsTheTicksUnitOnesReductionSaves) {
     DiagnosticLines log;
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     CorrectionRule::ReducersAmongUnits1To3},
                       ParameterCase{"unit4_always", kKabilla, kChiwu, 4, 3, 1, 1,
                                     CorrectionRule::ReducersAmongUnits1To3ForLastUnit}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct CorrectionCase {
     const char* name;
@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      CorrectionRule::ReducersAmongUnits1To3ForLastUnit,
                                      2,
                                      {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PredictionLog, EachUnitWritesItsOwnLines) {
     const LeadingUnits units = lineUp(kTiana, 250);

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "0",
                        {"requiredRuneSpeed No Swift and No round Up  NaN",
                         "resultingCombatSpeed      NaN", "requiredRuneSpeed Adjusted      NaN"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RuneConversion, RuneShareIsWhatTheBonusesLeave) {
     DiagnosticLines log;

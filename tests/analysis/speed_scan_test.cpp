@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {},
                  "has no combat speed, so it never moves"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SpeedScanSightingsTest, NothingWithoutASighting) {
     EXPECT_THAT(scanEnemySpeeds(battleWith(true, 300, SlotId::EPB, 52)), IsEmpty());

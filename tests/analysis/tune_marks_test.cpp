@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Far outside the span the distance must not overflow.
                       MarkCase{"HugeTyped", spanOnly(0, 10), 2147483520.0f, "2147483510 too fast",
                                false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TuneSpanTextTest, OneValueOrARange) {
     EXPECT_EQ(spanText({53, 58}), "53–58");

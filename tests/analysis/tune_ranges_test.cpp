@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                         TuneOpponent::Enemy,
                         3,
                         "even at rune speed 0 it ranks ahead of unit 2 (Abellio)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct SkillTeamCase {
     const char* name;
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{{kKabilla, 140}, {kAbellio, 100}, {kBernard, 80}, {kAbigail, 60}}},
                       {{{kAbellio, 90}, {kAbellio, 70}, {kTriton, 40}, {kAbellio, 50}}},
                       true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Unit 1 against the entered enemy: whether it moves first, and from which rune speed.
 TEST(TuneUnitOneTest, MovesFirstFromTheLeastRuneSpeedThatOutpacesEveryone) {

@@ -219,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](auto& f, auto&) { f.settings.account.useStartTls = false; },
                                   false,
                                   {"Feedback mail not sent: logging in needs SMTP_UseSSL"}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& test) {
+        std::string name = test.param.what;
         std::erase(name, ' ');
         return name;
     });

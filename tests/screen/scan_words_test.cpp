@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2, std::nullopt},
         WordsCase{"NothingFits", scanOf({}, {}, {}, "no combat speed shows 3 %"),
                   "No speed fits: no combat speed shows 3 %", std::nullopt, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kt

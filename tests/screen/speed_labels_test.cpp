@@ -53,15 +53,15 @@ TEST_P(SpeedLabelsTest, EveryLabelShowsTheModelsSpeedAfterTheAction) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, SpeedLabelsTest,
     ::testing::Values(LabelCase{"a zero rune speed typed before the equal mirror",
-                                [](ScreenTest& t, ScreenControls& c) {
-                                    static_cast<SpeedLabelsTest&>(t).setUnit(SlotId::PC, 1, "",
-                                                                             false);
+                                [](ScreenTest& test, ScreenControls& c) {
+                                    static_cast<SpeedLabelsTest&>(test).setUnit(SlotId::PC, 1, "",
+                                                                                false);
                                     c.slot(SlotId::EPC).runeSpeedInput->setText("0");
                                     c.enemyAutoBuildAlikeButton->click();
                                 }},
                       LabelCase{"a mirror that stops part way",
-                                [](ScreenTest& t, ScreenControls& c) {
-                                    auto& f = static_cast<SpeedLabelsTest&>(t);
+                                [](ScreenTest& test, ScreenControls& c) {
+                                    auto& f = static_cast<SpeedLabelsTest&>(test);
                                     f.setUnit(SlotId::PA, 1, "50", false);
                                     f.setUnit(SlotId::PB, 64, "40", true);
                                     f.setUnit(SlotId::PC, 516, "fast", true);
@@ -69,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     c.enemyAutoBuildButton->click();
                                 }},
                       LabelCase{"a buff during a run",
-                                [](ScreenTest& t, ScreenControls& c) { buffInARun(t, c); }},
+                                [](ScreenTest& test, ScreenControls& c) { buffInARun(test, c); }},
                       LabelCase{"a restart after a run with a buff",
-                                [](ScreenTest& t, ScreenControls& c) {
-                                    buffInARun(t, c);
+                                [](ScreenTest& test, ScreenControls& c) {
+                                    buffInARun(test, c);
                                     c.restartButton->click();
                                 }}));
 

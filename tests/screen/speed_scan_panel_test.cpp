@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                      false},
         SightingCase{
             "UntickedWithJunkIsNothingSeen", {{"junk", true}, {{}, false}}, std::nullopt, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kt::test

@@ -83,7 +83,7 @@ TEST_P(TimelineWordsTest, SaysWhyTheUnitGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, TimelineWordsTest, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kt

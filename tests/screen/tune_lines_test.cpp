@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NotPossible", notPossible(), TuneOpponent::Enemy, 55,
                  "vs this enemy: not possible, enemy Eshir moves at tick 6, before any speed of "
                  "yours can"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Why the range starts elsewhere than RUNE NEEDED is told where both rest on the formula's enemy.
 TEST(TuneLineTest, TheFormulaGapFollowsOnlyTheFormulaLine) {

@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"no debuff of own side", Debuff, PB, true, false},
                       SwitchCase{"purge the other side", Purge, EPD, true, true},
                       SwitchCase{"no purge of own side", Purge, PC, true, false}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& test) {
+        std::string name = test.param.name;
         for (char& ch : name) {
             ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         }

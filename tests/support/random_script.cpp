@@ -125,7 +125,7 @@ std::string randomRunScript(std::size_t lines, unsigned seed, std::size_t dumpEv
             script += "dump\n";
             continue;
         }
-        const unsigned roll = random() % 100;
+        const auto roll = static_cast<unsigned>(random() % 100);
         if (roll < 18) {
             script += "click AddTickButtonReference\n";
         } else if (roll < 32) {
@@ -214,7 +214,7 @@ std::string randomLiveAction(const ElementTree& tree, std::mt19937& random) {
             }
         }
     }
-    const unsigned roll = random() % 100;
+    const auto roll = static_cast<unsigned>(random() % 100);
     if (roll < 12 && !dropdowns.empty()) {
         const auto* d = static_cast<const Dropdown*>(pickFrom(dropdowns, random));
         return "select " + d->name() + ' ' + std::to_string(random() % d->options().size());

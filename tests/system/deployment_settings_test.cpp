@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NotAFileCase{"Fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }},
         NotAFileCase{"Folder", [](const std::string& p) { std::filesystem::create_directory(p); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Both executables go on with the defaults when their settings file is a FIFO nobody writes.
 struct ProgramCase {
@@ -208,7 +208,7 @@ std::vector<ProgramCase> programs() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FifoSettingsProgramTest, ::testing::ValuesIn(programs()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The default file lives in the user's configuration folder; XDG_CONFIG_HOME points there.
 class DefaultSettingsFileTest : public SettingsFileTest {

@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"RecipientRefused",
                     [](auto& s) { s.ReceivingEmailAdress = "refused@maker.example"; }},
         FailureCase{"LoginWithoutTls", [](auto& s) { s.account.useStartTls = false; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Once the message is accepted the mail is sent, even when the server then goes quiet; the
 // screen is back within the time-out all the same.

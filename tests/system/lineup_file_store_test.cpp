@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "nests lists or objects deeper than 64 levels"},
                       BrokenFile{"NestedBeyondAnyStack", nestedFile(100'000),
                                  "nests lists or objects deeper than 64 levels"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(LineUpFileStoreTest, AFileAtTheNestingLimitIsKeptThroughARewrite) {
     // Brackets inside texts are not nesting.

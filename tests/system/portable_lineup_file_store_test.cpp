@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartingFile{"FolderInItsPlace", "", "lineups.json"},
         StartingFile{"LockIsAFolder", R"({"format": 1, "lineUps": [{"name": "old"}]})",
                      "lineups.json.lock"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST(PortableLineUpFileStore, WaitsForTheQtStoresLockAndThenRefusesAsBusy) {
     test::TempFolder folder;

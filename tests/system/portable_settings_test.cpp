@@ -225,8 +225,8 @@ TwitchInvite = https://live.example.org/channel
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PortableSettingsAgree, ::testing::ValuesIn(iniFiles()),
-                         [](const auto& info) {
-                             return std::string(info.param.what) + std::to_string(info.index);
+                         [](const auto& test) {
+                             return std::string(test.param.what) + std::to_string(test.index);
                          });
 
 }  // namespace

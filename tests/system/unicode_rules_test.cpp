@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "ann@example.org\xe2\x80\xa8"
                     "Bcc: eve@example.org",
                     false}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST(QtUnicodeText, MeasuresInUtf16Units) {
     const QtUnicodeText text;
