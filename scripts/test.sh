@@ -28,8 +28,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # Random actions that fit the live screen and generated malformed lines, at a larger budget than
 # in ctest; then coverage-guided fuzzing of the script runner and of the line-up store over any
 # file, in a clang build of its own.
-KT_GENERATED_LINES=20000 build/ci/tests/kt_tests \
-  --gtest_filter='LiveRandomScript.*:MalformedLineGenerator.*:LineUpTextMutation.*'
+KT_GENERATED_LINES=20000 build/ci/tests/kt_script_tests \
+  --gtest_filter='LiveRandomScript.*:MalformedLineGenerator.*'
+KT_GENERATED_LINES=20000 build/ci/tests/kt_model_tests --gtest_filter='LineUpTextMutation.*'
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKT_BUILD_FUZZ=ON -DKT_BUILD_APP=OFF -DKT_BUILD_TESTS=OFF \
   -DKT_BUILD_BENCHMARKS=OFF

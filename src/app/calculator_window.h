@@ -7,8 +7,8 @@
 #include "app/desktop_browser.h"
 #include "app/frame_driver.h"
 #include "app/picture_cache.h"
+#include "model/lineup_store.h"
 #include "platform/clipboard.h"
-#include "platform/lineup_store.h"
 #include "screen/calculator_session.h"
 #include "screen/session_host.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "model/lineup.h"
+#include "model/lineup_store.h"
 #include "platform/clipboard.h"
-#include "platform/lineup_store.h"
 #include "screen/lineup_panel_view.h"
 
 namespace kt {

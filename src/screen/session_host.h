@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "model/lineup_store.h"
 #include "platform/clipboard.h"
-#include "platform/lineup_store.h"
 #include "screen/calculator_session.h"
 #include "screen/lineup_panel.h"
 

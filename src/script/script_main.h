@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/lineup_store.h"
+#include "model/lineup_store.h"
 #include "screen/calculator_session.h"
 
 namespace kt {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/lineup.h"
-#include "platform/lineup_store.h"
+#include "model/lineup_store.h"
 #include "system/lineup_json.h"
 
 namespace kt {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/lineup_store.h"
+#include "model/lineup_store.h"
 #include "system/lineup_document.h"
 #include "system/lineup_json.h"
 

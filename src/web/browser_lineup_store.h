@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/lineup_store.h"
+#include "model/lineup_store.h"
 #include "system/lineup_json.h"
 #include "web/key_value_storage.h"
 

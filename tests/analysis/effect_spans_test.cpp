@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpanCase{"barEffectsSpanNothing",
                  {giving(giving(turn(S::PA, 2), K::Surge, S::PB), K::Cut, S::EPA), turn(S::PB, 3)},
                  {}}),
-    [](const ::testing::TestParamInfo<SpanCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SpanCase>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kt

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"AnEnemyMoveNeedsMore", kBoostTeam, 4, "70",
                 "the formula asks 70; 78 is needed here: at 77 enemy Tiana moves at tick 31, "
                 "before your unit 4 (Acasis)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Each ranked unit takes RUNE NEEDED from its own position.
 TEST(FormulaGapsTest, EachUnitReadsItsOwnAnswer) {

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "../feedback/feedback_fakes.h"
+#include "../screen/mail_account_services.h"
 #include "system/qt_unicode_text.h"
 #include "window_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "../feedback/feedback_fakes.h"
+#include "../screen/mail_account_services.h"
 #include "app/dropdown_view.h"
 #include "app/focus_chain.h"
 #include "app/painted_views.h"

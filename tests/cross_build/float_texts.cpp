@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/float_sweep.h"
+#include "support/float_text_line.h"
 
 int main() {
     std::string out;

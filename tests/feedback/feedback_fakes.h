@@ -8,7 +8,6 @@
 #include "feedback/unicode_text.h"
 #include "platform/image_loader.h"
 #include "platform/mailer.h"
-#include "screen/calculator_session.h"
 
 namespace kt::test {
 
@@ -51,16 +50,5 @@ class ListedImages : public ImageLoader {
   private:
     std::set<std::string> paths_;
 };
-
-// Services with a mail account set up, so that the feedback form opens.
-inline SessionServices withMailAccount(Mailer& mailer, const UnicodeText& text) {
-    SessionServices s;
-    s.mailer = &mailer;
-    s.text = &text;
-    s.feedback.account.server = "smtp.maker.example";
-    s.feedback.account.user = "feedback@maker.example";
-    s.feedback.ReceivingEmailAdress = "maker@maker.example";
-    return s;
-}
 
 }  // namespace kt::test

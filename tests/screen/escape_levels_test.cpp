@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "feedback/feedback_fakes.h"
+#include "screen/mail_account_services.h"
 #include "screen/screen_fixture.h"
 
 namespace kt::test {

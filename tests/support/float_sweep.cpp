@@ -1,10 +1,6 @@
 #include "support/float_sweep.h"
 
-#include <cstring>
 #include <random>
-
-#include "model/number_text.h"
-#include "script/seconds_text.h"
 
 namespace kt {
 
@@ -26,37 +22,6 @@ std::vector<std::uint32_t> floatSweep(int randomPerExponent) {
         }
     }
     return patterns;
-}
-
-namespace {
-
-std::string bitsOf(std::optional<float> value) {
-    if (!value) {
-        return "none";
-    }
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &*value, sizeof bits);
-    return std::to_string(bits);
-}
-
-std::uint64_t doubleBits(double value) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-}  // namespace
-
-std::string floatTextLine(std::uint32_t bits) {
-    float value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    const std::string shortest = formatShortest(value);
-    const std::string plain = formatShortestPlain(value);
-    const std::optional<double> seconds = parseSeconds(plain);
-    return std::to_string(bits) + ' ' + shortest + ' ' + plain + ' ' + formatF2(value) + ' ' +
-           formatWhole(value) + ' ' + bitsOf(parseDecimal(shortest)) + ' ' +
-           bitsOf(parseDecimal(plain)) + ' ' +
-           (seconds ? std::to_string(doubleBits(*seconds)) : "none");
 }
 
 }  // namespace kt

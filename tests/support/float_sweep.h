@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace kt {
@@ -10,8 +9,5 @@ namespace kt {
 // halfway and largest mantissas) and random mantissas, with the zeros, infinities, not-a-number
 // and the denormals among them. The same list on every build.
 std::vector<std::uint32_t> floatSweep(int randomPerExponent);
-
-// One line per pattern with every number text of the screen and what the texts read back to.
-std::string floatTextLine(std::uint32_t bits);
 
 }  // namespace kt

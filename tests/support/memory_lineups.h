@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/lineup_store.h"
 #include "platform/clipboard.h"
-#include "platform/lineup_store.h"
 
 namespace kt::test {
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "feedback_fakes.h"
+#include "mail_account_services.h"
 #include "screen/calculator_session.h"
 
 namespace kt {
