@@ -6,7 +6,7 @@
 EMSCRIPTEN_BINDINGS(keltoticks_web) {
     using kt::WebScreen;
     emscripten::class_<WebScreen>("WebScreen")
-        .constructor<emscripten::val, std::string, bool, std::string>()
+        .constructor<emscripten::val, emscripten::val, bool, std::string>()
         .function("takeChanges", &WebScreen::takeChanges)
         .function("describe", &WebScreen::describe)
         .function("numberFields", &WebScreen::numberFields)

@@ -1,7 +1,7 @@
 #include "web/web_screen.h"
 
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <algorithm>
+#include <string_view>
 
 #include "screen/escape_levels.h"
 #include "screen/lineup_entry.h"
@@ -11,33 +11,37 @@ namespace kt {
 
 namespace {
 
-std::set<std::string> splitCodes(const std::string& codes) {
+std::set<std::string> splitCodes(std::string_view codes) {
     std::set<std::string> out;
-    std::istringstream in(codes);
-    for (std::string code; std::getline(in, code, ',');) {
-        if (!code.empty()) {
-            out.insert(code);
+    while (!codes.empty()) {
+        const std::size_t comma = std::min(codes.find(','), codes.size());
+        if (comma > 0) {
+            out.emplace(codes.substr(0, comma));
         }
+        codes.remove_prefix(std::min(comma + 1, codes.size()));
     }
     return out;
 }
 
-std::string stringMember(const nlohmann::json& object, const char* group, const char* key) {
-    const auto g = object.find(group);
-    if (g == object.end() || !g->is_object()) {
+bool isObject(const emscripten::val& value) {
+    return value.typeOf().as<std::string>() == "object" && !value.isNull();
+}
+
+std::string stringMember(const emscripten::val& object, const char* group, const char* key) {
+    const emscripten::val g = object[group];
+    if (!isObject(g)) {
         return {};
     }
-    const auto value = g->find(key);
-    return value != g->end() && value->is_string() ? value->get<std::string>() : std::string();
+    const emscripten::val value = g[key];
+    return value.isString() ? value.as<std::string>() : std::string();
 }
 
 }  // namespace
 
-PageSettings readPageSettings(const std::string& configJson, bool fresh) {
+PageSettings readPageSettings(const emscripten::val& config, bool fresh) {
     PageSettings settings;
     settings.fresh = fresh;
-    const nlohmann::json config = nlohmann::json::parse(configJson, nullptr, false);
-    if (!config.is_object()) {
+    if (!isObject(config)) {
         return settings;
     }
     settings.feedbackAddress = stringMember(config, "feedback", "ReceivingEmailAdress");
@@ -69,9 +73,9 @@ SessionServices WebScreen::services() {
     return services;
 }
 
-WebScreen::WebScreen(emscripten::val host, const std::string& configJson, bool fresh,
+WebScreen::WebScreen(emscripten::val host, const emscripten::val& config, bool fresh,
                      const std::string& flagCodes)
-    : settings_(readPageSettings(configJson, fresh)),
+    : settings_(readPageSettings(config, fresh)),
       host_(host, splitCodes(flagCodes)),
       store_(host_),
       session_(services(), &store_, &host_),

@@ -23,9 +23,10 @@ struct PageSettings {
     LinkSettings links;
 };
 
-// config.json's members: {"feedback": {"ReceivingEmailAdress", "MailSubject"}, "links":
-// {"YoutubeGuide", "DiscordInvite", "TwitchInvite"}}. Members of another type are ignored.
-PageSettings readPageSettings(const std::string& configJson, bool fresh);
+// config.json's members, as the page parsed it: {"feedback": {"ReceivingEmailAdress",
+// "MailSubject"}, "links": {"YoutubeGuide", "DiscordInvite", "TwitchInvite"}}. Members of
+// another type are ignored.
+PageSettings readPageSettings(const emscripten::val& config, bool fresh);
 
 // The calculator screen of the page: the session with its line-ups, the journal of the tree's
 // changes that the page's renderer reads, and the frame gate. The page sends user input by
@@ -33,7 +34,7 @@ PageSettings readPageSettings(const std::string& configJson, bool fresh);
 // each call.
 class WebScreen {
   public:
-    WebScreen(emscripten::val host, const std::string& configJson, bool fresh,
+    WebScreen(emscripten::val host, const emscripten::val& config, bool fresh,
               const std::string& flagCodes);
     ~WebScreen();
     WebScreen(const WebScreen&) = delete;

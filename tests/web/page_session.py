@@ -138,10 +138,10 @@ class Browser:
         self.wait_ready()
 
     def wait_ready(self):
-        """Until the page has started, and done what it leaves for the frame after its first."""
+        """Until the page has started, and done what it leaves for after its first paint."""
         self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
-            const settle = () => requestAnimationFrame(() => requestAnimationFrame(() => done(true)));
+            const settle = () => Promise.resolve(window.keltoTicks.settled).then(() => done(true));
             if (window.keltoTicks) settle();
             else window.addEventListener('kt-ready', settle, { once: true });
         """)

@@ -9,12 +9,14 @@ import { PasteBox, readPaste } from './paste_box.js';
 import { Renderer } from './renderer.js';
 import { PageHost } from './services.js';
 
+// The deployer's settings; none where the file is missing or is not a JSON object.
 async function readConfig() {
   try {
     const response = await (window.ktConfig ?? fetch('config.json', { cache: 'no-cache' }));
-    return response.ok ? await response.text() : '{}';
+    const config = response.ok ? JSON.parse(await response.text()) : {};
+    return config !== null && typeof config === 'object' && !Array.isArray(config) ? config : {};
   } catch {
-    return '{}';
+    return {};
   }
 }
 
@@ -27,6 +29,17 @@ function instantiateWasm(imports, receive) {
     .catch(bytes)
     .then((compiled) => WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)));
   return {};
+}
+
+function afterFirstPaint() {
+  return new Promise((resolve) => {
+    const observer = new PerformanceObserver((list) => {
+      if (!list.getEntriesByName('first-contentful-paint').length) return;
+      observer.disconnect();
+      resolve();
+    });
+    observer.observe({ type: 'paint', buffered: true });
+  });
 }
 
 async function start() {
@@ -87,16 +100,18 @@ async function start() {
     if (event.key === null || event.key.startsWith('keltoticks/lineups')) renderer.send('refreshLineUps');
   });
 
-  // A fresh start has read nothing stored: what an earlier page left to say comes in the frame
-  // after the screen first shows.
-  if (params.has('fresh')) requestAnimationFrame(() => requestAnimationFrame(() => renderer.send('refreshLineUps')));
+  // A fresh start has read nothing stored: what an earlier page left to say comes once the
+  // screen has been painted (or, in a tab that shows later, when it shows).
+  const settled = params.has('fresh') ? afterFirstPaint().then(() => renderer.send('refreshLineUps')) : Promise.resolve();
 
   document.documentElement.classList.add('kt-ready');
-  window.keltoTicks = { module, screen, renderer, frames, layout };
+  window.keltoTicks = { module, screen, renderer, frames, layout, settled };
   window.dispatchEvent(new Event('kt-ready'));
 
+  // The worker fetches the whole site to keep it: once the screen is on show, not while it is
+  // first painted.
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    afterFirstPaint().then(() => navigator.serviceWorker.register('sw.js')).catch(() => {});
   }
 }
 
