@@ -46,12 +46,19 @@ function(kt_use_build_options)
   endforeach()
 endfunction()
 
-# Every library and executable defined under `folder` must take the build options.
+# Every library and executable defined under `folder` must take the build options; the sources
+# they build are added to KT_BUILT_SOURCES.
 function(kt_check_build_options folder)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(source_folder ${target} SOURCE_DIR)
+      foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_folder} NORMALIZE)
+        set_property(GLOBAL APPEND PROPERTY KT_BUILT_SOURCES ${source})
+      endforeach()
       get_target_property(links ${target} LINK_LIBRARIES)
       if(NOT "keltoticks_build_options" IN_LIST links)
         message(FATAL_ERROR "${target} (${folder}) does not take the build options: "
@@ -62,5 +69,28 @@ function(kt_check_build_options folder)
   get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
   foreach(subfolder IN LISTS subfolders)
     kt_check_build_options(${subfolder})
+  endforeach()
+endfunction()
+
+# Sources are listed, not globbed: a C++ source file of the project that no target builds fails
+# the configure, so a new file is not left out unnoticed. Sources under a folder named in
+# `unbuilt` (one this configuration does not build) are not checked.
+function(kt_check_sources_listed unbuilt)
+  get_property(built GLOBAL PROPERTY KT_BUILT_SOURCES)
+  file(GLOB_RECURSE present LIST_DIRECTORIES false RELATIVE ${PROJECT_SOURCE_DIR}
+    ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.cpp
+    ${PROJECT_SOURCE_DIR}/bench/*.cpp ${PROJECT_SOURCE_DIR}/tools/*.cpp
+    ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(source IN LISTS present)
+    set(skipped FALSE)
+    foreach(folder IN LISTS unbuilt)
+      string(FIND "${source}" "${folder}/" at)
+      if(at EQUAL 0)
+        set(skipped TRUE)
+      endif()
+    endforeach()
+    if(NOT skipped AND NOT ${PROJECT_SOURCE_DIR}/${source} IN_LIST built)
+      message(FATAL_ERROR "${source} is built by no target: list it in its CMakeLists.txt")
+    endif()
   endforeach()
 endfunction()
