@@ -19,6 +19,17 @@ void typeTeam(CalculatorSession& session) {
     session.frame();
 }
 
+// The timed loop of an edit: a rune speed typed, then the frame after it.
+void typeRuneSpeeds(benchmark::State& state, CalculatorSession& session) {
+    TextInput& rune = *session.screen().controls.slot(SlotId::PC).runeSpeedInput;
+    int typed = 0;
+    for (auto _ : state) {
+        typed = (typed + 1) % 40;
+        rune.setText(std::to_string(70 + typed));
+        session.frame();
+    }
+}
+
 // A frame of the set-up phase in which nothing happened: nothing may be looked at again.
 void BM_IdleFrame(benchmark::State& state) {
     CalculatorSession session;
@@ -36,13 +47,7 @@ void BM_TuneRangesAfterEdit(benchmark::State& state) {
     CalculatorSession session;
     session.start();
     typeTeam(session);
-    TextInput& rune = *session.screen().controls.slot(SlotId::PC).runeSpeedInput;
-    int typed = 0;
-    for (auto _ : state) {
-        typed = (typed + 1) % 40;
-        rune.setText(std::to_string(70 + typed));
-        session.frame();
-    }
+    typeRuneSpeeds(state, session);
 }
 BENCHMARK(BM_TuneRangesAfterEdit)->Unit(benchmark::kMicrosecond);
 
@@ -56,13 +61,7 @@ void BM_EditWithTheLongestStrip(benchmark::State& state) {
     strip.length->setValue(kTimelineMaxLength - kTimelineMinLength);
     strip.lanesView->setOn(state.range(0) == 1);
     session.frame();
-    TextInput& rune = *session.screen().controls.slot(SlotId::PC).runeSpeedInput;
-    int typed = 0;
-    for (auto _ : state) {
-        typed = (typed + 1) % 40;
-        rune.setText(std::to_string(70 + typed));
-        session.frame();
-    }
+    typeRuneSpeeds(state, session);
     state.SetLabel(state.range(0) == 1 ? "lanes" : "chips");
 }
 BENCHMARK(BM_EditWithTheLongestStrip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
