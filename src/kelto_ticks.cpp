@@ -9,9 +9,22 @@ KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings
       platform_(platform),
       links_(std::move(links)),
       turnOrder_(controls.timeline, *controls.searchInputBackGround),
-      screenChanges_(platform.tree) {
+      render_(controls) {
     handlers_ = makeHandlerTable(*this);
     bindControls(*this, handlers_);
+    // The strip's own options change what it looks ahead at.
+    controls.timeline.length->onValueChanged = [this] { lookAheadDue_ = true; };
+    controls.timeline.playSkills->onChanged = [this](bool) { lookAheadDue_ = true; };
+    controls.timeline.lanesView->onChanged = [this](bool) { lookAheadDue_ = true; };
+}
+
+void KeltoTicks::renderScreen() {
+    render_.render(battle, screen,
+                   ShownAnalysis{runeSpeedRequired, tune, tuneOpponent, tuneGeneration_});
+}
+
+void KeltoTicks::refreshScreen() {
+    const HandlerScope scope(*this);
 }
 
 bool KeltoTicks::invokeByName(const std::string& method) {

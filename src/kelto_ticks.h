@@ -22,8 +22,8 @@
 #include "screen/handler_table.h"
 #include "screen/link_settings.h"
 #include "screen/screen_controls.h"
+#include "screen/screen_render.h"
 #include "screen/screen_state.h"
-#include "screen/tree_change_mark.h"
 #include "screen/turn_order_timeline.h"
 #include "simulation/battle_effects.h"
 
@@ -39,8 +39,9 @@ struct Platform {
 };
 
 // The calculator screen's facade: owns the battle for the life of the screen. Each handler reads
-// its input into the battle, calls the rules (simulation/, analysis/) and then brings the
-// controls up to date from the battle. Its operations are defined in screen/.
+// its input into the battle and the screen state and calls the rules (simulation/, analysis/);
+// once the outermost handler returns, one render step (screen/screen_render.h) brings the
+// controls up to date from them. Its operations are defined in screen/.
 class KeltoTicks : public FrameClient {
   public:
     KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings links = {});
@@ -69,29 +70,6 @@ class KeltoTicks : public FrameClient {
     // Off on this screen: a typo or a deleted search text must not close the box under the
     // user's fingers; an idle box still closes by itself.
     bool closeSearchOnOneMatch = false;
-
-    // --- control groups, collected at screen start ---
-    std::vector<Element*> infoPages;
-    std::vector<Element*> advancedSettingControls;
-    std::vector<Element*> barsAndSpeedTexts;
-    std::vector<Element*> switchTargetControls;
-    std::vector<Element*> greyedSkillIcons;
-    std::vector<Element*> dataStripImages;
-    std::vector<Element*> hiddenWhileRunning;
-    std::vector<Element*> switchSelectors;
-    std::vector<Element*> playerBaseSpeedControls;
-    std::vector<Element*> enemyBaseSpeedControls;
-    std::vector<Element*> playerRuneSpeedControls;
-    std::vector<Element*> enemyRuneSpeedControls;
-    std::vector<Element*> playerCombatSpeedControls;
-    std::vector<Element*> enemyCombatSpeedControls;
-    std::vector<Element*> playerRuneTypeControls;
-    std::vector<Element*> enemyRuneTypeControls;
-    std::vector<Element*> monsterSearchButtons;
-    std::vector<Element*> allSkillIcons;
-    std::vector<Element*> advancedToggles;
-    std::vector<Element*> monsterSearchInputs;
-    std::vector<Element*> searchBlockers;
 
     UnitSlot& slot(SlotId id) { return slots[index(id)]; }
     const UnitSlot& slot(SlotId id) const { return slots[index(id)]; }
@@ -132,6 +110,7 @@ class KeltoTicks : public FrameClient {
     void Skill(Side side, SkillMonster monster);  // PlayerTianaSkill ... EnemyBastetSkill
 
     // --- skill icons (screen/skill_icons.cpp) ---
+    // Works out whose turn it is and keeps the acting unit's skill button as the one shown.
     void ShowAndHideSkills();
     void ArrangeSpellsLocation();
 
@@ -139,7 +118,6 @@ class KeltoTicks : public FrameClient {
     void ArrangeSlots(Side side);  // ArrangePlayerSlots / ArrangeEnemySlots
     void ArrangePlayerSlots() { ArrangeSlots(Side::Player); }
     void ArrangeEnemySlots() { ArrangeSlots(Side::Enemy); }
-    void RuneRequiredTextOutPut(int unit);  // p2RuneRequiredTextOutPut .. p4...
 
     // --- tune ranges (screen/tune_display.cpp) ---
     TuneRanges tune;
@@ -148,6 +126,8 @@ class KeltoTicks : public FrameClient {
     // Finds the ranges again when an input they depend on changed since the last time, and
     // shows them.
     void refreshTuneRanges();
+    // Brings the controls up to date, as after any handler (the label refreshers' delayed calls).
+    void refreshScreen();
 
     // --- combat speed (screen/combat_speed_handler.cpp) ---
     void calculateCombatSpeed();
@@ -159,17 +139,11 @@ class KeltoTicks : public FrameClient {
     void SpeedLeadCheck(Side side, bool check);  // PlayeSpeedLeadCheck / EnemyPlayeSpeedLeadCheck
     void LeaderSkillInputToggle(Side side);      // PlayerLeaderSkillInputToggle ...
     void TowerSpeedInputToggle(Side side);       // PlayerTowerSpeedInputToggle ...
-    // Every base and combat speed label := its model value, on both sides.
-    void showCountedSpeeds();
-    void CombatTextRefresh(Side side);     // PlayerCombatTextRefresh / EnemyPlayerCombatTextRefresh
-    void BaseSpeedTextRefresh(Side side);  // PlayerBaseSpeedTextRefresh ...
-    void ATBTextRefresh(Side side);        // PlayerATBTextRefresh ...
 
     // --- manual slot switching (screen/slot_switching.cpp) ---
     void switchSelectionChanged(Side side, bool check);  // ArrangePlayerSlotsManualyClicks ...
-    void showSwitchTargets(Side side);
-    void SlotManualInjectTarget(SlotId slot);  // ArrangePlayerASlotManualInjectTarget ...
-    void SwitchInjectBack(Side side);          // PlayerSwitchInjectBack / EnemySwitchInjectBack
+    void SlotManualInjectTarget(SlotId slot);            // ArrangePlayerASlotManualInjectTarget ...
+    void SwitchInjectBack(Side side);  // PlayerSwitchInjectBack / EnemySwitchInjectBack
 
     // --- monster search (screen/monster_search.cpp) ---
     void MonSearch(SlotId slot);
@@ -208,18 +182,38 @@ class KeltoTicks : public FrameClient {
     const TurnOrderTimeline& turnOrder() const { return turnOrder_; }
 
   private:
-    // Turns the unit's effect switch as asked, or sets its toggle back off when it may not.
+    // Every handler opens one; as the outermost closes, the render step brings the controls up
+    // to date and the next frame looks ahead again.
+    class HandlerScope {
+      public:
+        explicit HandlerScope(KeltoTicks& kt) : kt_(kt) { ++kt_.handlerDepth_; }
+        ~HandlerScope() {
+            if (--kt_.handlerDepth_ == 0) {
+                kt_.renderScreen();
+                kt_.lookAheadDue_ = true;
+            }
+        }
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+      private:
+        KeltoTicks& kt_;
+    };
+
+    // Turns the unit's effect switch as asked; a refused switch shows as off again.
     void switchEffectOrUntick(SlotId slot, EffectToggle toggle, bool check);
     // Reads what the side's field for this value holds into the battle.
     void readSideField(Side side, SideInput input);
-    // The render steps: each brings a group of controls up to date from the battle.
-    void showEffects();
-    void showTurnCounts();
-    void showPhase();
-    // The turn counts, effects and (while setting up) the switch selectors.
-    void showBattle();
-    // Everything a tick or turn changes, shown once it is over.
-    void showAfterTicks();
+    // The render step over the battle, the screen state and the analysis results.
+    void renderScreen();
+    // While setting up, a new calculation ends any slot-switch selection and offers the
+    // selectors of the units that are tied again.
+    void offerSwitches();
+    // What a tick or turn leaves to the screen: the effect counts, the selectors while setting
+    // up, and the acting unit's skill.
+    void afterTicks();
+    // The effect counts the speeds now count with become the ones shown.
+    void noteCountedEffects();
     // The side settings' start values in their selectors and fields (screen start).
     void showSideStartValues();
     // Recalculates, shows both sides' speeds and re-ranks after a mode switch.
@@ -232,23 +226,21 @@ class KeltoTicks : public FrameClient {
     // The common end of the unit and side input handlers: recalculate, write labels, re-rank.
     void recalculateAfterInput(Side side);
 
-    void showTuneRanges();
-    // A run-phase frame shows the eight bars; writing one only when it changed keeps an idle
-    // frame from formatting the same exact decimals again.
-    void showBar(SlotId slot);
-    struct ShownBar {
-        std::uint32_t bits = 0xFFFF'FFFFu;  // a NaN pattern that no bar holds
-        std::string text;
-    };
-    std::array<ShownBar, kSlotCount> shownBars_{};
+    // Finds the tune ranges again when their inputs changed; true when it did.
+    bool findTuneRanges();
 
     ScreenControls& controls_;
     Platform platform_;
     LinkSettings links_;
     HandlerTable handlers_;
     std::optional<TuneInputs> tuneInputs_;
+    std::uint64_t tuneGeneration_ = 0;
     TurnOrderTimeline turnOrder_;
-    TreeChangeMark screenChanges_;
+    ScreenRender render_;
+    int handlerDepth_ = 0;
+    // Set by whatever may have changed the battle or the strip's options since the last frame:
+    // only then does a frame compare the tune ranges' and the strip's inputs again.
+    bool lookAheadDue_ = true;
 };
 
 }  // namespace kt

@@ -225,11 +225,18 @@ void Toggle::setOn(bool on) {
     if (on_ == on) {
         return;
     }
-    on_ = on;
-    notify(Aspect::Value);
+    setOnWithoutNotify(on);
     if (onChanged) {
         onChanged(on);
     }
+}
+
+void Toggle::setOnWithoutNotify(bool on) {
+    if (on_ == on) {
+        return;
+    }
+    on_ = on;
+    notify(Aspect::Value);
 }
 
 Button::Button(std::string name) : Element(std::move(name), ElementKind::Button) {}

@@ -147,6 +147,8 @@ class Toggle : public Element {
     bool on() const { return on_; }
     // Fires onChanged(newState) synchronously, only on a real change.
     void setOn(bool on);
+    // Sets the state without raising the change event.
+    void setOnWithoutNotify(bool on);
     std::function<void(bool)> onChanged;
 
   private:

@@ -8,12 +8,9 @@
 namespace kt {
 
 void KeltoTicks::ArrangeSlots(Side s) {
+    const HandlerScope scope(*this);
     screen.ranking(s) = rankSide(battle, s);
-    const auto ranks = rankOfSlots(screen.ranking(s), s);
-    for (SlotId id : slotsOf(s)) {
-        controls_.slot(id).row->setPosition(
-            controls_.side(s).rankPositions[ranks[letterIndex(id)]]->position());
-    }
+    screen.rowPlaces[index(s)] = rankOfSlots(screen.ranking(s), s);
     if (s == Side::Enemy) {
         return;
     }
@@ -23,9 +20,6 @@ void KeltoTicks::ArrangeSlots(Side s) {
     runeSpeedRequired = predictions.runeSpeedRequired;
     for (std::string& line : predictions.lines) {
         platform_.log.line(std::move(line));
-    }
-    for (int unit = 4; unit >= 2; --unit) {
-        RuneRequiredTextOutPut(unit);
     }
 }
 

@@ -112,12 +112,6 @@ constexpr std::array kSideFamilies = {
                [](SideControls& c) -> std::function<void()>& {
                    return c.debuffDurationInput->onTextChanged;
                }},
-    SideFamily{"PlayerCombatTextRefresh", "EnemyPlayerCombatTextRefresh",
-               &KeltoTicks::CombatTextRefresh, nullptr},
-    SideFamily{"PlayerBaseSpeedTextRefresh", "EnemyPlayerBaseSpeedTextRefresh",
-               &KeltoTicks::BaseSpeedTextRefresh, nullptr},
-    SideFamily{"PlayerATBTextRefresh", "EnemyPlayerATBTextRefresh", &KeltoTicks::ATBTextRefresh,
-               nullptr},
     SideFamily{"PlayerSwitchInjectBack", "EnemySwitchInjectBack", &KeltoTicks::SwitchInjectBack,
                nullptr},
     SideFamily{"ArrangePlayerSlots", "ArrangeEnemySlots", &KeltoTicks::ArrangeSlots, nullptr},
@@ -152,6 +146,14 @@ constexpr std::array kScreenActions = {
     ScreenAction{"InfoPageMainFunction", &KeltoTicks::InfoPageMainFunction},
     ScreenAction{"CloseInfoPages", &KeltoTicks::CloseInfoPages},
     ScreenAction{"ContactForm", &KeltoTicks::ContactForm},
+    // The label refreshers of old delayed calls: the render step that follows every handler
+    // does their work.
+    ScreenAction{"PlayerCombatTextRefresh", &KeltoTicks::refreshScreen},
+    ScreenAction{"EnemyPlayerCombatTextRefresh", &KeltoTicks::refreshScreen},
+    ScreenAction{"PlayerBaseSpeedTextRefresh", &KeltoTicks::refreshScreen},
+    ScreenAction{"EnemyPlayerBaseSpeedTextRefresh", &KeltoTicks::refreshScreen},
+    ScreenAction{"PlayerATBTextRefresh", &KeltoTicks::refreshScreen},
+    ScreenAction{"EnemyPlayerATBTextRefresh", &KeltoTicks::refreshScreen},
 };
 
 // Page handlers in page order: InfoPageTick shows page 0.

@@ -4,11 +4,15 @@
 namespace kt {
 
 void KeltoTicks::calculateCombatSpeed() {
+    const HandlerScope scope(*this);
     updateCombatSpeeds(battle);
-    showEffects();
-    if (!running) {
-        switchSelectionChanged(Side::Player, false);
-        switchSelectionChanged(Side::Enemy, false);
+    noteCountedEffects();
+    offerSwitches();
+}
+
+void KeltoTicks::noteCountedEffects() {
+    for (SlotId id : kAllSlots) {
+        screen.countedEffects[index(id)] = {slot(id).speedBuffCount, slot(id).speedDebuffCount};
     }
 }
 

@@ -6,24 +6,29 @@
 namespace kt {
 
 void KeltoTicks::InfoPageMainFunction() {
+    const HandlerScope scope(*this);
     controls_.infoPageMain->show();
 }
 
 void KeltoTicks::WhichInfoPages(int page) {
-    if (page < 0 || static_cast<std::size_t>(page) >= std::min(kInfoPageCount, infoPages.size())) {
+    const HandlerScope scope(*this);
+    if (page < 0 || static_cast<std::size_t>(page) >=
+                        std::min(kInfoPageCount, controls_.groups.infoPages.size())) {
         return;
     }
-    infoPages[static_cast<std::size_t>(page)]->show();
+    controls_.groups.infoPages[static_cast<std::size_t>(page)]->show();
 }
 
 void KeltoTicks::CloseInfoPages() {
-    const bool pageShown = std::any_of(infoPages.begin(), infoPages.end(),
-                                       [](const Element* page) { return page->shown(); });
+    const HandlerScope scope(*this);
+    const bool pageShown =
+        std::any_of(controls_.groups.infoPages.begin(), controls_.groups.infoPages.end(),
+                    [](const Element* page) { return page->shown(); });
     if (!pageShown) {
         controls_.infoPageMain->hide();
         return;
     }
-    for (Element* page : infoPages) {
+    for (Element* page : controls_.groups.infoPages) {
         page->hide();
     }
 }
@@ -35,6 +40,7 @@ void KeltoTicks::offerLinks() {
 }
 
 void KeltoTicks::OpenLink(Link link) {
+    const HandlerScope scope(*this);
     const std::string& address = links_.addresses[static_cast<std::size_t>(link)];
     if (platform_.browser != nullptr && isWebAddress(address)) {
         platform_.browser->open(address);
@@ -42,6 +48,7 @@ void KeltoTicks::OpenLink(Link link) {
 }
 
 void KeltoTicks::ContactForm() {
+    const HandlerScope scope(*this);
     controls_.easyContactForm->show();
 }
 

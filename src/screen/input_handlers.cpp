@@ -18,15 +18,16 @@ void KeltoTicks::recalculateAfterInput(Side s) {
 }
 
 void KeltoTicks::HandleInputData(SlotId id) {
+    const HandlerScope scope(*this);
     UnitSlot& s = slot(id);
     SlotControls& c = controls_.slot(id);
     s.monster = c.dropdown->value();
     s.baseSpeed = static_cast<float>(roster().MonsArray[static_cast<std::size_t>(s.monster)]);
-    c.baseSpeedText->setText(formatWhole(s.baseSpeed));
     recalculateAfterInput(sideOf(id));
 }
 
 void KeltoTicks::RuneSpeedInputFunction(SlotId id) {
+    const HandlerScope scope(*this);
     UnitSlot& s = slot(id);
     SlotControls& c = controls_.slot(id);
     const std::string& text = c.runeSpeedInput->text();
@@ -41,11 +42,13 @@ void KeltoTicks::RuneSpeedInputFunction(SlotId id) {
 }
 
 void KeltoTicks::SwiftCheck(SlotId id, bool check) {
+    const HandlerScope scope(*this);
     slot(id).swiftSet = check;
     recalculateAfterInput(sideOf(id));
 }
 
 void KeltoTicks::SpeedLeadCheck(Side s, bool check) {
+    const HandlerScope scope(*this);
     SideSettings& settings = side(s);
     SideControls& c = controls_.side(s);
     settings.useLeaderSkill = check;
@@ -59,40 +62,17 @@ void KeltoTicks::SpeedLeadCheck(Side s, bool check) {
 }
 
 void KeltoTicks::LeaderSkillInputToggle(Side s) {
+    const HandlerScope scope(*this);
     side(s).leaderPercent = leaderPercentOf(*controls_.side(s).leaderDropdown);
     recalculateAfterInput(s);
 }
 
 void KeltoTicks::TowerSpeedInputToggle(Side s) {
+    const HandlerScope scope(*this);
     side(s).towerPercent =
         static_cast<float>(MonsterRoster::speedTowerArray[static_cast<std::size_t>(
             controls_.side(s).towerDropdown->value())]);
     recalculateAfterInput(s);
-}
-
-void KeltoTicks::CombatTextRefresh(Side s) {
-    for (SlotId id : slotsOf(s)) {
-        controls_.slot(id).combatSpeedText->setText(formatWhole(slot(id).combatSpeed));
-    }
-}
-
-void KeltoTicks::showCountedSpeeds() {
-    for (Side s : kBothSides) {
-        BaseSpeedTextRefresh(s);
-        CombatTextRefresh(s);
-    }
-}
-
-void KeltoTicks::BaseSpeedTextRefresh(Side s) {
-    for (SlotId id : slotsOf(s)) {
-        controls_.slot(id).baseSpeedText->setText(formatWhole(slot(id).baseSpeed));
-    }
-}
-
-void KeltoTicks::ATBTextRefresh(Side s) {
-    for (SlotId id : slotsOf(s)) {
-        controls_.slot(id).atbText->setText(formatF2(slot(id).speedbar));
-    }
 }
 
 }  // namespace kt

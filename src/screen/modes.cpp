@@ -28,9 +28,6 @@ void copyPlayerTeamToEnemy(KeltoTicks& kt, std::int32_t slower) {
     for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
         c.slot(enemies[i]).swiftSetCheck->setOn(c.slot(players[i]).swiftSetCheck->on());
     }
-    for (SlotId enemy : enemies) {
-        c.slot(enemy).baseSpeedText->setText(formatWhole(kt.slot(enemy).baseSpeed));
-    }
     // All four player texts are read before any enemy text is written; a text that is not a
     // whole number stops the copy of rune speeds there.
     for (SlotId player : players) {
@@ -53,45 +50,37 @@ void copyPlayerTeamToEnemy(KeltoTicks& kt, std::int32_t slower) {
 }  // namespace
 
 void KeltoTicks::buildEnemyOneSlower() {
+    const HandlerScope scope(*this);
     copyPlayerTeamToEnemy(*this, 1);
 }
 
 void KeltoTicks::buildEnemyAlike() {
+    const HandlerScope scope(*this);
     copyPlayerTeamToEnemy(*this, 0);
 }
 
 void KeltoTicks::AdvancedSettings() {
-    for (Element* e : advancedSettingControls) {
-        e->show();
-    }
-    // Searched again now: the toggles inside the panels just shown count too.
-    advancedToggles = platform_.tree.findShownWithMarker(markers::UntickAllAdvancedToggles);
-    controls_.hideSimpleButton->show();
-    controls_.hideAdvancedButton->hide();
+    const HandlerScope scope(*this);
+    screen.settings = {.advancedShown = true, .advancedOffered = false};
+    // Shown now, so that the search below finds the toggles inside the panels too.
+    renderScreen();
+    controls_.groups.advancedToggles =
+        platform_.tree.findShownWithMarker(markers::UntickAllAdvancedToggles);
 }
 
 void KeltoTicks::SimpleSettings() {
-    for (Element* e : advancedSettingControls) {
-        e->hide();
-    }
-    controls_.hideSimpleButton->hide();
-    controls_.hideAdvancedButton->show();
+    const HandlerScope scope(*this);
+    screen.settings = {.advancedShown = false, .advancedOffered = true};
 }
 
 void KeltoTicks::RTASwitchToArena() {
-    controls_.hideRTAAndActivateArenaButton->hide();
-    controls_.hideArenaAndActivateRTAButton->show();
-    controls_.arenaImage->show();
-    controls_.rtaImage->hide();
+    const HandlerScope scope(*this);
     RTA = false;
     applyModeChange();
 }
 
 void KeltoTicks::ArenaSwitchToRTA() {
-    controls_.hideRTAAndActivateArenaButton->show();
-    controls_.hideArenaAndActivateRTAButton->hide();
-    controls_.rtaImage->show();
-    controls_.arenaImage->hide();
+    const HandlerScope scope(*this);
     RTA = true;
     applyModeChange();
 }

@@ -12,6 +12,7 @@ constexpr double kSearchBoxCloseDelay = 0.2;
 }  // namespace
 
 void KeltoTicks::MonSearch(SlotId id) {
+    const HandlerScope scope(*this);
     // The line-up is fixed during a run.
     if (running) {
         return;
@@ -48,10 +49,9 @@ void KeltoTicks::MonSearch(SlotId id) {
         }
     }
     // Closing a list at once leaves its click-catcher behind; keep them from piling up.
-    searchBlockers = platform_.tree.findByTag("Blocker");
-    if (searchBlockers.size() >= 2) {
-        platform_.tree.destroy(*searchBlockers.front());
-        searchBlockers.erase(searchBlockers.begin());
+    const std::vector<Element*> blockers = platform_.tree.findByTag("Blocker");
+    if (blockers.size() >= 2) {
+        platform_.tree.destroy(*blockers.front());
     }
     box.skipDeactivation = false;
 }
@@ -63,6 +63,7 @@ void KeltoTicks::showSearchHint(const std::string& caseIgnored) {
 }
 
 void KeltoTicks::MonSearchInject(SlotId id) {
+    const HandlerScope scope(*this);
     if (running) {
         return;
     }
@@ -79,10 +80,12 @@ void KeltoTicks::MonSearchInject(SlotId id) {
 }
 
 void KeltoTicks::MonSearchClear(SlotId) {
+    const HandlerScope scope(*this);
     platform_.log.line("DESLSECTED");
 }
 
 void KeltoTicks::searchButton(SlotId id) {
+    const HandlerScope scope(*this);
     SlotControls& c = controls_.slot(id);
     TextInput& box = *c.searchBox;
     if (!box.text().empty()) {
@@ -102,13 +105,14 @@ void KeltoTicks::searchButton(SlotId id) {
 }
 
 void KeltoTicks::turnOffSearchBox(SlotId id) {
+    const HandlerScope scope(*this);
     SlotControls& c = controls_.slot(id);
     TextInput& box = *c.searchBox;
     if (!box.visible() || box.editing()) {
         return;
     }
     box.hide();
-    for (Element* e : hiddenWhileRunning) {
+    for (Element* e : controls_.groups.hiddenWhileRunning) {
         e->hide();
     }
     // The list and the band go with the box: left open they would cover the slot's letter and

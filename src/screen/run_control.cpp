@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <cstdint>
+#include <array>
 
 #include "kelto_ticks.h"
 #include "model/number_text.h"
@@ -41,32 +41,32 @@ void switchOff(const std::vector<Element*>& group) {
 }  // namespace
 
 void KeltoTicks::screenStart() {
+    const HandlerScope scope(*this);
     ElementTree& tree = platform_.tree;
-    infoPages = tree.findShownWithMarker(markers::InfoPage, controls_.infoPagesHolder);
-    setShown(infoPages, false);
+    MarkedGroups& g = controls_.groups;
+    g.infoPages = tree.findShownWithMarker(markers::InfoPage, controls_.infoPagesHolder);
+    setShown(g.infoPages, false);
     controls_.infoPageMain->hide();
-    advancedSettingControls = collect(tree, markers::AdvancedSettingObjects, Collected::Hidden);
-    barsAndSpeedTexts = collect(tree, markers::SpeedBarsAndSpeedTextsForAll, Collected::Hidden);
-    switchTargetControls = collect(tree, markers::SwitchSlotTarget, Collected::Hidden);
-    greyedSkillIcons = collect(tree, markers::GreyedScaledIcons, Collected::AsDefined);
-    dataStripImages = collect(tree, markers::DataStripImage, Collected::AsDefined);
-    hiddenWhileRunning = collect(tree, markers::RemoveOnCombat, Collected::Hidden);
-    switchSelectors = collect(tree, markers::SwitchingUnitLocationToggle, Collected::AsDefined);
-    playerBaseSpeedControls = collect(tree, markers::PlayerBaseSpeedObjects, Collected::AsDefined);
-    enemyBaseSpeedControls = collect(tree, markers::EnemyBaseSpeedObjects, Collected::AsDefined);
-    playerRuneSpeedControls = collect(tree, markers::PlayerRuneSpeedObjects, Collected::AsDefined);
-    enemyRuneSpeedControls = collect(tree, markers::EnemyRuneSpeedObjects, Collected::AsDefined);
-    playerCombatSpeedControls =
-        collect(tree, markers::PlayerCombatSpeedObjects, Collected::AsDefined);
-    enemyCombatSpeedControls =
-        collect(tree, markers::EnemyCombatSpeedObjects, Collected::AsDefined);
-    playerRuneTypeControls = collect(tree, markers::PlayerRuneTypeObjects, Collected::AsDefined);
-    enemyRuneTypeControls = collect(tree, markers::EnemyRuneTypeObjects, Collected::AsDefined);
-    monsterSearchButtons = collect(tree, markers::SearchMonsterButtons, Collected::AsDefined);
-    allSkillIcons = collect(tree, markers::AllSkillsIcons, Collected::Hidden);
-    advancedToggles = collect(tree, markers::UntickAllAdvancedToggles, Collected::AsDefined);
-    switchOff(advancedToggles);
-    monsterSearchInputs = collect(tree, markers::MonSearchInput, Collected::Hidden);
+    g.advancedSettingControls = collect(tree, markers::AdvancedSettingObjects, Collected::Hidden);
+    g.barsAndSpeedTexts = collect(tree, markers::SpeedBarsAndSpeedTextsForAll, Collected::Hidden);
+    collect(tree, markers::SwitchSlotTarget, Collected::Hidden);
+    g.greyedSkillIcons = collect(tree, markers::GreyedScaledIcons, Collected::AsDefined);
+    g.dataStripImages = collect(tree, markers::DataStripImage, Collected::AsDefined);
+    g.hiddenWhileRunning = collect(tree, markers::RemoveOnCombat, Collected::Hidden);
+    const auto perSide = [&](const char* player, const char* enemy) {
+        return std::array{collect(tree, player, Collected::AsDefined),
+                          collect(tree, enemy, Collected::AsDefined)};
+    };
+    g.baseSpeedControls = perSide(markers::PlayerBaseSpeedObjects, markers::EnemyBaseSpeedObjects);
+    g.runeSpeedControls = perSide(markers::PlayerRuneSpeedObjects, markers::EnemyRuneSpeedObjects);
+    g.combatSpeedControls =
+        perSide(markers::PlayerCombatSpeedObjects, markers::EnemyCombatSpeedObjects);
+    g.runeTypeControls = perSide(markers::PlayerRuneTypeObjects, markers::EnemyRuneTypeObjects);
+    g.monsterSearchButtons = collect(tree, markers::SearchMonsterButtons, Collected::AsDefined);
+    collect(tree, markers::AllSkillsIcons, Collected::Hidden);
+    g.advancedToggles = collect(tree, markers::UntickAllAdvancedToggles, Collected::AsDefined);
+    switchOff(g.advancedToggles);
+    collect(tree, markers::MonSearchInput, Collected::Hidden);
     showSideStartValues();
     // The monster each selector shows counts from the first frame.
     for (SlotId id : kAllSlots) {
@@ -75,9 +75,6 @@ void KeltoTicks::screenStart() {
         s.baseSpeed = static_cast<float>(roster().MonsArray[static_cast<std::size_t>(s.monster)]);
     }
     calculateCombatSpeed();
-    for (Side side : kBothSides) {
-        ATBTextRefresh(side);
-    }
     ArrangePlayerSlots();
     ArrangeEnemySlots();
 }
@@ -105,38 +102,28 @@ void KeltoTicks::update() {
         ArrangeEnemySlots();
     }
     if (playStartUpFrame(battle)) {
+        // The start-up frame is rendered as a handler is; its bars show once it is over.
+        const HandlerScope scope(*this);
         ShowAndHideSkills();
         ArrangeSpellsLocation();
         return;
     }
-    if (!running) {
-        return;
+    if (running && render_.renderBars(battle)) {
+        lookAheadDue_ = true;
     }
-    for (SlotId id : kAllSlots) {
-        showBar(id);
-    }
-}
-
-void KeltoTicks::showBar(SlotId id) {
-    const float bar = slot(id).speedbar;
-    SlotControls& c = controls_.slot(id);
-    ShownBar& shown = shownBars_[index(id)];
-    // The label is compared too: other steps (a restart, a refresh) write it as well.
-    if (__builtin_bit_cast(std::uint32_t, bar) != shown.bits || c.atbText->text() != shown.text) {
-        c.atbText->setText(formatF2(bar));
-        shown = {__builtin_bit_cast(std::uint32_t, bar), c.atbText->text()};
-    }
-    c.atb->setFill(bar / 100.0f);
-    c.atb2->setFill(overflowFill(bar));
 }
 
 void KeltoTicks::lateUpdate() {
     closeIdleSearchBoxes();
-    // An idle frame changes nothing on the screen, and so leaves nothing to look ahead at again.
-    if (!screenChanges_.take()) {
+    // Nothing that could change what the strip and the tune lines show happened since the last
+    // frame: there is nothing to look ahead at again.
+    if (!lookAheadDue_) {
         return;
     }
-    refreshTuneRanges();
+    lookAheadDue_ = false;
+    if (findTuneRanges()) {
+        renderScreen();
+    }
     turnOrder_.refresh(battle);
 }
 
@@ -145,25 +132,29 @@ void KeltoTicks::AdvanceAllBars() {
 }
 
 void KeltoTicks::StartCalc() {
+    const HandlerScope scope(*this);
     if (running) {
         return;
     }
     startRun(battle);
     closeAllSearches();
-    showPhase();
+    // The selectors and targets stay hidden through the run; the advanced panel is offered.
+    for (Side s : kBothSides) {
+        screen.switchView(s) = {};
+    }
+    screen.settings.advancedOffered = true;
 }
 
 void KeltoTicks::RestartCalc() {
+    const HandlerScope scope(*this);
     if (!running) {
         return;
     }
     restartRun(battle);
-    for (SlotId id : kAllSlots) {
-        controls_.slot(id).atb->setFill(0);
-        controls_.slot(id).atb2->setFill(0);
-    }
-    showPhase();
-    showBattle();
+    screen.settings = {};
+    screen.shownSkill.reset();
+    noteCountedEffects();
+    offerSwitches();
 }
 
 }  // namespace kt

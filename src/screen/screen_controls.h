@@ -82,6 +82,24 @@ struct TuneControls {
     Toggle* opponentToggle = nullptr;  // TuneOpponentToggle
 };
 
+// The controls found by their markers once the screen starts (each group holds the ones shown
+// at that time).
+struct MarkedGroups {
+    std::vector<Element*> infoPages;
+    std::vector<Element*> advancedSettingControls;
+    std::vector<Element*> barsAndSpeedTexts;
+    std::vector<Element*> greyedSkillIcons;
+    std::vector<Element*> dataStripImages;
+    std::vector<Element*> hiddenWhileRunning;
+    std::vector<Element*> monsterSearchButtons;
+    std::vector<Element*> advancedToggles;
+    // The speed columns of each side: base, rune and combat speed, rune type.
+    std::array<std::vector<Element*>, 2> baseSpeedControls;
+    std::array<std::vector<Element*>, 2> runeSpeedControls;
+    std::array<std::vector<Element*>, 2> combatSpeedControls;
+    std::array<std::vector<Element*>, 2> runeTypeControls;
+};
+
 struct ScreenControls {
     std::array<SlotControls, kSlotCount> slots;
     std::array<SideControls, 2> sides;
@@ -128,6 +146,8 @@ struct ScreenControls {
     Element* easyContactForm = nullptr;  // EasyContactFormReference
 
     TimelineStripControls timeline;  // the turn-order strip under the run buttons
+
+    MarkedGroups groups;
 
     SlotControls& slot(SlotId id) { return slots[index(id)]; }
     const SlotControls& slot(SlotId id) const { return slots[index(id)]; }

@@ -5,27 +5,24 @@ namespace kt {
 
 // At most one skill button shows: the acting unit's, when its monster has a skill.
 void KeltoTicks::ShowAndHideSkills() {
+    const HandlerScope scope(*this);
     findActingUnit();
-    for (Side s : kBothSides) {
-        for (Element* element : controls_.side(s).skillElements) {
-            element->hide();
-        }
-    }
+    screen.shownSkill.reset();
     const auto monster = skillMonsterAt(actingMonster);
     if (!monster) {
         return;
     }
-    const auto button = static_cast<std::size_t>(*monster);
     if (side(Side::Player).turn) {
-        controls_.side(Side::Player).skillElements[button]->show();
+        screen.shownSkill = ShownSkill{Side::Player, *monster};
     } else if (side(Side::Enemy).turn) {
-        controls_.side(Side::Enemy).skillElements[button]->show();
+        screen.shownSkill = ShownSkill{Side::Enemy, *monster};
     }
 }
 
 // The skill holder goes beside the rank position of the first skilled unit, player ranks
 // first, whose bar is the highest, ready or not.
 void KeltoTicks::ArrangeSpellsLocation() {
+    const HandlerScope scope(*this);
     for (Side s : kBothSides) {
         screen.ranking(s) = rankSide(battle, s);
     }
@@ -34,8 +31,7 @@ void KeltoTicks::ArrangeSpellsLocation() {
         for (std::size_t rank = 0; rank < ranking.size(); ++rank) {
             const RankingRecord& record = ranking[rank];
             if (record.barSkillWithFullPurge > 0 && record.bar == topBar) {
-                controls_.allUnitSpellsHolder->setPosition(
-                    controls_.side(s).skillHolderSpots[rank]->position());
+                screen.skillHolder = SkillHolderSpot{s, rank};
                 return;
             }
         }

@@ -5,30 +5,28 @@
 
 namespace kt {
 
-void KeltoTicks::switchSelectionChanged(Side s, bool check) {
-    const auto ids = slotsOf(s);
-    if (!check) {
-        for (SlotId id : ids) {
-            controls_.slot(id).switchTarget->hide();
-        }
-        const auto tied = tiedUnits(slots, s);
-        for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
-            Toggle& selector = *controls_.slot(ids[i]).switchSelector;
-            if (tied[i]) {
-                selector.show();
-                // Switching a selector off re-enters this reset, which then finds nothing to do.
-                selector.setOn(false);
-            } else {
-                selector.hide();
-            }
-        }
+void KeltoTicks::offerSwitches() {
+    if (running) {
         return;
     }
-    // A selector hidden while on (its unit stopped being tied) is not the user's choice.
+    for (Side s : kBothSides) {
+        screen.switchView(s) = SwitchView{tiedUnits(slots, s), {}, false};
+    }
+}
+
+void KeltoTicks::switchSelectionChanged(Side s, bool check) {
+    const HandlerScope scope(*this);
+    SwitchView& view = screen.switchView(s);
+    if (!check) {
+        // Ends the selection: the targets go and the tied units' selectors are offered again.
+        view = SwitchView{tiedUnits(slots, s), {}, false};
+        return;
+    }
+    const auto ids = slotsOf(s);
+    // A selector that does not show (its unit stopped being tied) is not the user's choice.
     std::size_t selected = kSlotsPerSide;
     for (std::size_t i = 0; i < kSlotsPerSide && selected == kSlotsPerSide; ++i) {
-        const Toggle& selector = *controls_.slot(ids[i]).switchSelector;
-        if (selector.shown() && selector.on()) {
+        if (view.selectors[i] && controls_.slot(ids[i]).switchSelector->on()) {
             selected = i;
         }
     }
@@ -38,30 +36,21 @@ void KeltoTicks::switchSelectionChanged(Side s, bool check) {
     const SlotId chosen = ids[selected];
     SlotSwitch& settings = screen.switching(s);
     settings.pickedCombatSpeed = truncateToInt32(slot(chosen).combatSpeed);
-    for (SlotId id : ids) {
-        if (id != chosen) {
-            controls_.slot(id).switchSelector->hide();
-        }
-    }
-    showSwitchTargets(s);
-    controls_.slot(chosen).switchTarget->hide();
+    view.selectors = {};
+    view.selectors[selected] = true;
+    view.targets = switchTargets(slots, s, settings.pickedCombatSpeed);
+    view.targets[selected] = false;
+    view.picking = true;
     settings.pickedMonster = controls_.slot(chosen).dropdown->value();
     settings.pickedRuneSpeed = slot(chosen).runeSpeed;
     settings.pickedSwiftSet = controls_.slot(chosen).swiftSetCheck->on();
     settings.pickedPosition = static_cast<int>(selected) + 1;
 }
 
-void KeltoTicks::showSwitchTargets(Side s) {
-    const auto ids = slotsOf(s);
-    const auto targets = switchTargets(slots, s, screen.switching(s).pickedCombatSpeed);
-    for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
-        controls_.slot(ids[i]).switchTarget->setShown(targets[i]);
-    }
-}
-
 // Screen behaviour: a switch swaps what the two slots' inputs show, and their handlers bring
 // the battle up to date.
 void KeltoTicks::SlotManualInjectTarget(SlotId target) {
+    const HandlerScope scope(*this);
     const Side s = sideOf(target);
     SlotSwitch& settings = screen.switching(s);
     SlotControls& c = controls_.slot(target);
@@ -74,10 +63,10 @@ void KeltoTicks::SlotManualInjectTarget(SlotId target) {
     c.runeSpeedInput->setText(formatShortestPlain(settings.pickedRuneSpeed));
     c.swiftSetCheck->setOn(settings.pickedSwiftSet);
     SwitchInjectBack(s);
-    BaseSpeedTextRefresh(s);
 }
 
 void KeltoTicks::SwitchInjectBack(Side s) {
+    const HandlerScope scope(*this);
     const SlotSwitch& settings = screen.switching(s);
     if (settings.pickedPosition < 1 || settings.pickedPosition > static_cast<int>(kSlotsPerSide)) {
         return;

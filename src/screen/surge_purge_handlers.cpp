@@ -6,27 +6,29 @@ namespace kt {
 
 // While any unit is ready, any unit of either side can be surged.
 void KeltoTicks::ATBSurge(SlotId id, bool check) {
+    const HandlerScope scope(*this);
     switchEffectOrUntick(id, EffectToggle::Surge, check);
 }
 
 // A side purges the other side's units during the turn of one of its own; while a Tablo acts,
 // any unit can be purged.
 void KeltoTicks::ATBPurge(SlotId id, bool check) {
+    const HandlerScope scope(*this);
     switchEffectOrUntick(id, EffectToggle::Purge, check);
 }
 
 void KeltoTicks::ATBSurgeInputFunction(Side s) {
+    const HandlerScope scope(*this);
     readSideField(s, SideInput::SurgeValue);
 }
 
 void KeltoTicks::ATBPurgeInputFunction(Side s) {
+    const HandlerScope scope(*this);
     readSideField(s, SideInput::PurgeValue);
 }
 
 void KeltoTicks::switchEffectOrUntick(SlotId id, EffectToggle toggle, bool check) {
-    if (!switchEffect(battle, id, toggle, check)) {
-        toggleOf(controls_.slot(id), toggle).setOn(false);
-    }
+    switchEffect(battle, id, toggle, check);
 }
 
 void KeltoTicks::readSideField(Side s, SideInput input) {

@@ -10,18 +10,21 @@
 namespace kt {
 
 void KeltoTicks::ManualTicks() {
+    const HandlerScope scope(*this);
     playTick(battle);
     ArrangeSpellsLocation();
-    showAfterTicks();
+    afterTicks();
 }
 
 void KeltoTicks::ManualTurns() {
+    const HandlerScope scope(*this);
     // The skill holder follows the bars of every tick, not only the last.
     playTurn(battle, [this](Battle&) { ArrangeSpellsLocation(); });
-    showAfterTicks();
+    afterTicks();
 }
 
 void KeltoTicks::PlayAsShown() {
+    const HandlerScope scope(*this);
     const std::optional<SlotId> acting = whoseTurn(battle);
     const std::optional<SkillMonster> skill =
         acting ? skillMonsterAt(battle.slot(*acting).monster) : std::nullopt;
@@ -40,24 +43,9 @@ void KeltoTicks::findTopBar() {
     topBar = highestBar(slots);
 }
 
-void KeltoTicks::showTurnCounts() {
-    controls_.totalTurnCount->setText(std::to_string(totalTurnCount));
-    for (Side s : kBothSides) {
-        controls_.side(s).turnCountLabel->setText(std::to_string(side(s).turnCount));
-    }
-}
-
-void KeltoTicks::showBattle() {
-    showTurnCounts();
-    showEffects();
-    if (!running) {
-        switchSelectionChanged(Side::Player, false);
-        switchSelectionChanged(Side::Enemy, false);
-    }
-}
-
-void KeltoTicks::showAfterTicks() {
-    showBattle();
+void KeltoTicks::afterTicks() {
+    noteCountedEffects();
+    offerSwitches();
     ShowAndHideSkills();
 }
 

@@ -142,7 +142,7 @@ class WindowLayoutTest : public QObject {
         WindowFixture f;
         f.fillTeams();
         f.startRunToFirstTurn();
-        for (Element* e : f.session().calculator().advancedSettingControls) {
+        for (Element* e : f.session().calculator().controls().groups.advancedSettingControls) {
             e->show();
         }
         for (const SlotControls& s : f.controls().slots) {

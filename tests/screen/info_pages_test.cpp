@@ -16,7 +16,7 @@ class InfoPagesTest : public ScreenTest {
     }
     int pagesShown() {
         int n = 0;
-        for (const Element* page : kt().infoPages) {
+        for (const Element* page : kt().controls().groups.infoPages) {
             n += page->shown() ? 1 : 0;
         }
         return n;
@@ -24,13 +24,13 @@ class InfoPagesTest : public ScreenTest {
 };
 
 TEST_F(InfoPagesTest, CloseStepsBackFromPagesToMenuToCalculator) {
-    ASSERT_EQ(kt().infoPages.size(), kInfoPageCount);
+    ASSERT_EQ(kt().controls().groups.infoPages.size(), kInfoPageCount);
     button(InfoButton::MainFunction).click();
     EXPECT_TRUE(controls().infoPageMain->shown());
     pageButton(3).click();
     pageButton(5).click();
-    EXPECT_TRUE(kt().infoPages[3]->shown());
-    EXPECT_TRUE(kt().infoPages[5]->shown());
+    EXPECT_TRUE(kt().controls().groups.infoPages[3]->shown());
+    EXPECT_TRUE(kt().controls().groups.infoPages[5]->shown());
     EXPECT_EQ(pagesShown(), 2);
 
     button(InfoButton::Close).click();
@@ -44,7 +44,7 @@ TEST_F(InfoPagesTest, PageHandlersShowTheirOwnPageOnly) {
     button(InfoButton::MainFunction).click();
     for (int page = 0; page < static_cast<int>(kInfoPageCount); ++page) {
         pageButton(page).click();
-        EXPECT_TRUE(kt().infoPages[static_cast<std::size_t>(page)]->shown());
+        EXPECT_TRUE(kt().controls().groups.infoPages[static_cast<std::size_t>(page)]->shown());
         EXPECT_EQ(pagesShown(), 1) << page;
         button(InfoButton::Close).click();
     }
@@ -75,8 +75,8 @@ TEST_F(InfoPagesTest, GettingStartedIsTheFirstMenuEntry) {
     }
     button(InfoButton::MainFunction).click();
     pageButton(static_cast<int>(kGettingStartedPage)).click();
-    EXPECT_EQ(kt().infoPages[kGettingStartedPage]->name(), "infoPage8");
-    EXPECT_TRUE(kt().infoPages[kGettingStartedPage]->visible());
+    EXPECT_EQ(kt().controls().groups.infoPages[kGettingStartedPage]->name(), "infoPage8");
+    EXPECT_TRUE(kt().controls().groups.infoPages[kGettingStartedPage]->visible());
 }
 
 TEST_F(InfoPagesTest, ReadingTheEnemysSpeedIsTheLastPageAndMenuEntry) {
@@ -88,8 +88,8 @@ TEST_F(InfoPagesTest, ReadingTheEnemysSpeedIsTheLastPageAndMenuEntry) {
     }
     button(InfoButton::MainFunction).click();
     last.click();
-    EXPECT_EQ(kt().infoPages.back()->name(), "infoPage9");
-    EXPECT_TRUE(kt().infoPages.back()->visible());
+    EXPECT_EQ(kt().controls().groups.infoPages.back()->name(), "infoPage9");
+    EXPECT_TRUE(kt().controls().groups.infoPages.back()->visible());
 }
 
 TEST_F(InfoPagesTest, ContactHandlerShowsTheFeedbackPanel) {

@@ -132,11 +132,11 @@ TEST_F(SettingsViewTest, AdvancedSettingsOpenDuringARunAndCloseWithoutClearingTo
     }
     ASSERT_TRUE(controls().hideAdvancedButton->shown());
     controls().hideAdvancedButton->click();
-    for (Element* e : kt().advancedSettingControls) {
+    for (Element* e : kt().controls().groups.advancedSettingControls) {
         EXPECT_TRUE(e->shown()) << e->name();
     }
     // The effect toggles just shown are collected too: four per unit.
-    EXPECT_EQ(kt().advancedToggles.size(), 4 * kSlotCount);
+    EXPECT_EQ(kt().controls().groups.advancedToggles.size(), 4 * kSlotCount);
     EXPECT_TRUE(controls().hideSimpleButton->shown());
     EXPECT_FALSE(controls().hideAdvancedButton->shown());
 
@@ -145,7 +145,7 @@ TEST_F(SettingsViewTest, AdvancedSettingsOpenDuringARunAndCloseWithoutClearingTo
     ASSERT_TRUE(buff.on());
     const int count = kt().slot(SlotId::PB).speedBuffCount;
     controls().hideSimpleButton->click();
-    for (Element* e : kt().advancedSettingControls) {
+    for (Element* e : kt().controls().groups.advancedSettingControls) {
         EXPECT_FALSE(e->shown()) << e->name();
     }
     EXPECT_FALSE(controls().hideSimpleButton->shown());

@@ -49,9 +49,13 @@ TEST_F(RunControlTest, ScreenStartShowsWhatTheModelCountsAndHidesTheRunControls)
                        static_cast<Element*>(c.hideAdvancedButton), c.infoPageMain}) {
         EXPECT_FALSE(e->visible()) << e->name();
     }
-    EXPECT_TRUE(kt.advancedToggles.empty());
-    EXPECT_EQ(kt.infoPages.size(), kInfoPageCount);
-    EXPECT_EQ(kt.allSkillIcons.size(), 24u);
+    EXPECT_TRUE(c.groups.advancedToggles.empty());
+    EXPECT_EQ(c.groups.infoPages.size(), kInfoPageCount);
+    for (const SideControls& side : c.sides) {
+        for (const Element* skill : side.skillElements) {
+            EXPECT_FALSE(skill->shown()) << skill->name();
+        }
+    }
 }
 
 TEST_F(RunControlTest, StartUpRunTicksOncePerFrameUntilABarReachesAHundred) {

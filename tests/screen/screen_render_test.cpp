@@ -1,0 +1,116 @@
+#include "screen/screen_render.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "screen/screen_definition.h"
+
+namespace kt::testing {
+namespace {
+
+using enum SlotId;
+
+// The render step over a fresh screen, with a battle and screen state set by each test.
+class ScreenRenderTest : public ::testing::Test {
+  protected:
+    void render() {
+        renderer.render(battle, state,
+                        ShownAnalysis{runeSpeedRequired, tune, TuneOpponent::Enemy, 0});
+    }
+    SlotControls& row(SlotId id) { return screen->controls.slot(id); }
+
+    std::unique_ptr<Screen> screen = buildScreen();
+    ScreenRender renderer{screen->controls};
+    Battle battle;
+    ScreenState state;
+    std::array<float, 3> runeSpeedRequired{};
+    TuneRanges tune;
+};
+
+TEST_F(ScreenRenderTest, SetsEffectTogglesAndSelectorsWithoutRunningTheirHandlers) {
+    int events = 0;
+    for (SlotControls& c : screen->controls.slots) {
+        for (Toggle* t :
+             {c.surgeToggle, c.purgeToggle, c.buffToggle, c.debuffToggle, c.switchSelector}) {
+            t->onChanged = [&events](bool) { ++events; };
+        }
+    }
+    battle.slot(PB).switches[EffectToggle::Buff] = true;
+    battle.slot(EPC).switches[EffectToggle::Purge] = true;
+    row(PA).switchSelector->setOnWithoutNotify(true);
+    state.switchView(Side::Player).selectors = {true, false, false, false};
+    const Battle before = battle;
+
+    render();
+
+    EXPECT_TRUE(row(PB).buffToggle->on());
+    EXPECT_TRUE(row(EPC).purgeToggle->on());
+    EXPECT_FALSE(row(PA).buffToggle->on());
+    // An offered selector waits for a pick, so it shows off.
+    EXPECT_FALSE(row(PA).switchSelector->on());
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(battle, before);
+}
+
+TEST_F(ScreenRenderTest, ShowsTheEffectCountsTheSpeedsWereCountedWith) {
+    struct Case {
+        const char* name;
+        int battleCount;  // what the battle holds now
+        int counted;      // what the speeds were last counted with
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a buff toggled on since the last count", 2, 0, "0"},
+        {"a buff counted", 2, 2, "2"},
+        {"a buff switched off since the last count", 0, 2, "2"},
+    };
+    for (const Case& c : cases) {
+        battle.slot(PC).speedBuffCount = c.battleCount;
+        state.countedEffects[index(PC)] = {c.counted, 0};
+        render();
+        EXPECT_EQ(row(PC).buffText->text(), c.text) << c.name;
+    }
+}
+
+TEST_F(ScreenRenderTest, RowsStandAtThePlacesTheScreenStateGives) {
+    state.rowPlaces[index(Side::Player)] = {3, 2, 1, 0};
+    render();
+    const SideControls& side = screen->controls.side(Side::Player);
+    EXPECT_EQ(row(PA).row->position(), side.rankPositions[3]->position());
+    EXPECT_EQ(row(PD).row->position(), side.rankPositions[0]->position());
+
+    // The battle's speeds alone do not move a row: the handlers decide the order shown.
+    battle.slot(PD).combatSpeed = 1;
+    render();
+    EXPECT_EQ(row(PD).row->position(), side.rankPositions[0]->position());
+}
+
+TEST_F(ScreenRenderTest, PickedSwitchShowsItsSelectorOnAndItsTargets) {
+    row(EPB).switchSelector->setOnWithoutNotify(true);
+    state.switchView(Side::Enemy) =
+        SwitchView{{false, true, false, false}, {true, false, false, true}, true};
+    render();
+    EXPECT_TRUE(row(EPB).switchSelector->on());
+    EXPECT_TRUE(row(EPB).switchSelector->shown());
+    EXPECT_FALSE(row(EPA).switchSelector->shown());
+    EXPECT_TRUE(row(EPA).switchTarget->shown());
+    EXPECT_FALSE(row(EPB).switchTarget->shown());
+    EXPECT_TRUE(row(EPD).switchTarget->shown());
+}
+
+TEST_F(ScreenRenderTest, ShowsOnlyTheChosenSkillButton) {
+    state.shownSkill = ShownSkill{Side::Enemy, SkillMonster::Tablo};
+    render();
+    for (Side s : kBothSides) {
+        for (const auto& skill : kSkillRows) {
+            const Element& element =
+                *screen->controls.side(s).skillElements[static_cast<std::size_t>(skill.monster)];
+            EXPECT_EQ(element.shown(), s == Side::Enemy && skill.monster == SkillMonster::Tablo)
+                << element.name();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kt::testing
