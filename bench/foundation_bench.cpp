@@ -28,7 +28,7 @@ void BM_RunPhaseFrame(benchmark::State& state) {
         c.slot(id).runeSpeedInput->setText("150");
     }
     c.startButton->click();
-    while (!session.calculator().maxCalcCompleted) {
+    while (!session.calculator().battle.maxCalcCompleted) {
         session.frame();
     }
     for (auto _ : state) {

@@ -19,7 +19,7 @@ void enterRun(CalculatorSession& session, const std::array<float, kSlotCount>& s
     for (SlotId id : kAllSlots) {
         kt.slot(id).baseSpeed = speeds[index(id)];
     }
-    kt.RTA = realTimeArena;
+    kt.battle.RTA = realTimeArena;
     kt.StartCalc();
     kt.calculateCombatSpeed();
 }
@@ -33,7 +33,7 @@ void BM_AddOneTick(benchmark::State& state) {
     for (auto _ : state) {
         kt.ManualTicks();
     }
-    benchmark::DoNotOptimize(kt.totalTurnCount);
+    benchmark::DoNotOptimize(kt.battle.totalTurnCount);
 }
 BENCHMARK(BM_AddOneTick);
 
@@ -44,7 +44,7 @@ void BM_AddOneTurnOrdinarySpeeds(benchmark::State& state) {
     for (auto _ : state) {
         kt.ManualTurns();
     }
-    benchmark::DoNotOptimize(kt.totalTurnCount);
+    benchmark::DoNotOptimize(kt.battle.totalTurnCount);
 }
 BENCHMARK(BM_AddOneTurnOrdinarySpeeds);
 
@@ -58,7 +58,7 @@ void BM_AddOneTurnSlowestUnit(benchmark::State& state) {
         kt.slot(SlotId::PA).speedbar = 0;
         kt.ManualTurns();
     }
-    benchmark::DoNotOptimize(kt.totalTurnCount);
+    benchmark::DoNotOptimize(kt.battle.totalTurnCount);
 }
 BENCHMARK(BM_AddOneTurnSlowestUnit)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +72,7 @@ void BM_AddOneTurnNoBarCanFill(benchmark::State& state) {
     for (auto _ : state) {
         kt.ManualTurns();
     }
-    benchmark::DoNotOptimize(kt.totalTurnCount);
+    benchmark::DoNotOptimize(kt.battle.totalTurnCount);
 }
 BENCHMARK(BM_AddOneTurnNoBarCanFill)->Unit(benchmark::kMicrosecond);
 

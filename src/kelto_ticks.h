@@ -48,17 +48,6 @@ class KeltoTicks : public FrameClient {
 
     // --- the battle: every rule works on it; the screen shows it ---
     Battle battle;
-    // Short names for the battle's members, as the handlers use them.
-    std::array<UnitSlot, kSlotCount>& slots = battle.slots;
-    std::array<SideSettings, 2>& sides = battle.sides;
-    bool& RTA = battle.RTA;
-    float& TickSize = battle.TickSize;
-    bool& running = battle.running;
-    bool& maxCalcCompleted = battle.maxCalcCompleted;
-    float& maxInitialTicks = battle.maxInitialTicks;
-    float& topBar = battle.topBar;
-    int& actingMonster = battle.actingMonster;
-    int& totalTurnCount = battle.totalTurnCount;
 
     // What the screen keeps of its own: search matches, the slot switch, the rankings shown.
     ScreenState screen;
@@ -71,10 +60,10 @@ class KeltoTicks : public FrameClient {
     // user's fingers; an idle box still closes by itself.
     bool closeSearchOnOneMatch = false;
 
-    UnitSlot& slot(SlotId id) { return slots[index(id)]; }
-    const UnitSlot& slot(SlotId id) const { return slots[index(id)]; }
-    SideSettings& side(Side s) { return sides[index(s)]; }
-    const SideSettings& side(Side s) const { return sides[index(s)]; }
+    UnitSlot& slot(SlotId id) { return battle.slots[index(id)]; }
+    const UnitSlot& slot(SlotId id) const { return battle.slots[index(id)]; }
+    SideSettings& side(Side s) { return battle.sides[index(s)]; }
+    const SideSettings& side(Side s) const { return battle.sides[index(s)]; }
     ScreenControls& controls() { return controls_; }
 
     // --- run control and frame loop (screen/run_control.cpp) ---

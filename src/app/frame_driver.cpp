@@ -142,7 +142,8 @@ void FrameDriver::runFrame(double elapsedSeconds) {
 bool FrameDriver::needsFrames() {
     KeltoTicks& calculator = session_->calculator();
     // A start-up run whose bars stand still (a team without speed) waits for input.
-    const bool startupRun = calculator.running && !calculator.maxCalcCompleted && barsMoved_;
+    const bool startupRun =
+        calculator.battle.running && !calculator.battle.maxCalcCompleted && barsMoved_;
     return changed_ || startupRun || session_->clock().pending() > 0 || !heldKeys_.empty();
 }
 

@@ -75,7 +75,7 @@ LineUp lineUpOf(KeltoTicks& calculator) {
         side.surgeValue = settings.surgeValue;
         side.purgeValue = settings.purgeValue;
     }
-    lineUp.mode = calculator.RTA ? BattleMode::RealTimeArena : BattleMode::Arena;
+    lineUp.mode = calculator.battle.RTA ? BattleMode::RealTimeArena : BattleMode::Arena;
     lineUp.enemySightings = calculator.battle.enemySightings;
     return lineUp;
 }

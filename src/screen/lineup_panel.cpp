@@ -193,7 +193,7 @@ void LineUpPanel::answer(bool yes) {
 }
 
 bool LineUpPanel::mayLoad() {
-    if (calculator_.running) {
+    if (calculator_.battle.running) {
         say("A line-up can only be loaded before Start: press Restart first. Nothing changed.",
             true);
         return false;

@@ -75,13 +75,13 @@ void KeltoTicks::SimpleSettings() {
 
 void KeltoTicks::RTASwitchToArena() {
     const HandlerScope scope(*this);
-    RTA = false;
+    battle.RTA = false;
     applyModeChange();
 }
 
 void KeltoTicks::ArenaSwitchToRTA() {
     const HandlerScope scope(*this);
-    RTA = true;
+    battle.RTA = true;
     applyModeChange();
 }
 

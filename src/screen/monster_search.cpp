@@ -14,7 +14,7 @@ constexpr double kSearchBoxCloseDelay = 0.2;
 void KeltoTicks::MonSearch(SlotId id) {
     const HandlerScope scope(*this);
     // The line-up is fixed during a run.
-    if (running) {
+    if (battle.running) {
         return;
     }
     SlotControls& c = controls_.slot(id);
@@ -64,7 +64,7 @@ void KeltoTicks::showSearchHint(const std::string& caseIgnored) {
 
 void KeltoTicks::MonSearchInject(SlotId id) {
     const HandlerScope scope(*this);
-    if (running) {
+    if (battle.running) {
         return;
     }
     const std::vector<std::string>& matches = screen.matches(id);

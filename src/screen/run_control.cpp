@@ -108,7 +108,7 @@ void KeltoTicks::update() {
         ArrangeSpellsLocation();
         return;
     }
-    if (running && render_.renderBars(battle)) {
+    if (battle.running && render_.renderBars(battle)) {
         lookAheadDue_ = true;
     }
 }
@@ -128,12 +128,12 @@ void KeltoTicks::lateUpdate() {
 }
 
 void KeltoTicks::AdvanceAllBars() {
-    advanceBars(slots, TickSize);
+    advanceBars(battle.slots, battle.TickSize);
 }
 
 void KeltoTicks::StartCalc() {
     const HandlerScope scope(*this);
-    if (running) {
+    if (battle.running) {
         return;
     }
     startRun(battle);
@@ -147,7 +147,7 @@ void KeltoTicks::StartCalc() {
 
 void KeltoTicks::RestartCalc() {
     const HandlerScope scope(*this);
-    if (!running) {
+    if (!battle.running) {
         return;
     }
     restartRun(battle);

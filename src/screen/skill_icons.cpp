@@ -8,7 +8,7 @@ void KeltoTicks::ShowAndHideSkills() {
     const HandlerScope scope(*this);
     findActingUnit();
     screen.shownSkill.reset();
-    const auto monster = skillMonsterAt(actingMonster);
+    const auto monster = skillMonsterAt(battle.actingMonster);
     if (!monster) {
         return;
     }
@@ -30,7 +30,7 @@ void KeltoTicks::ArrangeSpellsLocation() {
         const auto& ranking = screen.ranking(s);
         for (std::size_t rank = 0; rank < ranking.size(); ++rank) {
             const RankingRecord& record = ranking[rank];
-            if (record.barSkillWithFullPurge > 0 && record.bar == topBar) {
+            if (record.barSkillWithFullPurge > 0 && record.bar == battle.topBar) {
                 screen.skillHolder = SkillHolderSpot{s, rank};
                 return;
             }

@@ -6,11 +6,11 @@
 namespace kt {
 
 void KeltoTicks::offerSwitches() {
-    if (running) {
+    if (battle.running) {
         return;
     }
     for (Side s : kBothSides) {
-        screen.switchView(s) = SwitchView{tiedUnits(slots, s), {}, false};
+        screen.switchView(s) = SwitchView{tiedUnits(battle.slots, s), {}, false};
     }
 }
 
@@ -19,7 +19,7 @@ void KeltoTicks::switchSelectionChanged(Side s, bool check) {
     SwitchView& view = screen.switchView(s);
     if (!check) {
         // Ends the selection: the targets go and the tied units' selectors are offered again.
-        view = SwitchView{tiedUnits(slots, s), {}, false};
+        view = SwitchView{tiedUnits(battle.slots, s), {}, false};
         return;
     }
     const auto ids = slotsOf(s);
@@ -38,7 +38,7 @@ void KeltoTicks::switchSelectionChanged(Side s, bool check) {
     settings.pickedCombatSpeed = truncateToInt32(slot(chosen).combatSpeed);
     view.selectors = {};
     view.selectors[selected] = true;
-    view.targets = switchTargets(slots, s, settings.pickedCombatSpeed);
+    view.targets = switchTargets(battle.slots, s, settings.pickedCombatSpeed);
     view.targets[selected] = false;
     view.picking = true;
     settings.pickedMonster = controls_.slot(chosen).dropdown->value();

@@ -40,7 +40,7 @@ void KeltoTicks::findActingUnit() {
 }
 
 void KeltoTicks::findTopBar() {
-    topBar = highestBar(slots);
+    battle.topBar = highestBar(battle.slots);
 }
 
 void KeltoTicks::afterTicks() {

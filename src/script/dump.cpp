@@ -117,14 +117,14 @@ void writeModel(JsonWriter& w, const KeltoTicks& k) {
     for (Side side : kBothSides) {
         writeSide(w, side, k.side(side), k.screen, k.battle.TickSize != 0);
     }
-    w.key(kRealTimeArena), w.value(k.RTA);
-    w.key(kTickSize), w.value(k.TickSize);
-    w.key(kRunning), w.value(k.running);
-    w.key(kOpeningDone), w.value(k.maxCalcCompleted);
-    w.key(kOpeningTicks), w.value(k.maxInitialTicks);
-    w.key(kHighestBar), w.value(k.topBar);
-    w.key(kActingMonster), w.value(k.actingMonster);
-    w.key(kTotalTurnCount), w.value(k.totalTurnCount);
+    w.key(kRealTimeArena), w.value(k.battle.RTA);
+    w.key(kTickSize), w.value(k.battle.TickSize);
+    w.key(kRunning), w.value(k.battle.running);
+    w.key(kOpeningDone), w.value(k.battle.maxCalcCompleted);
+    w.key(kOpeningTicks), w.value(k.battle.maxInitialTicks);
+    w.key(kHighestBar), w.value(k.battle.topBar);
+    w.key(kActingMonster), w.value(k.battle.actingMonster);
+    w.key(kTotalTurnCount), w.value(k.battle.totalTurnCount);
     w.key(kEffectsBeingCleared), w.value(0);
     w.key(kLeadReduction), w.value(k.leadReductionTicks);
     for (std::size_t i = 0; i < 3; ++i) {

@@ -10,7 +10,7 @@ namespace {
 const char* const kNoStore = "this build keeps no saved line-ups";
 
 LineUpCommandResult refusedDuringRun(SessionHost& host) {
-    if (host.session().calculator().running) {
+    if (host.session().calculator().battle.running) {
         return {false, "a line-up can only be loaded before Start; press Restart first"};
     }
     return {};

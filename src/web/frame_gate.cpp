@@ -33,7 +33,8 @@ void FrameGate::runFrame(double elapsedSeconds) {
 bool FrameGate::needsFrames() const {
     KeltoTicks& calculator = session_->calculator();
     // A start-up run whose bars stand still (a team without speed) waits for input.
-    const bool startupRun = calculator.running && !calculator.maxCalcCompleted && barsMoved_;
+    const bool startupRun =
+        calculator.battle.running && !calculator.battle.maxCalcCompleted && barsMoved_;
     return journal_.touched() || inputEvent_ || startupRun || session_->clock().pending() > 0 ||
            !heldKeys_.empty();
 }

@@ -39,7 +39,7 @@ class FrameDriverTest : public QObject {
         f.window().frames().start();
         f.click(f.widget(*f.controls().startButton));
         QTRY_VERIFY_WITH_TIMEOUT(!f.window().frames().ticking(), 10000);
-        QVERIFY(f.session().calculator().maxCalcCompleted);
+        QVERIFY(f.session().calculator().battle.maxCalcCompleted);
     }
 
     void aStartUpRunWhoseBarsStandStillSleeps() {
@@ -51,7 +51,7 @@ class FrameDriverTest : public QObject {
         f.window().frames().start();
         f.click(f.widget(*f.controls().startButton));
         QTRY_VERIFY_WITH_TIMEOUT(!f.window().frames().ticking(), 2000);
-        QVERIFY(!f.session().calculator().maxCalcCompleted);
+        QVERIFY(!f.session().calculator().battle.maxCalcCompleted);
     }
 
     void aPendingDelayedCallTicksUntilItRan() {

@@ -109,11 +109,11 @@ void WindowFixture::tap(QPoint windowPoint) {
 }
 
 void WindowFixture::startRunToFirstTurn() {
-    if (!session().calculator().running) {
+    if (!session().calculator().battle.running) {
         click(widget(*controls().startButton));
     }
     // The fastest unit of the teams below reaches 100 within a few dozen ticks.
-    for (int i = 0; i < 200 && !session().calculator().maxCalcCompleted; ++i) {
+    for (int i = 0; i < 200 && !session().calculator().battle.maxCalcCompleted; ++i) {
         frames(1);
     }
 }

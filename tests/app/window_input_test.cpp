@@ -112,9 +112,9 @@ class WindowInputTest : public QObject {
         f.click(f.widget(*f.controls().startButton));
         QVERIFY(f.widget("PlayerABars") != nullptr && f.widget("PlayerABars")->isVisible());
         QVERIFY(!f.widget(*f.controls().startButton)->isVisible());
-        QVERIFY(!f.session().calculator().maxCalcCompleted);
+        QVERIFY(!f.session().calculator().battle.maxCalcCompleted);
         f.startRunToFirstTurn();
-        QVERIFY(f.session().calculator().maxCalcCompleted);
+        QVERIFY(f.session().calculator().battle.maxCalcCompleted);
         QVERIFY(f.controls().slot(SlotId::PA).atbText->text() != "0.00");
         // The monster cannot be changed during the run, but still shows.
         auto* combo = dynamic_cast<DropdownView*>(f.widget("dropdownPlayerA"));
@@ -181,7 +181,7 @@ class WindowInputTest : public QObject {
         f.window().frames().start();
         QVERIFY(f.window().frames().intervalMs() >= 1);
         // The start-up run needs a few dozen frames; the bars are shown after it.
-        QTRY_VERIFY_WITH_TIMEOUT(f.session().calculator().maxCalcCompleted, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.session().calculator().battle.maxCalcCompleted, 10000);
         // The delayed close of a search box waits 0.2 seconds of real time.
         f.click(f.widget(*f.controls().restartButton));
         SlotControls& pd = f.controls().slot(SlotId::PD);
@@ -235,7 +235,7 @@ class WindowInputTest : public QObject {
         QVERIFY(!catcher->isVisible());
         // So the start button right under it still takes the click.
         f.click(f.widget(*f.controls().startButton));
-        QVERIFY(f.session().calculator().running);
+        QVERIFY(f.session().calculator().battle.running);
     }
 };
 

@@ -68,7 +68,7 @@ class WindowLineUpsTest : public QObject {
         QVERIFY(rune != nullptr && rune->isVisible());
         QCOMPARE(rune->text(), QStringLiteral("120"));
         f.click("HideArenaAndActivateRTAButton");
-        QVERIFY(f.session().calculator().RTA);
+        QVERIFY(f.session().calculator().battle.RTA);
         f.frames(2);
     }
 

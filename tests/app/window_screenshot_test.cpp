@@ -25,7 +25,7 @@ class WindowScreenshotTest : public QObject {
 
         // A run with the effects open: the acting unit buffs a team mate and slows an enemy.
         f.startRunToFirstTurn();
-        QVERIFY(f.session().calculator().maxCalcCompleted);
+        QVERIFY(f.session().calculator().battle.maxCalcCompleted);
         f.click(f.widget(*f.controls().hideAdvancedButton));
         f.click(f.widget(*f.controls().slot(kt::SlotId::PC).buffToggle));
         f.click(f.widget(*f.controls().slot(kt::SlotId::EPA).debuffToggle));

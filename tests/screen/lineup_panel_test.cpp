@@ -167,7 +167,7 @@ TEST_F(LineUpPanelTest, LoadingDuringARunIsRefused) {
     click("LineUpCloseButton");
     element<Dropdown>("dropdownPlayerA").setValue(5);
     kt().controls().startButton->click();
-    ASSERT_TRUE(kt().running);
+    ASSERT_TRUE(kt().battle.running);
     click("LineUpsButton");
     click("LineUpLoadButton");
     EXPECT_FALSE(host_.settle());

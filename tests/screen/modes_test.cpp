@@ -160,20 +160,20 @@ TEST_F(SettingsViewTest, AdvancedSettingsOpenDuringARunAndCloseWithoutClearingTo
 TEST_F(SettingsViewTest, ModeButtonsSwapAndTheTickSizeFollowsAtOnce) {
     ScreenControls& c = controls();
     c.hideRTAAndActivateArenaButton->click();
-    EXPECT_FALSE(kt().RTA);
+    EXPECT_FALSE(kt().battle.RTA);
     EXPECT_FALSE(c.hideRTAAndActivateArenaButton->shown());
     EXPECT_TRUE(c.hideArenaAndActivateRTAButton->shown());
     EXPECT_TRUE(c.arenaImage->shown());
     EXPECT_FALSE(c.rtaImage->shown());
-    EXPECT_EQ(kt().TickSize, 0.07f);
+    EXPECT_EQ(kt().battle.TickSize, 0.07f);
 
     c.hideArenaAndActivateRTAButton->click();
-    EXPECT_TRUE(kt().RTA);
+    EXPECT_TRUE(kt().battle.RTA);
     EXPECT_TRUE(c.hideRTAAndActivateArenaButton->shown());
     EXPECT_FALSE(c.hideArenaAndActivateRTAButton->shown());
     EXPECT_TRUE(c.rtaImage->shown());
     EXPECT_FALSE(c.arenaImage->shown());
-    EXPECT_EQ(kt().TickSize, 0.015f);
+    EXPECT_EQ(kt().battle.TickSize, 0.015f);
 }
 
 // A switch recalculates, refreshes both sides' speed labels and re-ranks both sides, and during

@@ -165,9 +165,9 @@ TEST_F(PredictionsOnScreen, LogFollowsTheOrderOfTheComputation) {
 
 TEST_F(PredictionsOnScreen, ArenaModeCountsSeventhsOfATick) {
     tianaAhead();
-    calc().RTA = false;
+    calc().battle.RTA = false;
     rune(SlotId::PA, "140");  // the next edit picks up the tick size
-    EXPECT_EQ(calc().TickSize, 0.07f);
+    EXPECT_EQ(calc().battle.TickSize, 0.07f);
     // Tiana at 251 in arena: 3 + ceil(100 / 17.57) = 9 ticks, so
     // (0.001 + 9 x 0.07 x 251 - 30) / (9 x 0.07) = 203.4.
     EXPECT_EQ(calc().minRequiredCombatSpeed[0], 204);

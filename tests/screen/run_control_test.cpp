@@ -31,7 +31,7 @@ TEST_F(RunControlTest, ScreenStartShowsWhatTheModelCountsAndHidesTheRunControls)
         EXPECT_FALSE(c.slot(id).atb->visible());
         EXPECT_FALSE(c.slot(id).searchBox->visible());
     }
-    EXPECT_EQ(kt.TickSize, 0.015f);
+    EXPECT_EQ(kt.battle.TickSize, 0.015f);
     EXPECT_EQ(kt.side(Side::Player).towerPercent, 15);
     for (Side side : kBothSides) {
         const SideControls& s = c.side(side);
@@ -62,15 +62,15 @@ TEST_F(RunControlTest, StartUpRunTicksOncePerFrameUntilABarReachesAHundred) {
     // 99 + 86 + 14.85 rounds up to 200: 3 per tick; the others, at 114, are far behind.
     c.slot(SlotId::PA).runeSpeedInput->setText("86");
     c.startButton->click();
-    EXPECT_TRUE(kt.running);
+    EXPECT_TRUE(kt.battle.running);
     frames(33);
     EXPECT_EQ(kt.slot(SlotId::PA).speedbar, 99.0f);
     EXPECT_FALSE(c.slot(SlotId::PA).atbText->visible() &&
                  c.slot(SlotId::PA).atbText->text() != "0.00");
     frames(1);  // tick 34 brings it to 102
-    EXPECT_FALSE(kt.maxCalcCompleted);
+    EXPECT_FALSE(kt.battle.maxCalcCompleted);
     frames(1);  // the bar is shown in the frame after
-    EXPECT_TRUE(kt.maxCalcCompleted);
+    EXPECT_TRUE(kt.battle.maxCalcCompleted);
     EXPECT_EQ(kt.slot(SlotId::PA).speedbar, 102.0f);
     EXPECT_EQ(c.slot(SlotId::PA).atbText->text(), "102.00");
     EXPECT_EQ(c.slot(SlotId::PA).atb->fill(), 1.0f);
@@ -80,20 +80,20 @@ TEST_F(RunControlTest, StartUpRunTicksOncePerFrameUntilABarReachesAHundred) {
 }
 
 TEST_F(RunControlTest, ABarOfExactlyAHundredEndsTheStartUpRun) {
-    kt.running = true;
+    kt.battle.running = true;
     kt.slot(SlotId::EPD).speedbar = 100;
     frames(1);
-    EXPECT_TRUE(kt.maxCalcCompleted);
+    EXPECT_TRUE(kt.battle.maxCalcCompleted);
     EXPECT_EQ(c.slot(SlotId::EPD).atbText->text(), "100.00");
     EXPECT_EQ(c.slot(SlotId::EPD).atb2->fill(), 0.0f);
 }
 
 TEST_F(RunControlTest, ABarJustBelowAHundredKeepsTicking) {
-    kt.running = true;
+    kt.battle.running = true;
     kt.slot(SlotId::PB).speedbar = 99.99f;
     kt.slot(SlotId::PB).combatSpeed = 1;
     frames(1);
-    EXPECT_FALSE(kt.maxCalcCompleted);
+    EXPECT_FALSE(kt.battle.maxCalcCompleted);
     EXPECT_EQ(kt.slot(SlotId::PB).speedbar, 99.99f + 0.015f);
 }
 
@@ -103,7 +103,7 @@ TEST_F(RunControlTest, ZeroSpeedsNeverEndTheStartUpRun) {
     }
     c.startButton->click();
     frames(500);
-    EXPECT_FALSE(kt.maxCalcCompleted);
+    EXPECT_FALSE(kt.battle.maxCalcCompleted);
     for (SlotId id : kAllSlots) {
         EXPECT_EQ(kt.slot(id).speedbar, 0.0f);
     }
@@ -133,10 +133,10 @@ TEST_F(RunControlTest, RestartEmptiesBarsAndCountsButKeepsTheUnits) {
     kt.slot(SlotId::PA).speedBuffCount = 2;
     kt.slot(SlotId::PC).surge = true;
     kt.slot(SlotId::EPB).purge = true;
-    kt.totalTurnCount = 3;
+    kt.battle.totalTurnCount = 3;
     c.restartButton->click();
-    EXPECT_FALSE(kt.running);
-    EXPECT_FALSE(kt.maxCalcCompleted);
+    EXPECT_FALSE(kt.battle.running);
+    EXPECT_FALSE(kt.battle.maxCalcCompleted);
     for (SlotId id : kAllSlots) {
         EXPECT_EQ(kt.slot(id).speedbar, 0.0f);
         EXPECT_EQ(c.slot(id).atb->fill(), 0.0f);
@@ -145,7 +145,7 @@ TEST_F(RunControlTest, RestartEmptiesBarsAndCountsButKeepsTheUnits) {
         EXPECT_TRUE(c.slot(id).dropdown->interactive());
     }
     EXPECT_EQ(kt.slot(SlotId::PA).speedBuffCount, 0);
-    EXPECT_EQ(kt.totalTurnCount, 0);
+    EXPECT_EQ(kt.battle.totalTurnCount, 0);
     EXPECT_EQ(c.totalTurnCount->text(), "0");
     EXPECT_FALSE(c.totalTurnCount->visible());
     EXPECT_EQ(c.slot(SlotId::PA).dropdown->value(), 482);
@@ -161,7 +161,7 @@ TEST_F(RunControlTest, RestartEmptiesBarsAndCountsButKeepsTheUnits) {
 
 TEST_F(RunControlTest, StartAndRestartInTheWrongPhaseChangeNothing) {
     c.restartButton->click();
-    EXPECT_FALSE(kt.running);
+    EXPECT_FALSE(kt.battle.running);
     kt.StartCalc();
     kt.slot(SlotId::PA).speedbar = 50;
     kt.StartCalc();

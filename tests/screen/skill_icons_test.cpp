@@ -36,7 +36,7 @@ TEST_F(SkillIconsTest, NoButtonWhileNoUnitIsReadyButTheHolderFollowsTheHighestSk
     unit(PA, kPlain, 150);
     unit(EPC, kTiana, 90);  // enemy rank 1
     run({{PA, 80}, {EPC, 80}});
-    EXPECT_EQ(kt().actingMonster, kNoActingUnit);
+    EXPECT_EQ(kt().battle.actingMonster, kNoActingUnit);
     EXPECT_TRUE(shownButtons().empty());
     EXPECT_EQ(holder(), spot(Side::Enemy, 0));
 }
@@ -133,12 +133,12 @@ TEST_P(SkillButtonTest, TheActingMonsterShowsItsOwnButtonWhichPlaysItsSkill) {
     EXPECT_EQ(skillRow(shownButtons()[0].second).index, c.monster);
 
     controls(c.side).skillButtons[static_cast<std::size_t>(shownButtons()[0].second)]->click();
-    EXPECT_EQ(kt().totalTurnCount, 1);  // the press played the skill and added one turn
+    EXPECT_EQ(kt().battle.totalTurnCount, 1);  // the press played the skill and added one turn
     EXPECT_FALSE(element->visible());
 
     monsterActs();
     ASSERT_TRUE(kt().invokeByName(c.handler));
-    EXPECT_EQ(kt().totalTurnCount, 2);
+    EXPECT_EQ(kt().battle.totalTurnCount, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

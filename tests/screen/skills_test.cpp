@@ -76,7 +76,7 @@ TEST_P(SkillEffectTest, LandsInTheTickThatCompletesTheMonstersTurn) {
     kt().Skill(own, c.monster);
 
     // One tick: ally B is ready after it, so add one turn stops there.
-    EXPECT_EQ(kt().totalTurnCount, 1);
+    EXPECT_EQ(kt().battle.totalTurnCount, 1);
     EXPECT_EQ(kt().side(own).turnCount, 1);
     const float ownGain = tick(c.buffsOwnSide ? 130 : 100);
     const float otherGain = tick(c.debuffsOtherSide ? 70 : 100);
@@ -156,7 +156,7 @@ TEST_F(SkillsTest, APressThatDoesNotMatchTheActingUnitDoesNothing) {
     kt().Skill(Side::Enemy, SkillMonster::Kabilla);   // wrong monster
     kt().Skill(Side::Player, SkillMonster::Bernard);  // a Bernard, but not the acting unit
     EXPECT_EQ(bars(), before);
-    EXPECT_EQ(kt().totalTurnCount, 0);
+    EXPECT_EQ(kt().battle.totalTurnCount, 0);
     EXPECT_EQ(kt().side(Side::Enemy).surgeValue, 100);
     EXPECT_EQ(kt().side(Side::Player).surgeValue, 100);
     EXPECT_EQ(slot(PB).speedBuffCount, 0);
@@ -167,7 +167,7 @@ TEST_F(SkillsTest, EitherOfTwoBernardsPlaysInItsOwnTurn) {
     unit(PC, indexOf(SkillMonster::Bernard), 100);
     run({{PC, 120}, {PA, 50}});
     kt().Skill(Side::Player, SkillMonster::Bernard);
-    EXPECT_EQ(kt().totalTurnCount, 1);
+    EXPECT_EQ(kt().battle.totalTurnCount, 1);
     EXPECT_EQ(slot(PC).speedBuffCount, 2);
 }
 
@@ -239,7 +239,7 @@ TEST_P(TabloTest, EmptiesEveryBarAndBuffsTheOtherThreeAllies) {
         EXPECT_EQ(controls(s).purgeValueInput->text(), "100");
         EXPECT_EQ(kt().side(s).surgeValue, 100);
     }
-    EXPECT_EQ(kt().totalTurnCount, 1);
+    EXPECT_EQ(kt().battle.totalTurnCount, 1);
     // From 0 all together: the buffed allies are ahead, everyone else level with the Tablo.
     const float tabloBar = slot(tablo).speedbar;
     for (SlotId id : kAllSlots) {
@@ -265,7 +265,7 @@ TEST_F(SkillsTest, TheShownButtonPlaysTheSkill) {
     ASSERT_TRUE(controls(Side::Enemy).skillElements[i]->shown());
     controls(Side::Enemy).skillButtons[i]->click();
     EXPECT_EQ(slot(EPC).speedbar, (kOwnBars[2] + 50) + tick(100));
-    EXPECT_EQ(kt().totalTurnCount, 1);
+    EXPECT_EQ(kt().battle.totalTurnCount, 1);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void buffInARun(ScreenTest& t, ScreenControls& c) {
     auto& f = static_cast<SpeedLabelsTest&>(t);
     f.setUnit(SlotId::PA, 241, "60", false);
     c.startButton->click();
-    for (int i = 0; i < 100 && !f.kt().maxCalcCompleted; ++i) {
+    for (int i = 0; i < 100 && !f.kt().battle.maxCalcCompleted; ++i) {
         f.session().frame();
     }
     c.hideAdvancedButton->click();

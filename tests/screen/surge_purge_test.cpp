@@ -178,15 +178,15 @@ TEST_F(SurgePurgeTest, HugeValuesDoNotBreakTheRun) {
     surge(PB);  // PB is ready with a bar far past 100
     kt().ManualTicks();
     kt().ManualTurns();
-    EXPECT_EQ(kt().totalTurnCount,
+    EXPECT_EQ(kt().battle.totalTurnCount,
               kt().side(Side::Player).turnCount + kt().side(Side::Enemy).turnCount);
     controls(Side::Enemy).surgeValueInput->setText("-3e38");
     kt().findTopBar();
-    ASSERT_TRUE(kt().topBar >= 100);
+    ASSERT_TRUE(kt().battle.topBar >= 100);
     surge(EPA);
     kt().ManualTurns();
     kt().ManualTurns();
-    EXPECT_EQ(kt().totalTurnCount,
+    EXPECT_EQ(kt().battle.totalTurnCount,
               kt().side(Side::Player).turnCount + kt().side(Side::Enemy).turnCount);
 }
 

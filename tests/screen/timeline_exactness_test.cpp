@@ -46,7 +46,7 @@ class TimelineExactnessTest : public ScreenTest {
 
     void startAndRunUp() {
         controls().startButton->click();
-        for (int frame = 0; frame < 100'000 && !kt().maxCalcCompleted; ++frame) {
+        for (int frame = 0; frame < 100'000 && !kt().battle.maxCalcCompleted; ++frame) {
             session().frame();
         }
     }
@@ -149,7 +149,7 @@ TEST_F(TimelineExactnessTest, FromSetUpTheListIsWhatStartAndThePressesGive) {
         const Timeline timeline = lookAhead(kt().battle, {between(4, 16), skills});
         controls().startButton->click();
         int frames = 0;
-        for (; frames < 100'000 && !kt().maxCalcCompleted; ++frames) {
+        for (; frames < 100'000 && !kt().battle.maxCalcCompleted; ++frames) {
             session().frame();
         }
         // The frame that shows the bars plays no tick.
@@ -170,7 +170,7 @@ TEST_F(TimelineExactnessTest, DuringTheStartUpRunTheListIsWhatTheFramesAndPresse
         const bool skills = chance(70);
         const Timeline timeline = lookAhead(kt().battle, {between(4, 16), skills});
         int frames = 0;
-        for (; frames < 100'000 && !kt().maxCalcCompleted; ++frames) {
+        for (; frames < 100'000 && !kt().battle.maxCalcCompleted; ++frames) {
             session().frame();
         }
         SCOPED_TRACE("seed " + std::to_string(seed));

@@ -141,7 +141,7 @@ class TuneScreen {
 
     bool playOpening(const RankedSlots& order) {
         c().startButton->click();
-        for (int frame = 0; frame < 20'000 && !kt().maxCalcCompleted; ++frame) {
+        for (int frame = 0; frame < 20'000 && !kt().battle.maxCalcCompleted; ++frame) {
             session_.frame();
         }
         bool holds = true;

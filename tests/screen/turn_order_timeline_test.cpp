@@ -62,7 +62,7 @@ TEST_F(TurnOrderTimelineTest, NothingChangedCostsNoChangeOfTheStrip) {
     for (int frame = 0; frame < 60; ++frame) {
         session().frame();
     }
-    ASSERT_TRUE(kt().maxCalcCompleted);
+    ASSERT_TRUE(kt().battle.maxCalcCompleted);
     StripChanges changes(strip());
     session().tree().addListener(&changes);
     session().frame();

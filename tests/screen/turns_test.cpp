@@ -12,7 +12,7 @@ using enum SlotId;
 class TurnsTest : public RunFixture {
   protected:
     void expectCountersAddUp() {
-        EXPECT_EQ(kt().totalTurnCount,
+        EXPECT_EQ(kt().battle.totalTurnCount,
                   kt().side(Side::Player).turnCount + kt().side(Side::Enemy).turnCount);
     }
 };
@@ -24,7 +24,7 @@ TEST_F(TurnsTest, AddOneTickCompletesTheReadyUnitsTurnAndAdvancesAllBars) {
     kt().ManualTicks();
     EXPECT_EQ(slot(PA).speedbar, 14);  // its own tick from 0
     EXPECT_EQ(slot(EPB).speedbar, 40 + tick(100, false));
-    EXPECT_EQ(kt().totalTurnCount, 1);
+    EXPECT_EQ(kt().battle.totalTurnCount, 1);
     EXPECT_EQ(kt().side(Side::Player).turnCount, 1);
     EXPECT_EQ(kt().side(Side::Enemy).turnCount, 0);
     EXPECT_EQ(kt().controls().totalTurnCount->text(), "1");
@@ -37,11 +37,11 @@ TEST_F(TurnsTest, AddOneTickWithoutAReadyUnitCompletesNoTurn) {
     slot(PA).speedDebuffCount = 1;
     run({{PA, 99.9f}});
     kt().ManualTicks();
-    EXPECT_EQ(kt().totalTurnCount, 0);
+    EXPECT_EQ(kt().battle.totalTurnCount, 0);
     EXPECT_EQ(slot(PA).speedBuffCount, 2);
     EXPECT_EQ(slot(PA).speedDebuffCount, 1);
     EXPECT_TRUE(slot(PA).turn);  // the tick made it ready, and the turn state says so
-    EXPECT_EQ(kt().actingMonster, kPlain);
+    EXPECT_EQ(kt().battle.actingMonster, kPlain);
 }
 
 TEST_F(TurnsTest, TiedSidesThePlayerActsFirstAndAddOneTurnStopsAtTheEnemy) {
@@ -51,13 +51,13 @@ TEST_F(TurnsTest, TiedSidesThePlayerActsFirstAndAddOneTurnStopsAtTheEnemy) {
     EXPECT_TRUE(slot(PB).turn);
     EXPECT_TRUE(kt().side(Side::Player).turn);
     kt().ManualTurns();
-    EXPECT_EQ(kt().totalTurnCount, 1);  // one tick only: EPA was still ready
+    EXPECT_EQ(kt().battle.totalTurnCount, 1);  // one tick only: EPA was still ready
     EXPECT_EQ(slot(EPA).speedbar, 104.5f + tick(100));
     EXPECT_TRUE(slot(EPA).turn);
     EXPECT_FALSE(slot(PB).turn);
     EXPECT_TRUE(kt().side(Side::Enemy).turn);
     EXPECT_FALSE(kt().side(Side::Player).turn);
-    EXPECT_EQ(kt().actingMonster, kPlain2);
+    EXPECT_EQ(kt().battle.actingMonster, kPlain2);
 }
 
 TEST_F(TurnsTest, AddOneTurnWithoutAReadyUnitOnlyTicksUntilOneIsReady) {
@@ -65,7 +65,7 @@ TEST_F(TurnsTest, AddOneTurnWithoutAReadyUnitOnlyTicksUntilOneIsReady) {
     unit(EPD, kPlain, 50);
     run({{PC, 90}, {EPD, 10}});
     kt().ManualTurns();
-    EXPECT_EQ(kt().totalTurnCount, 0);
+    EXPECT_EQ(kt().battle.totalTurnCount, 0);
     EXPECT_GE(slot(PC).speedbar, 100);
     EXPECT_LT(slot(PC).speedbar - tick(100), 100);
     EXPECT_TRUE(slot(PC).turn);
@@ -81,7 +81,7 @@ TEST_F(TurnsTest, AddOneTurnKeepsTheCountersInStepOverManyTurns) {
         kt().ManualTurns();
         expectCountersAddUp();
     }
-    EXPECT_EQ(kt().totalTurnCount, 200);
+    EXPECT_EQ(kt().battle.totalTurnCount, 200);
 }
 
 TEST_F(TurnsTest, AddOneTurnStopsWhenNoSpeedIsPositive) {
@@ -89,12 +89,12 @@ TEST_F(TurnsTest, AddOneTurnStopsWhenNoSpeedIsPositive) {
     unit(EPA, kPlain, -50);
     run({{PA, 100}, {EPA, 20}});
     kt().ManualTurns();  // completes PA's turn, then cannot go on
-    EXPECT_EQ(kt().totalTurnCount, 1);
+    EXPECT_EQ(kt().battle.totalTurnCount, 1);
     EXPECT_EQ(slot(PA).speedbar, 0);
     EXPECT_EQ(slot(EPA).speedbar, 20 + tick(-50));
     kt().ManualTurns();  // nothing ready and nothing can get ready: no tick at all
     EXPECT_EQ(slot(EPA).speedbar, 20 + tick(-50));
-    EXPECT_EQ(kt().actingMonster, kNoActingUnit);
+    EXPECT_EQ(kt().battle.actingMonster, kNoActingUnit);
 }
 
 TEST_F(TurnsTest, AddOneTurnEndsEvenWhenNoBarCanReachAHundredInTime) {
@@ -102,7 +102,7 @@ TEST_F(TurnsTest, AddOneTurnEndsEvenWhenNoBarCanReachAHundredInTime) {
     run({{PA, -1e30f}});  // 0.015 a tick is lost against such a bar
     kt().ManualTurns();
     EXPECT_EQ(slot(PA).speedbar, -1e30f);
-    EXPECT_EQ(kt().totalTurnCount, 0);
+    EXPECT_EQ(kt().battle.totalTurnCount, 0);
 }
 
 TEST_F(TurnsTest, SlowestUnitInRealTimeArenaGetsItsTurn) {
@@ -120,7 +120,7 @@ TEST_F(TurnsTest, WhoseTurnWithNoReadyUnitClearsEveryFlag) {
     ASSERT_TRUE(slot(PA).turn);
     slot(PA).speedbar = 50;
     kt().ShowAndHideSkills();  // runs findActingUnit
-    EXPECT_EQ(kt().actingMonster, kNoActingUnit);
+    EXPECT_EQ(kt().battle.actingMonster, kNoActingUnit);
     for (SlotId id : kAllSlots) {
         EXPECT_FALSE(slot(id).turn);
     }

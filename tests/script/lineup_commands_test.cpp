@@ -49,7 +49,7 @@ TEST_F(LineUpCommandsTest, RefusalsSayWhyAndChangeNothing) {
     EXPECT_EQ(pasteLineUp(host_, lineUpToText(LineUp{})).message,
               "a line-up can only be loaded before Start; press Restart first");
     EXPECT_FALSE(loadLineUp(host_, "").ok);
-    EXPECT_TRUE(kt().running);
+    EXPECT_TRUE(kt().battle.running);
 }
 
 TEST_F(LineUpCommandsTest, PastedLineUpsLoadOnAFreshScreen) {

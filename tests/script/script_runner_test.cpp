@@ -181,7 +181,7 @@ TEST(ScriptRunner, AClickIsRefusedWhenTheHeldButtonIsHiddenInAShownHolder) {
     EXPECT_EQ(runner.run(in), kScriptOk);
     EXPECT_NE(err.str().find("line 1: refused: StartButtonReference is hidden"), std::string::npos)
         << err.str();
-    EXPECT_FALSE(runner.session().calculator().running);
+    EXPECT_FALSE(runner.session().calculator().battle.running);
 }
 
 TEST(ScriptRunner, TypeKeepsInnerAndTrailingBlanksAndKeysAppendsPerCharacter) {

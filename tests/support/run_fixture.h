@@ -44,7 +44,7 @@ class RunFixture : public ::testing::Test {
     // Enters the run phase with the given bars, as if the last tick had left them: speeds
     // computed and the acting unit decided.
     void run(std::initializer_list<std::pair<SlotId, float>> bars, bool realTimeArena = true) {
-        kt().RTA = realTimeArena;
+        kt().battle.RTA = realTimeArena;
         kt().StartCalc();
         kt().calculateCombatSpeed();
         for (const auto& [id, bar] : bars) {
