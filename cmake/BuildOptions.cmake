@@ -12,6 +12,11 @@ target_compile_options(keltoticks_build_options INTERFACE
 if(KT_WERROR)
   target_compile_options(keltoticks_build_options INTERFACE -Werror)
 endif()
+# GCC 12 takes std::string concatenation inlined at -O3 for overlapping copies (a false
+# positive of that release), which would stop Release builds with warnings as errors.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(keltoticks_build_options INTERFACE -Wno-restrict)
+endif()
 # Where our code meets Qt it spells Qt's keywords Q_SIGNALS, Q_SLOTS and Q_EMIT: the plain words
 # are ordinary names here (a battle's slots), which Qt's keyword macros would rewrite.
 target_compile_definitions(keltoticks_build_options INTERFACE QT_NO_KEYWORDS)
