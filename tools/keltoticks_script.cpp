@@ -6,6 +6,7 @@
 #ifdef KT_HAVE_SYSTEM
 #include "system/lineup_file_store.h"
 #include "system/system_services.h"
+#include "wiring/system_session_services.h"
 #elif defined(KT_PORTABLE_SYSTEM)
 #include "feedback/table_unicode_text.h"
 #include "platform/mailer.h"
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
                 err << "keltoticks-script: " << error << '\n';
                 return std::nullopt;
             }
-            return system->sessionServices();
+            return kt::sessionServicesOf(*system);
         },
         [](const std::optional<std::string>& folder) {
             return std::make_unique<kt::LineUpFileStore>(

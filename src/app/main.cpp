@@ -16,6 +16,7 @@
 #include "system/lineup_file_store.h"
 #include "system/qt_clipboard.h"
 #include "system/system_services.h"
+#include "wiring/system_session_services.h"
 #endif
 
 namespace {
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     }
     kt::SessionServices services;
 #ifdef KT_HAVE_SYSTEM
-    services = system->sessionServices();
+    services = kt::sessionServicesOf(*system);
     kt::LineUpFileStore lineUpStore(
         parsed.options.dataDir.value_or(kt::LineUpFileStore::defaultFolder()));
     kt::QtClipboard clipboard;

@@ -7,7 +7,7 @@
 #include "model/slot_id.h"
 #include "platform/controls.h"
 #include "platform/element_tree.h"
-#include "screen/link_settings.h"
+#include "platform/link_settings.h"
 #include "screen/timeline_strip.h"
 
 namespace kt {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "feedback/feedback_settings.h"
+#include "platform/link_settings.h"
 #include "platform/log.h"
-#include "screen/link_settings.h"
 
 namespace kt {
 

@@ -22,17 +22,14 @@ SystemServices::SystemServices(const std::optional<std::string>& settingsFile, L
                       : nullptr),
       flags_(systemFlagFolder()) {}
 
-SessionServices SystemServices::sessionServices(BrowserOpener* browser) {
-    SessionServices s;
-    s.browser = browser;
-    s.images = &flags_;
-    s.mailer = background_ ? static_cast<Mailer*>(background_.get()) : &mailer_;
-    s.text = &text_;
-    s.links = settings_.links;
-    s.feedback = settings_.feedback;
-    s.startupWarnings = std::move(startupWarnings_);
+Mailer& SystemServices::mailer() {
+    return background_ ? static_cast<Mailer&>(*background_) : mailer_;
+}
+
+std::vector<std::string> SystemServices::takeStartupWarnings() {
+    std::vector<std::string> warnings = std::move(startupWarnings_);
     startupWarnings_.clear();
-    return s;
+    return warnings;
 }
 
 }  // namespace kt

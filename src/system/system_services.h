@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "feedback/unicode_text.h"
+#include "platform/image_loader.h"
 #include "platform/log.h"
-#include "screen/calculator_session.h"
+#include "platform/mailer.h"
 #include "system/background_mailer.h"
 #include "system/curl_mailer.h"
 #include "system/deployment_settings.h"
@@ -35,9 +37,13 @@ class SystemServices {
     SystemServices& operator=(const SystemServices&) = delete;
 
     const DeploymentSettings& settings() const { return settings_; }
-    // Services that point at this object's pieces: valid while it lives. The first call
-    // carries the settings' warnings that `open` collected.
-    SessionServices sessionServices(BrowserOpener* browser = nullptr);
+    // The pieces, valid while this object lives: the mailer sends in the background when asked
+    // to.
+    ImageLoader& flags() { return flags_; }
+    Mailer& mailer();
+    const UnicodeText& text() const { return text_; }
+    // The settings' warnings that `open` collected, once.
+    std::vector<std::string> takeStartupWarnings();
 
   private:
     DeploymentSettings settings_;

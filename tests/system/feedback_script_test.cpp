@@ -12,6 +12,7 @@
 #include "script/script_runner.h"
 #include "smtp_test_server.h"
 #include "system/system_services.h"
+#include "wiring/system_session_services.h"
 
 namespace kt {
 namespace {
@@ -66,7 +67,7 @@ class FeedbackScriptTest : public ::testing::Test {
     QJsonObject run(const std::string& settings, const std::string& lines = kUserScript) {
         SystemServices system(settings, settingsLog);
         std::istringstream script(lines);
-        ScriptRunner runner({}, out, err, system.sessionServices());
+        ScriptRunner runner({}, out, err, sessionServicesOf(system));
         status = runner.run(script);
         return dumpNumber(0);
     }
