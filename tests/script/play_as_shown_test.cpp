@@ -15,7 +15,13 @@
 namespace kt {
 namespace {
 
+// Under the address sanitizer every dump costs tens of times more; a tenth of the battles still
+// walks every path for memory faults, and the normal build plays them all.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kBattles = 30;
+#else
 constexpr int kBattles = 300;
+#endif
 
 struct RandomBattle {
     std::string script;
