@@ -33,6 +33,9 @@ struct TuneRange {
     // Why no rune speed works; with a span, why the rune speeds above it fail although the unit
     // would still rank behind the unit ahead. Empty when the rank itself ends the span.
     std::string reason;
+    // The ranked unit that the reason finds late for its own turn, when another than this one;
+    // 0 otherwise.
+    int failingRank = 0;
 
     bool operator==(const TuneRange&) const = default;
 };

@@ -1,10 +1,13 @@
 #include "analysis/tune_ranges.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "analysis/ranking.h"
 #include "analysis/rune_speed_bounds.h"
+#include "analysis/tune_marks.h"
 #include "analysis/unit_tune_search.h"
 #include "simulation/battle_effects.h"
 #include "simulation/battle_turns.h"
@@ -35,6 +38,40 @@ UnitOneTune unitOne(const Battle& setUp, const StartedBattle& vsEnemy, SlotId un
         tune.least = firstHolding(0, ceiling, first);
     }
     return tune;
+}
+
+// What to change first where a reason finds another unit late: "; tune unit 4 first, it is
+// 3 short". Nothing where that unit works as typed: then it fails only because of this one.
+std::string tuneFirstText(const TuneRanges& tune, TuneOpponent opponent, int rank,
+                          const Battle& setUp) {
+    const std::string tuneFirst = "; tune unit " + std::to_string(rank) + " first";
+    if (rank == 1) {
+        const UnitOneTune& unit1 = tune.unit1;
+        if (opponent != TuneOpponent::Enemy || unit1.movesFirst || !unit1.least) {
+            return {};
+        }
+        const auto typed = static_cast<double>(setUp.slot(unit1.slot).runeSpeed);
+        return tuneFirst + ", it is " +
+               std::to_string(static_cast<long long>(std::ceil(*unit1.least - typed))) + " short";
+    }
+    const UnitTune& failing = tune.units[static_cast<std::size_t>(rank - 2)];
+    const TuneRange& range = failing.against(opponent);
+    const float typed = setUp.slot(failing.slot).runeSpeed;
+    if (typedRuneWorks(range, typed)) {
+        return {};
+    }
+    return range.span ? tuneFirst + ", it is " + tuneMark(range, typed) : tuneFirst;
+}
+
+void adviseWhatToChangeFirst(TuneRanges& tune, const Battle& setUp) {
+    for (UnitTune& unit : tune.units) {
+        for (TuneOpponent opponent : {TuneOpponent::Enemy, TuneOpponent::Formula}) {
+            TuneRange& range = opponent == TuneOpponent::Enemy ? unit.enemy : unit.formula;
+            if (range.failingRank != 0) {
+                range.reason += tuneFirstText(tune, opponent, range.failingRank, setUp);
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -101,6 +138,7 @@ TuneRanges tuneRanges(const Battle& battle) {
                                 searchUnitRange(vsFormula, order, rank),
                                 {}});
     }
+    adviseWhatToChangeFirst(result, setUp);
     return result;
 }
 

@@ -31,6 +31,16 @@ int rankOf(const RankedSlots& order, SlotId slot) {
 
 }  // namespace
 
+int failingRank(const OpeningPlay& play, const RankedSlots& order, int rank) {
+    const OpeningMove& move = play.fault();
+    const int turn = play.faultTurn();
+    if (!move.actor || turn == rank) {
+        return 0;
+    }
+    const bool enemy = sideOf(*move.actor) == Side::Enemy;
+    return enemy || rankOf(order, *move.actor) != rank ? turn : 0;
+}
+
 std::string openingFaultText(const OpeningPlay& play, const Battle& battle,
                              const RankedSlots& order, int rank, bool atFastest) {
     const OpeningMove& move = play.fault();
@@ -42,12 +52,19 @@ std::string openingFaultText(const OpeningPlay& play, const Battle& battle,
     }
     const std::string when = " moves at tick " + std::to_string(move.tick) + ", before ";
     const std::string expected = unitText(battle, order, turn);
-    if (sideOf(*move.actor) == Side::Enemy) {
-        const std::string before =
-            atFastest && turn == rank ? "any speed of yours can" : "your " + expected;
-        return "enemy " + monsterName(battle, *move.actor) + when + before;
+    const bool enemy = sideOf(*move.actor) == Side::Enemy;
+    const std::string mover = enemy ? "enemy " + monsterName(battle, *move.actor)
+                                    : "your " + unitText(battle, order, rankOf(order, *move.actor));
+    // Another unit is late for its own turn: that unit is the one to change.
+    if (failingRank(play, order, rank) != 0) {
+        return expected + " is the one that fails: " + mover + " moves before it, at tick " +
+               std::to_string(move.tick);
     }
-    return "your " + unitText(battle, order, rankOf(order, *move.actor)) + when + expected;
+    if (enemy) {
+        return mover + when +
+               (atFastest && turn == rank ? "any speed of yours can" : "your " + expected);
+    }
+    return mover + when + expected;
 }
 
 std::string aheadAtZeroText(const Battle& battle, const RankedSlots& order, int rank) {

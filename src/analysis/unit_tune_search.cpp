@@ -149,11 +149,13 @@ class UnitSearch {
         }
         if (top < 0) {
             range.reason = openingFaultText(at(last).play, b, order_, rank_, true);
+            range.failingRank = failingRank(at(last).play, order_, rank_);
             return range;
         }
         if (top != last) {
             range.reason = "above " + std::to_string(at(top).hi) + ": " +
                            openingFaultText(at(top + 1).play, b, order_, rank_, false);
+            range.failingRank = failingRank(at(top + 1).play, order_, rank_);
         }
         std::ptrdiff_t bottom = top;
         while (holds(bottom - 1)) {

@@ -58,7 +58,7 @@ void paintLabel(QPainter& p, const QRect& r, const Label& label, const QFont& ba
             break;
         case theme::LabelRole::Note:
             p.setFont(theme::captionFont(base, s));
-            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+            paint::drawWrapped(p, r, text);
             break;
         case theme::LabelRole::Line:
             p.setFont(theme::textFont(base, s));

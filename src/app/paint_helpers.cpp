@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -42,6 +44,54 @@ void drawElided(QPainter& p, const QRect& r, int flags, const QString& text) {
         return;
     }
     p.drawText(r, flags, p.fontMetrics().elidedText(text, Qt::ElideRight, r.width()));
+}
+
+void drawWrapped(QPainter& p, const QRect& r, const QString& text, Qt::Alignment hAlign) {
+    const QFontMetrics metrics(p.font());
+    const int flags = static_cast<int>(hAlign | Qt::AlignVCenter | Qt::TextWordWrap);
+    if (metrics.boundingRect(r, flags, text).height() <= r.height()) {
+        p.drawText(r, flags, text);
+        return;
+    }
+    const int room = std::max(1, r.height() / metrics.lineSpacing());
+    QTextLayout layout(text, p.font());
+    layout.beginLayout();
+    QStringList lines;
+    for (int k = 0; k < room; ++k) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(r.width());
+        const bool last = k + 1 == room;
+        lines.append(last
+                         ? metrics.elidedText(text.mid(line.textStart()), Qt::ElideRight, r.width())
+                         : text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    const int height = static_cast<int>(lines.size()) * metrics.lineSpacing();
+    int top = r.top() + (r.height() - height) / 2;
+    for (const QString& line : lines) {
+        p.drawText(QRect(r.left(), top, r.width(), metrics.lineSpacing()),
+                   static_cast<int>(hAlign | Qt::AlignVCenter), line);
+        top += metrics.lineSpacing();
+    }
+}
+
+void drawFitted(QPainter& p, const QRect& r, Qt::Alignment hAlign, const QString& text,
+                int floorPixels) {
+    QFont font = p.font();
+    for (int size = font.pixelSize(); size >= floorPixels; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= r.width()) {
+            p.setFont(font);
+            p.drawText(r, static_cast<int>(hAlign | Qt::AlignVCenter), text);
+            return;
+        }
+    }
+    font.setPixelSize(std::max(1, floorPixels));
+    p.setFont(font);
+    drawWrapped(p, r, text, hAlign);
 }
 
 void drawChevron(QPainter& p, const QRectF& r, const QColor& color, double width) {

@@ -61,7 +61,6 @@ void paintToggleMark(QPainter& p, const QRectF& dot, const QColor& color, double
     p.drawPixmap(origin, mark);
 }
 
-using paint::drawElided;
 using paint::fillRounded;
 using paint::qt;
 using paint::textOn;
@@ -337,6 +336,10 @@ LabelView::LabelView(Label& label, QWidget* parent, ViewContext& context)
 }
 
 void LabelView::sync(Aspect aspect) {
+    // A label that explains its text in its hint changes both together.
+    if (aspect == Aspect::Text && label_ != nullptr) {
+        setToolTip(qt(label_->hint()));
+    }
     if (changesLook(ElementKind::Label, aspect)) {
         update();
     }
@@ -407,9 +410,8 @@ void ButtonView::paintEvent(QPaintEvent*) {
     p.setFont(role != theme::ButtonRole::Normal ? theme::strongFont(font(), s)
                                                 : theme::textFont(font(), s));
     const int pad = px(menu ? 16 : 4, s);
-    drawElided(p, rect().adjusted(pad, 0, -pad, 0),
-               (menu ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
-               qt(button_->caption()));
+    paint::drawFitted(p, rect().adjusted(pad, 0, -pad, 0), menu ? Qt::AlignLeft : Qt::AlignHCenter,
+                      qt(button_->caption()), theme::captionFont(font(), s).pixelSize());
 }
 
 ToggleView::ToggleView(Toggle& toggle, QWidget* parent, ViewContext& context)
@@ -457,8 +459,8 @@ void ToggleView::paintEvent(QPaintEvent*) {
         p.setPen(on ? textOn(fill) : theme::kText);
         left = static_cast<int>(dot.right()) + px(4, s);
     }
-    drawElided(p, QRect(left, 0, width() - left - px(6, s), height()),
-               Qt::AlignHCenter | Qt::AlignVCenter, qt(toggle_->caption()));
+    paint::drawFitted(p, QRect(left, 0, width() - left - px(6, s), height()), Qt::AlignHCenter,
+                      qt(toggle_->caption()), theme::captionFont(font(), s).pixelSize());
 }
 
 ImageView::ImageView(Image& image, QWidget* parent, ViewContext& context)

@@ -24,7 +24,9 @@ std::uint32_t bitsOf(float value) {
 constexpr Color kWorksColor{0.56f, 0.86f, 0.62f, 1};
 constexpr Color kFailsColor{0.97f, 0.76f, 0.42f, 1};
 
+// A line with a reason can be longer than its two wrapped lines: the hint holds all of it.
 void showLine(Label& label, std::string text, bool works) {
+    label.setHint(text);
     label.setText(std::move(text));
     label.setColor(works ? kWorksColor : kFailsColor);
 }

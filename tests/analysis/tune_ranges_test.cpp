@@ -184,14 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
                         {{{kEshir, 80}, {kAbellio, -200}, {kAbellio, -200}, {kAbellio, -200}}},
                         TuneOpponent::Enemy,
                         3,
-                        "enemy Eshir moves at tick 35, before your unit 1 (Abellio)"},
+                        "unit 1 (Abellio) is the one that fails: enemy Eshir moves before it, at "
+                        "tick 35; tune unit 1 first, it is 36 short"},
         // Unit 3 as typed is too slow: whatever unit 2 does, the enemy comes first.
         NotPossibleCase{"LaterUnitTooSlow",
                         {{{kAbellio, 100}, {kAbellio, 90}, {kAbellio, 0}, {kAbellio, 0}}},
                         {{{kAbellio, 60}, {kAbellio, -200}, {kAbellio, -200}, {kAbellio, -200}}},
                         TuneOpponent::Enemy,
                         2,
-                        "enemy Abellio moves at tick 42, before your unit 3 (Abellio)"},
+                        "unit 3 (Abellio) is the one that fails: enemy Abellio moves before it, at "
+                        "tick 42; tune unit 3 first"},
         NotPossibleCase{"AheadEvenAtZero",
                         {{{kAbellio, 10}, {kAbellio, 0}, {kAcasis, -10}, {kAbellio, -20}}},
                         kStandingEnemy,

@@ -41,6 +41,27 @@ int largestChannelDifference(const QImage& a, const QImage& b) {
     return largest;
 }
 
+// The rows of `image` that hold any ink.
+int inkedRows(const QImage& image) {
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+QFont sized(int pixels) {
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    return font;
+}
+
 }  // namespace
 
 class PaintHelpersTest : public QObject {
@@ -80,6 +101,38 @@ class PaintHelpersTest : public QObject {
         });
         const int difference = largestChannelDifference(drawn, reference);
         QVERIFY2(difference <= 1, qPrintable(QStringLiteral("off by %1").arg(difference)));
+    }
+
+    // A caption keeps its size where it fits, shrinks no further than the floor, then wraps.
+    void captionsFitTheirBox_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");  // in pixels at 14 px, the caption's own size
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("wrapped");
+        const QString name = QStringLiteral("Ganymede");
+        const QString words = QStringLiteral("Mirror, 1 slower");
+        const auto at = [](int pixels, const QString& text) {
+            return QFontMetrics(sized(pixels)).horizontalAdvance(text);
+        };
+        QTest::newRow("fits") << name << at(14, name) + 4 << 14 << false;
+        QTest::newRow("shrinks") << name << at(12, name) << 12 << false;
+        QTest::newRow("wraps at the floor") << words << at(11, words) - 4 << 11 << true;
+    }
+    void captionsFitTheirBox() {
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, wrapped);
+        const QSize box(width, 40);
+        int painted = 0;
+        const QImage image = drawnBy(box, [&](QPainter& p) {
+            p.setFont(sized(14));
+            p.setPen(Qt::black);
+            kt::paint::drawFitted(p, QRect(QPoint(0, 0), box), Qt::AlignHCenter, caption, 11);
+            painted = p.font().pixelSize();
+        });
+        QCOMPARE(painted, pixelSize);
+        QCOMPARE(inkedRows(image) > QFontMetrics(sized(pixelSize)).height(), wrapped);
     }
 };
 

@@ -37,8 +37,8 @@ TEST_F(TuneDisplayTest, FollowsEditsOnEitherSideAfterTheEdit) {
     EXPECT_EQ(line(4), "vs this enemy 27–66 ✓");
     session().frame();
     EXPECT_EQ(line(4),
-              "vs this enemy: not possible, enemy Abigail moves at tick 23, before your unit 1 "
-              "(Tiana)");
+              "vs this enemy: not possible, unit 1 (Tiana) is the one that fails: enemy Abigail "
+              "moves before it, at tick 23; tune unit 1 first, it is 57 short");
 
     row(SlotId::EPA).runeSpeedInput->setText("100");
     row(SlotId::PD).runeSpeedInput->setText("20");

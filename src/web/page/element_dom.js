@@ -133,6 +133,23 @@ class GaugeView extends View {
   }
 }
 
+// A caption keeps its size where it fits on one line, shrinks down to 11 px, then wraps. It is
+// measured on a canvas in the page's font, so a button not yet laid out fits as well.
+const smallestFont = 11;
+let measure;
+function fitCaption(el, caption, width, bold, size) {
+  measure ??= document.createElement('canvas').getContext('2d');
+  const family = getComputedStyle(document.body).fontFamily;
+  let fitted = size;
+  for (; fitted > smallestFont; --fitted) {
+    measure.font = `${bold ? 'bold ' : ''}${fitted}px ${family}`;
+    if (measure.measureText(caption).width <= width) break;
+  }
+  measure.font = `${bold ? 'bold ' : ''}${fitted}px ${family}`;
+  el.style.fontSize = fitted === size ? '' : `${fitted}px`;
+  el.classList.toggle('kt-wrapped', measure.measureText(caption).width > width);
+}
+
 class ButtonView extends View {
   constructor(record, page) {
     super(record, page, document.createElement('button'));
@@ -155,6 +172,11 @@ class ButtonView extends View {
   update(record, mask) {
     super.update(record, mask);
     if (mask & Aspect.Interactive) this.el.disabled = !record.interactive;
+    if (mask & Aspect.Position && this.role !== 'chip' && record.caption) {
+      // Padding and border as page.css gives them.
+      const room = record.w - (this.role === 'menu' ? 16 : 4) - 2;
+      fitCaption(this.el, record.caption, room, this.role === 'primary', this.role === 'primary' ? 14 : 13);
+    }
   }
 }
 
