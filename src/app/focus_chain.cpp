@@ -7,24 +7,18 @@
 
 #include "app/dropdown_view.h"
 #include "app/painted_views.h"
+#include "platform/focus_sections.h"
 
 namespace kt {
 
 namespace {
 
-enum class Rank { Field, Button, None };
-
-Rank rankOf(const QWidget* widget) {
-    if (qobject_cast<const QLineEdit*>(widget) != nullptr ||
-        qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
-        dynamic_cast<const DropdownView*>(widget) != nullptr ||
-        dynamic_cast<const ToggleView*>(widget) != nullptr) {
-        return Rank::Field;
-    }
-    if (dynamic_cast<const ButtonView*>(widget) != nullptr) {
-        return Rank::Button;
-    }
-    return Rank::None;
+bool focusable(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+           dynamic_cast<const DropdownView*>(widget) != nullptr ||
+           dynamic_cast<const ToggleView*>(widget) != nullptr ||
+           dynamic_cast<const ButtonView*>(widget) != nullptr;
 }
 
 // What a tap at the widget's middle would reach: the widget itself, not a panel over it.
@@ -37,50 +31,63 @@ bool reachable(QWidget& surface, QWidget* widget) {
     return hit == widget || widget->isAncestorOf(hit);
 }
 
-// The panel a control belongs to: its ancestor right under the screen. Panels are read in order
-// first, so that a wide screen gives one team's rows before the other's.
-QPoint panelOf(QWidget& surface, QWidget* widget) {
+// The panel a control belongs to: its ancestor right under the screen.
+QWidget* panelOf(QWidget& surface, QWidget* widget) {
     QWidget* panel = widget;
     while (panel->parentWidget() != nullptr && panel->parentWidget() != &surface) {
         panel = panel->parentWidget();
     }
-    return panel->mapTo(&surface, QPoint(0, 0));
+    return panel;
 }
+
+struct Entry {
+    int section;
+    QPoint panel;
+    QRect at;
+    QWidget* widget;
+};
 
 }  // namespace
 
 std::vector<QWidget*> focusChain(QWidget& surface) {
-    struct Entry {
-        Rank rank;
-        QPoint panel;
-        QPoint at;
-        QWidget* widget;
-    };
     std::vector<Entry> entries;
     for (QWidget* widget : surface.findChildren<QWidget*>()) {
-        const Rank rank = rankOf(widget);
-        if (rank != Rank::None && reachable(surface, widget)) {
-            entries.push_back(
-                {rank, panelOf(surface, widget), widget->mapTo(&surface, QPoint(0, 0)), widget});
+        if (focusable(widget) && reachable(surface, widget)) {
+            QWidget* panel = panelOf(surface, widget);
+            entries.push_back({focusSection(panel->objectName().toStdString()),
+                               panel->mapTo(&surface, QPoint(0, 0)),
+                               QRect(widget->mapTo(&surface, QPoint(0, 0)), widget->size()),
+                               widget});
         }
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.rank != b.rank) {
-            return a.rank < b.rank;
+        if (a.section != b.section) {
+            return a.section < b.section;
         }
         if (a.panel != b.panel) {
             return a.panel.y() != b.panel.y() ? a.panel.y() < b.panel.y()
                                               : a.panel.x() < b.panel.x();
         }
-        if (a.at.y() != b.at.y()) {
-            return a.at.y() < b.at.y();
-        }
-        return a.at.x() < b.at.x();
+        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
     });
+    // Within a panel, line by line: a control whose top lies above the bottom of a line's first
+    // control stands on that line, and a line reads left to right.
     std::vector<QWidget*> chain;
     chain.reserve(entries.size());
-    for (const Entry& e : entries) {
-        chain.push_back(e.widget);
+    for (std::size_t first = 0; first < entries.size();) {
+        std::size_t end = first + 1;
+        while (end < entries.size() && entries[end].section == entries[first].section &&
+               entries[end].panel == entries[first].panel &&
+               entries[end].at.top() <= entries[first].at.bottom()) {
+            ++end;
+        }
+        std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(first),
+                         entries.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Entry& a, const Entry& b) { return a.at.x() < b.at.x(); });
+        for (std::size_t k = first; k < end; ++k) {
+            chain.push_back(entries[k].widget);
+        }
+        first = end;
     }
     return chain;
 }

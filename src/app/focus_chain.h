@@ -6,10 +6,10 @@ class QWidget;
 
 namespace kt {
 
-// The controls that Tab visits, in screen order: the text fields, selectors and toggles, then the
-// buttons, each panel by panel (your team before the enemy's, also side by side) and within a
-// panel in reading order (top to bottom, then left to right). Only
-// controls the user can reach count: shown, enabled, and not covered by a panel on top.
+// The controls that Tab visits, in reading order: panel by panel in the order of
+// focus_sections.h (the top bar, your team, Start and Mirror with the strip, the enemy team),
+// in either shape, and within a panel line by line, each line left to right. Only controls the
+// user can reach count: shown, enabled, and not covered by a panel on top.
 // `surface` is the widget of the screen's root element.
 std::vector<QWidget*> focusChain(QWidget& surface);
 

@@ -388,11 +388,20 @@ void ButtonView::paintEvent(QPaintEvent*) {
         return;
     }
     const theme::ButtonRole role = theme::buttonRole(*button_);
+    const double s = context_.scale();
     if (role == theme::ButtonRole::Chip) {
+        // The strip paints the chip under it; the chip with the keyboard adds a ring on top.
+        if (hasFocus()) {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            const double inset = std::max(1.0, s);
+            p.setPen(QPen(theme::kFocus, 2 * inset));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 5 * s, 5 * s);
+        }
         return;
     }
     QPainter p(this);
-    const double s = context_.scale();
     QColor fill = theme::buttonFill(role);
     if (!isEnabled()) {
         fill.setAlphaF(0.4f);

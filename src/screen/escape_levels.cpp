@@ -33,12 +33,21 @@ bool closeInnermost(Screen& screen) {
     // from the help pages to the menu, and from the menu to the calculator.
     Element* scanPanel = screen.tree.find("SpeedScanPanel");
     const auto scanOpen = [scanPanel] { return scanPanel != nullptr && scanPanel->visible(); };
-    const std::array<Level, 7> levels = {{
+    // The line-ups panel is there only where line-ups can be kept; its question lies over it.
+    const auto shown = [&screen](const char* name) {
+        const Element* e = screen.tree.find(name);
+        return e != nullptr && e->visible();
+    };
+    const auto press = [&screen](const char* name) {
+        static_cast<Button*>(screen.tree.find(name))->click();
+    };
+    const std::array<Level, 9> levels = {{
+        {[&] { return shown("LineUpConfirm"); }, [&] { press("LineUpConfirmNoButton"); }},
+        {[&] { return shown("LineUpPanel"); }, [&] { press("LineUpCloseButton"); }},
         {[&] { return form.sentScreen->visible(); }, [&] { form.sentCloseButton->click(); }},
         {[&] { return form.errorScreen->visible(); }, [&] { form.errorCloseButton->click(); }},
         {[&] { return form.panel->visible(); }, [&] { form.closeButton->click(); }},
-        {scanOpen,
-         [&] { static_cast<Button*>(screen.tree.find("SpeedScanCloseButton"))->click(); }},
+        {scanOpen, [&] { press("SpeedScanCloseButton"); }},
         {[&] { return c.infoPageMain->visible(); },
          [&] { c.infoButtons[static_cast<std::size_t>(InfoButton::Close)]->click(); }},
         {[&] { return c.timeline.detail->visible(); }, [&] { c.timeline.detailCloser->click(); }},

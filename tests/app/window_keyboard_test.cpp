@@ -30,6 +30,14 @@ void pressKey(WindowFixture& f, Qt::Key key) {
     f.settle();
 }
 
+// The chain of a window of that size with both teams filled in.
+std::vector<QWidget*> filledChain(WindowFixture& f, QSize window) {
+    f.fillTeams();
+    f.window().resize(window);
+    f.frames(2);
+    return focusChain(*f.renderer().surface());
+}
+
 void pressTab(WindowFixture& f, bool forward = true) {
     pressKey(f, forward ? Qt::Key_Tab : Qt::Key_Backtab);
 }
@@ -42,7 +50,7 @@ class WindowKeyboardTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void tabVisitsFieldsInScreenOrderThenButtons() {
+    void tabVisitsTheControlsInChainOrder() {
         WindowFixture f;
         const std::vector<QWidget*> chain = focusChain(*f.renderer().surface());
         QVERIFY(chain.size() > 40);
@@ -52,20 +60,6 @@ class WindowKeyboardTest : public QObject {
             visited.push_back(QApplication::focusWidget());
         }
         QVERIFY(visited == chain);
-        // Fields in reading order, then buttons in reading order.
-        bool buttons = false;
-        QPoint last(-1, -1);
-        for (QWidget* w : visited) {
-            const bool isButton = dynamic_cast<ButtonView*>(w) != nullptr;
-            if (isButton && !buttons) {
-                buttons = true;
-                last = QPoint(-1, -1);
-            }
-            const QPoint at = windowPosition(f, w);
-            QVERIFY2(at.y() > last.y() || (at.y() == last.y() && at.x() > last.x()),
-                     qPrintable(w->objectName()));
-            last = at;
-        }
         // Shift+Tab steps back, and wraps around from the first.
         pressTab(f);
         QCOMPARE(QApplication::focusWidget(), chain.front());
@@ -73,6 +67,64 @@ class WindowKeyboardTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), chain.back());
         pressTab(f, false);
         QCOMPARE(QApplication::focusWidget(), chain[chain.size() - 2]);
+    }
+
+    // Reading order in either shape: the top bar, your team row by row (each row left to
+    // right, fields and buttons alike), Start and Mirror, the strip, the enemy team.
+    void theChainIsReadingOrderInBothShapes_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("phone") << QSize(540, 960);
+        QTest::newRow("wide") << QSize(1080, 556);
+    }
+    void theChainIsReadingOrderInBothShapes() {
+        QFETCH(QSize, window);
+        WindowFixture f;
+        const std::vector<QWidget*> chain = filledChain(f, window);
+        const auto at = [&](QWidget* w) { return std::find(chain.begin(), chain.end(), w); };
+        std::vector<QWidget*> expected;
+        for (const char* name :
+             {"HideRTAAndActivateArenaButton", "InfoPageMainFunctionButton",
+              "playerLeaderSkillToggle", "dropdownPlayerB", "playerBSearchButton",
+              "playerBRuneSpeedInput", "playerBSwiftSetCheck", "dropdownPlayerD",
+              "playerDSearchButton", "playerDRuneSpeedInput", "playerDSwiftSetCheck"}) {
+            expected.push_back(f.widget(name));
+        }
+        // Slot B's Kabilla is unit 1, on the top row; slot D's Bernard is unit 4, at the bottom.
+        expected.push_back(f.widget(*f.controls().startButton));
+        expected.push_back(f.widget("EnemyAutoBuildButton"));
+        expected.push_back(f.widget("TimelineLengthDropdown"));
+        expected.push_back(f.widget(*f.controls().timeline.chips[0].chip));
+        expected.push_back(f.widget("enemyPlayerLeaderSkillToggle"));
+        expected.push_back(f.widget("dropdownEnemyPlayerA"));
+        expected.push_back(f.widget("EnemyPlayerASearchButton"));
+        expected.push_back(f.widget("enemyPlayerARuneSpeedInput"));
+        for (std::size_t k = 1; k < expected.size(); ++k) {
+            QVERIFY(at(expected[k]) != chain.end());
+            QVERIFY2(at(expected[k - 1]) < at(expected[k]), qPrintable(expected[k]->objectName()));
+        }
+    }
+
+    // A chip with the keyboard is marked, in either shape.
+    void aFocusedChipIsMarked_data() { theChainIsReadingOrderInBothShapes_data(); }
+    void aFocusedChipIsMarked() {
+        QFETCH(QSize, window);
+        WindowFixture f;
+        f.fillTeams();
+        f.window().resize(window);
+        f.frames(2);
+        QWidget* chip = f.widget(*f.controls().timeline.chips[0].chip);
+        const QImage before = f.window()
+                                  .grab(chip->geometry().translated(
+                                      chip->parentWidget()->mapTo(&f.window(), QPoint(0, 0))))
+                                  .toImage();
+        chip->setFocus(Qt::TabFocusReason);
+        f.settle();
+        QVERIFY(chip->hasFocus());
+        const QImage after = f.window()
+                                 .grab(chip->geometry().translated(
+                                     chip->parentWidget()->mapTo(&f.window(), QPoint(0, 0))))
+                                 .toImage();
+        QVERIFY(before != after);
     }
 
     // Side by side, Tab still takes your team's rows before the enemy's.
@@ -100,10 +152,7 @@ class WindowKeyboardTest : public QObject {
     void theTurnOrderStripIsInTheChainInBothShapes() {
         QFETCH(QSize, window);
         WindowFixture f;
-        f.fillTeams();
-        f.window().resize(window);
-        f.frames(2);
-        const std::vector<QWidget*> chain = focusChain(*f.renderer().surface());
+        const std::vector<QWidget*> chain = filledChain(f, window);
         const auto at = [&](QWidget* w) { return std::find(chain.begin(), chain.end(), w); };
         const TimelineStripControls& strip = f.controls().timeline;
         for (const Element* e : {static_cast<const Element*>(strip.length),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/lineup_text.h"
+#include "screen/escape_levels.h"
 #include "screen/lineup_entry.h"
 #include "screen/session_host.h"
 #include "support/memory_lineups.h"
@@ -116,6 +117,22 @@ TEST_F(LineUpPanelTest, ClosingTheQuestionDoesNotAnswerYes) {
     EXPECT_FALSE(confirmShown());
     click("LineUpConfirmYesButton");  // a hidden button a user cannot reach; nothing pending
     EXPECT_THAT(store_.names(), ElementsAre("Arena"));
+}
+
+// Escape steps back one level per press: the question as its No does, then the panel.
+TEST_F(LineUpPanelTest, EscapeClosesTheQuestionThenThePanel) {
+    store_.save("Arena", LineUp{});
+    click("LineUpCloseButton");
+    click("LineUpsButton");
+    click("LineUpDeleteButton");
+    ASSERT_TRUE(confirmShown());
+    EXPECT_TRUE(closeInnermost(host_.session().screen()));
+    EXPECT_FALSE(confirmShown());
+    EXPECT_TRUE(element("LineUpPanel").visible());
+    EXPECT_THAT(store_.names(), ElementsAre("Arena"));
+    EXPECT_TRUE(closeInnermost(host_.session().screen()));
+    EXPECT_FALSE(element("LineUpPanel").visible());
+    EXPECT_FALSE(closeInnermost(host_.session().screen()));
 }
 
 TEST_F(LineUpPanelTest, LoadingReplacesTheScreenOnceTheClickIsOver) {

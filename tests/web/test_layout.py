@@ -170,7 +170,7 @@ class LayoutTest(unittest.TestCase):
                 ' arguments[0].classList.contains("kt-button") ? "button" : "field"]', active)))
         return stops
 
-    def test_tab_visits_fields_then_buttons_in_screen_order(self):
+    def test_tab_visits_the_controls_in_reading_order(self):
         self.open(1280, 720, False)
         total = self.driver.execute_script("""
             return [...document.querySelectorAll('.kt-tree button, .kt-tree .kt-input, .kt-tree .kt-dropdown')]
@@ -179,13 +179,15 @@ class LayoutTest(unittest.TestCase):
         # One round visits every enabled control once, then comes back to the first.
         self.assertEqual(total, len(set(stops[:total])))
         self.assertEqual(stops[0], stops[total])
-        # Your team's first row, read left to right, comes before the enemy's.
+        # The top bar, your team's first row read left to right (fields and buttons alike), Start,
+        # the strip, then the enemy's rows, as in the window.
         names = [name for name, _ in stops]
-        self.assertEqual(['dropdownPlayerA', 'playerARuneSpeedInput', 'playerASwiftSetCheck'],
-                         names[2:5])
-        self.assertLess(names.index('dropdownPlayerD'), names.index('dropdownEnemyPlayerA'))
-        kinds = [kind for _, kind in stops[:total]]
-        self.assertEqual(sorted(kinds, key=lambda k: k == 'button'), kinds, 'fields before buttons')
+        row = names.index('dropdownPlayerA')
+        self.assertEqual(['dropdownPlayerA', 'playerASearchButton', 'playerARuneSpeedInput',
+                          'playerASwiftSetCheck'], names[row:row + 4])
+        order = ['InfoPageMainFunctionButton', 'dropdownPlayerA', 'dropdownPlayerD',
+                 'StartButtonReference', 'TimelineLengthDropdown', 'dropdownEnemyPlayerA']
+        self.assertEqual(order, sorted(order, key=names.index))
         # Shift+Tab walks the same chain backwards: from the first stop to the last ones.
         self.assertEqual([stops[total - 1], stops[total - 2]], self.tab_stops(2, back=True))
 

@@ -1,10 +1,18 @@
-// The controls that Tab visits, in the desktop window's order: the text fields, selectors and
-// toggles, then the buttons, each panel by panel (your team before the enemy's, also side by
-// side) and within a panel in reading order (top to bottom, then left to right). Only controls
-// the user can reach count: shown, enabled, and not covered by anything on top. Reachability is
-// worked out on the logical layout, so that controls scrolled out of view count as well.
+// The controls that Tab visits, in the desktop window's reading order: panel by panel (the top
+// bar, your team, the run controls with the turn-order strip, the enemy team, as
+// src/platform/focus_sections.h orders them for both renderers), and within a panel line by
+// line, each line left to right. Only controls the user can reach count: shown, enabled, and
+// not covered by anything on top. Reachability is worked out on the logical layout, so that
+// controls scrolled out of view count as well.
 
-const ranks = { 'text input': 0, dropdown: 0, toggle: 0, button: 1 };
+const sections = ['TopBar', 'PlayerSide', 'ControlBar', 'EnemySide'];
+
+function sectionOf(name) {
+  const at = sections.indexOf(name);
+  return at < 0 ? sections.length : at;
+}
+
+const focusable = new Set(['text input', 'dropdown', 'toggle', 'button']);
 
 function enabled(record) {
   return record.interactive !== false;
@@ -47,7 +55,7 @@ function panelOf(renderer, id) {
     r = renderer.records.get(r.parent)) {
     panel = r.parent;
   }
-  return renderer.rectOf(panel);
+  return { section: sectionOf(renderer.records.get(panel)?.name), ...renderer.rectOf(panel) };
 }
 
 export function focusTarget(view) {
@@ -57,19 +65,34 @@ export function focusTarget(view) {
 export function focusChain(renderer) {
   const entries = [];
   for (const [id, record] of renderer.records) {
-    const rank = ranks[record.kind];
-    if (rank === undefined || record.tag === 'Blocker' || !enabled(record)) continue;
+    if (!focusable.has(record.kind) || record.tag === 'Blocker' || !enabled(record)) continue;
     if (!renderer.visible(id) || !reachable(renderer, id)) continue;
-    entries.push({ rank, panel: panelOf(renderer, id), at: renderer.rectOf(id), id });
+    entries.push({ panel: panelOf(renderer, id), at: renderer.rectOf(id), id });
   }
+  const samePanel = (a, b) => a.panel.section === b.panel.section && a.panel.x === b.panel.x &&
+    a.panel.y === b.panel.y;
   entries.sort((a, b) => {
-    if (a.rank !== b.rank) return a.rank - b.rank;
+    if (a.panel.section !== b.panel.section) return a.panel.section - b.panel.section;
     if (a.panel.y !== b.panel.y) return a.panel.y - b.panel.y;
     if (a.panel.x !== b.panel.x) return a.panel.x - b.panel.x;
     if (a.at.y !== b.at.y) return a.at.y - b.at.y;
     return a.at.x - b.at.x;
   });
-  return entries.map((e) => focusTarget(renderer.viewOf(e.id)));
+  // Within a panel, line by line: a control whose top lies above the bottom of a line's first
+  // control stands on that line, and a line reads left to right.
+  const chain = [];
+  for (let first = 0; first < entries.length;) {
+    let end = first + 1;
+    const lead = entries[first];
+    while (end < entries.length && samePanel(entries[end], lead) &&
+      entries[end].at.y < lead.at.y + lead.at.h) {
+      end += 1;
+    }
+    const line = entries.slice(first, end).sort((a, b) => a.at.x - b.at.x);
+    for (const e of line) chain.push(focusTarget(renderer.viewOf(e.id)));
+    first = end;
+  }
+  return chain;
 }
 
 export function nextInChain(chain, current, forward) {
