@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                   4},
         FaultCase{"AnotherUnitTakesTheTunedUnitsTurn", 2, SlotId::PD, 2, false,
                   "your unit 4 (Acasis) moves at tick 55, before unit 2 (Tiana)", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kt
