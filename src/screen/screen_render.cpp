@@ -47,9 +47,11 @@ void ScreenRender::render(const Battle& battle, const ScreenState& screen,
     }
     if (!battle.running) {
         // Out of a run the bars are hidden and empty; their texts keep the run's last values.
-        for (SlotControls& c : controls_.slots) {
+        for (SlotId id : kAllSlots) {
+            SlotControls& c = controls_.slot(id);
             c.atb->setFill(0);
             c.atb2->setFill(0);
+            shownBars_[index(id)].fillBits = bitsOf(0);
         }
     }
     if (!barTextsShown_) {
@@ -218,9 +220,13 @@ bool ScreenRender::renderBars(const Battle& battle) {
     for (SlotId id : kAllSlots) {
         const float bar = battle.slot(id).speedbar;
         changed = renderBar(id, bar) || changed;
-        SlotControls& c = controls_.slot(id);
-        c.atb->setFill(bar / 100.0f);
-        c.atb2->setFill(overflowFill(bar));
+        ShownBar& shown = shownBars_[index(id)];
+        if (bitsOf(bar) != shown.fillBits) {
+            shown.fillBits = bitsOf(bar);
+            SlotControls& c = controls_.slot(id);
+            c.atb->setFill(bar / 100.0f);
+            c.atb2->setFill(overflowFill(bar));
+        }
     }
     return changed;
 }
@@ -235,7 +241,8 @@ bool ScreenRender::renderBar(SlotId id, float bar) {
         return false;
     }
     text.setText(formatF2(bar));
-    shown = {bitsOf(bar), text.text()};
+    shown.bits = bitsOf(bar);
+    shown.text = text.text();
     return true;
 }
 

@@ -55,6 +55,7 @@ class ScreenRender {
     struct ShownBar {
         std::uint32_t bits = 0xFFFF'FFFFu;
         std::string text;
+        std::uint32_t fillBits = 0xFFFF'FFFFu;  // the bar the gauges were last filled for
     };
     struct ShownTune {
         std::uint64_t generation = 0;
