@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+
+#include "model/number_text.h"
 #include "screen/calculator_session.h"
 
 namespace kt {
@@ -36,6 +39,40 @@ void BM_RunPhaseFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunPhaseFrame);
+
+// Bars as a run shows them: a spread of fill values from empty to past full.
+std::array<float, 64> barValues() {
+    std::array<float, 64> bars{};
+    float bar = 0.37f;
+    for (float& b : bars) {
+        b = bar;
+        bar = bar * 1.7f + 3.1f;
+        if (bar > 130.0f) {
+            bar -= 129.0f;
+        }
+    }
+    return bars;
+}
+
+// The label of one bar with two decimals: 50 chips and 8 bars write it each frame they change.
+void BM_BarText(benchmark::State& state) {
+    const std::array<float, 64> bars = barValues();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(formatF2(bars[i++ % bars.size()]));
+    }
+}
+BENCHMARK(BM_BarText);
+
+// The shortest text of one number, as every number of a dump is written.
+void BM_ShortestText(benchmark::State& state) {
+    const std::array<float, 64> bars = barValues();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(formatShortest(bars[i++ % bars.size()]));
+    }
+}
+BENCHMARK(BM_ShortestText);
 
 }  // namespace
 }  // namespace kt

@@ -1,8 +1,8 @@
 #include "model/float_chars.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <string_view>
 
 #include <fast_float/fast_float.h>
@@ -15,76 +15,92 @@ namespace {
 // A positive number as significant digits without leading or trailing zeros, and the place of
 // the decimal point after the first `point` of them (negative: zeros come first).
 struct Decimal {
-    std::string digits;
+    char digits[16];
+    int count = 0;
     int point = 0;
 };
 
-// Reads the shortest text {fmt} writes ("0.015", "2147483600", "1e-05") back into digits.
+// The shortest digits that read back to `magnitude` (finite, above zero): those of {fmt}'s
+// Dragonbox, which its "{}" writes, taken without the detour through text.
 Decimal shortestDigits(float magnitude) {
-    fmt::memory_buffer buffer;
-    fmt::format_to(std::back_inserter(buffer), "{}", magnitude);
-    const std::string_view text(buffer.data(), buffer.size());
-    const std::size_t e = text.find('e');
-    const std::string_view mantissa = text.substr(0, e);
-    int exponent = 0;
-    if (e != std::string_view::npos) {
-        exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    const auto shortest = fmt::detail::dragonbox::to_decimal(magnitude);
+    std::uint32_t significand = shortest.significand;
+    int exponent = shortest.exponent;
+    while (significand != 0 && significand % 10 == 0) {
+        significand /= 10;
+        ++exponent;
     }
-    Decimal decimal;
-    const std::size_t dot = mantissa.find('.');
-    decimal.point = static_cast<int>(dot == std::string_view::npos ? mantissa.size() : dot);
-    for (char c : mantissa) {
-        if (c != '.') {
-            decimal.digits += c;
-        }
-    }
-    const std::size_t first = decimal.digits.find_first_not_of('0');
-    decimal.digits.erase(0, first);
-    decimal.point -= static_cast<int>(first);
-    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
-    decimal.point += exponent;
-    return decimal;
+    Decimal d;
+    d.count = static_cast<int>(
+        std::to_chars(d.digits, d.digits + sizeof d.digits, significand).ptr - d.digits);
+    d.point = d.count + exponent;
+    return d;
 }
 
 std::string scientific(const Decimal& d) {
-    std::string text = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) {
-        text += '.';
-        text += d.digits.substr(1);
+    char text[32];
+    char* out = text;
+    *out++ = d.digits[0];
+    if (d.count > 1) {
+        *out++ = '.';
+        for (int i = 1; i < d.count; ++i) {
+            *out++ = d.digits[i];
+        }
     }
     const int exponent = d.point - 1;
-    text += exponent < 0 ? "e-" : "e+";
+    *out++ = 'e';
+    *out++ = exponent < 0 ? '-' : '+';
     const int size = std::abs(exponent);
     if (size < 10) {
-        text += '0';
+        *out++ = '0';
     }
-    text += std::to_string(size);
-    return text;
+    out = std::to_chars(out, text + sizeof text, size).ptr;
+    return std::string(text, out);
 }
 
 std::string fixed(float magnitude, const Decimal& d) {
-    const int count = static_cast<int>(d.digits.size());
-    if (d.point >= count) {
+    if (d.point >= d.count) {
+        // A whole number (no float with a fraction reads back from digits without one): all of
+        // its exact digits.
+        if (magnitude < 18446744073709551616.0f) {
+            char text[24];
+            const auto whole = static_cast<std::uint64_t>(magnitude);
+            return std::string(text, std::to_chars(text, text + sizeof text, whole).ptr);
+        }
         return fixedText(static_cast<double>(magnitude), 0);
     }
+    char text[64];
+    char* out = text;
     if (d.point <= 0) {
-        return "0." + std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = d.point; i < 0; ++i) {
+            *out++ = '0';
+        }
+        for (int i = 0; i < d.count; ++i) {
+            *out++ = d.digits[i];
+        }
+    } else {
+        for (int i = 0; i < d.count; ++i) {
+            if (i == d.point) {
+                *out++ = '.';
+            }
+            *out++ = d.digits[i];
+        }
     }
-    std::string text = d.digits;
-    text.insert(static_cast<std::size_t>(d.point), 1, '.');
-    return text;
+    return std::string(text, out);
 }
 
 std::size_t fixedLength(const Decimal& d) {
-    const int count = static_cast<int>(d.digits.size());
-    if (d.point >= count) {
+    if (d.point >= d.count) {
         return static_cast<std::size_t>(d.point);
     }
-    return static_cast<std::size_t>(d.point <= 0 ? 2 - d.point + count : count + 1);
+    return static_cast<std::size_t>(d.point <= 0 ? 2 - d.point + d.count : d.count + 1);
 }
 
 std::size_t scientificLength(const Decimal& d) {
-    return d.digits.size() + (d.digits.size() > 1 ? 1 : 0) + (std::abs(d.point - 1) < 100 ? 4 : 5);
+    const auto count = static_cast<std::size_t>(d.count);
+    return count + (count > 1 ? 1 : 0) + (std::abs(d.point - 1) < 100 ? 4 : 5);
 }
 
 bool hasNonZeroDigit(const char* first, const char* last) {
@@ -123,7 +139,10 @@ std::string shortestText(float value, FloatNotation notation) {
     const Decimal d = shortestDigits(magnitude);
     const bool useFixed = notation == FloatNotation::Fixed || fixedLength(d) <= scientificLength(d);
     std::string text = useFixed ? fixed(magnitude, d) : scientific(d);
-    return std::signbit(value) ? "-" + text : text;
+    if (std::signbit(value)) {
+        text.insert(text.begin(), '-');
+    }
+    return text;
 }
 
 std::string fixedText(double value, int decimals) {
