@@ -187,8 +187,9 @@ class Gauge : public Element {
   public:
     explicit Gauge(std::string name);
     float fill() const { return fill_; }
-    // Inline: the run phase sets every bar's fill each frame, mostly to the fill it has.
-    void setFill(float fraction) {
+    // Always inline, into code compiled for size too: the run phase sets every bar's fill each
+    // frame, mostly to the fill it has.
+    [[gnu::always_inline]] void setFill(float fraction) {
         // By value, not std::clamp's references, which some optimizers leave in memory.
         const float clamped = std::isnan(fraction) ? 0.0f
                               : fraction < 0.0f    ? 0.0f

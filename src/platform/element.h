@@ -70,8 +70,8 @@ class Element {
     void setShown(bool shown);
     void show() { setShown(true); }
     void hide() { setShown(false); }
-    // Inline: every frame asks it of the search boxes.
-    bool visible() const {
+    // Always inline, into code compiled for size too: every frame asks it of the search boxes.
+    [[gnu::always_inline]] bool visible() const {
         for (const Element* e = this; e != nullptr; e = e->parent_) {
             if (!e->shown_) {
                 return false;
