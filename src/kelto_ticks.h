@@ -166,6 +166,10 @@ class KeltoTicks : public FrameClient {
 
     Platform& platform() { return platform_; }
 
+    // The screen took another shape: the strip's parts moved, so the next frame lays the strip
+    // out again even when nothing else changed.
+    void shapeChanged() { lookAheadDue_ = true; }
+
     // The turn-order strip, brought up to date after each frame's own updates.
     TurnOrderTimeline& turnOrder() { return turnOrder_; }
     const TurnOrderTimeline& turnOrder() const { return turnOrder_; }

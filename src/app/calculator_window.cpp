@@ -120,6 +120,7 @@ void CalculatorWindow::showNewScreen() {
 void CalculatorWindow::fitShape() {
     if (session().arrangement().arrange(shapeFor(width(), height()))) {
         view_->setLogicalSize(screenSize(session().arrangement().shape()));
+        session().calculator().shapeChanged();
     }
 }
 

@@ -194,6 +194,7 @@ void WebScreen::arrangeScreen() {
         }
         narrowArrangement_->apply();
     }
+    session_.session().calculator().shapeChanged();
 }
 
 void WebScreen::endEvent() {

@@ -140,6 +140,22 @@ void expectNothingCovered(WindowFixture& f, const char* state) {
                                           faults.mid(0, 8).join(QStringLiteral("; "))));
 }
 
+// The chips, with their arrows when they page, lie under both teams: side by side in the wide
+// shape, one above the other in the tall one.
+bool chipsSpanBothTeams(WindowFixture& f) {
+    const TimelineStripControls& strip = f.controls().timeline;
+    QRect chips = rectOf(f, *strip.chipWindow);
+    for (const Button* arrow : {strip.pageBack, strip.pageOn}) {
+        if (arrow->visible()) {
+            chips |= rectOf(f, *arrow);
+        }
+    }
+    const QRect enemy = rectOf(f, *f.tree().find("EnemySide"));
+    const QRect player = rectOf(f, *f.tree().find("PlayerSide"));
+    return chips.left() - player.left() <= 8 &&
+           std::max(enemy.right(), player.right()) - chips.right() <= 8;
+}
+
 }  // namespace
 
 // The turn-order strip at every length and in both shapes, its lane view, and what lies over
@@ -195,12 +211,20 @@ class WindowStripTest : public QObject {
             QVERIFY(page < turns);
         }
         QVERIFY(std::all_of(seen.begin(), seen.end(), [](bool s) { return s; }));
-        // Under both teams.
-        const QRect chips = rectOf(f, *strip.chipArea);
-        const QRect enemy = rectOf(f, *f.tree().find("EnemySide"));
-        const QRect player = rectOf(f, *f.tree().find("PlayerSide"));
-        QVERIFY(chips.left() - player.left() <= 8);
-        QVERIFY(std::max(enemy.right(), player.right()) - chips.right() <= 8);
+        QVERIFY(chipsSpanBothTeams(f));
+    }
+
+    // Only the window's shape changes, with nothing typed or tapped: the strip still follows.
+    void aNewShapeLaysTheStripOutAgain() {
+        WindowFixture f;
+        f.window().resize(kPhone);
+        f.frames(20);
+        f.window().resize(kWide);
+        f.frames(2);
+        QVERIFY(chipsSpanBothTeams(f));
+        f.window().resize(kPhone);
+        f.frames(2);
+        QVERIFY(chipsSpanBothTeams(f));
     }
 
     void theLanesAreReadable_data() {
