@@ -5,6 +5,7 @@
 #include "model/battle.h"
 #include "model/roster.h"
 #include "simulation/battle_effects.h"
+#include "support/seated_unit.h"
 
 namespace kt::test {
 
@@ -25,11 +26,6 @@ inline constexpr RosterIndex kTiana = 482;      // boost 30
 inline constexpr RosterIndex kTriton = 493;     // cut 25
 inline constexpr RosterIndex kVerdehile = 503;  // boost 40
 
-struct Unit {
-    RosterIndex monster = kAbellio;
-    int rune = 0;
-    bool swift = false;
-};
 using Team = std::array<Unit, kSlotsPerSide>;
 
 // Towers and leader skills off, so a unit's combat speed is its base speed plus its rune speed
@@ -38,13 +34,7 @@ inline Battle lineUp(const Team& players, const Team& enemies, bool realTimeAren
     Battle b;
     b.RTA = realTimeArena;
     for (SlotId id : kAllSlots) {
-        const Unit& u = (sideOf(id) == Side::Player ? players : enemies)[letterIndex(id)];
-        UnitSlot& slot = b.slot(id);
-        slot.monster = u.monster;
-        slot.baseSpeed =
-            static_cast<float>(roster().MonsArray[static_cast<std::size_t>(u.monster)]);
-        slot.runeSpeed = static_cast<float>(u.rune);
-        slot.swiftSet = u.swift;
+        seat(b.slot(id), (sideOf(id) == Side::Player ? players : enemies)[letterIndex(id)]);
     }
     for (SideSettings& side : b.sides) {
         side.towerPercent = 0;
