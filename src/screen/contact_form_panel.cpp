@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/place.h"
 #include "screen/screen_definition.h"
 
 namespace kt {
@@ -20,13 +21,6 @@ constexpr float kButtonHeight = 56;
 constexpr float kButtonGap = (kFieldWidth - 3 * kButtonWidth) / 2;
 constexpr Color kPanelColor{0.08f, 0.1f, 0.16f, 1};
 constexpr Color kResultColor{0.14f, 0.17f, 0.26f, 1};
-
-template <class T>
-T& place(T& e, float x, float y, float w, float h) {
-    e.setPosition({x, y});
-    e.setSize({w, h});
-    return e;
-}
 
 Button& button(Element& parent, std::string name, std::string caption, float x, float y) {
     auto& b = place(parent.add<Button>(std::move(name)), x, y, kButtonWidth, kButtonHeight);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/place.h"
 #include "screen/screen_definition.h"
 
 namespace kt {
@@ -18,13 +19,6 @@ constexpr Color kConfirmColor{0.14f, 0.17f, 0.26f, 1};
 constexpr Color kShadeColor{0, 0, 0, 0.55f};
 constexpr float kConfirmHeight = 240;
 constexpr float kCloseHeight = 56;
-
-template <class T>
-T& place(T& e, float x, float y, float w, float h) {
-    e.setPosition({x, y});
-    e.setSize({w, h});
-    return e;
-}
 
 // The n-th of three buttons in a row.
 Button& button(Element& parent, std::string name, std::string caption, int n, float y) {

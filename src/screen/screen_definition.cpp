@@ -7,6 +7,7 @@
 #include "screen/contact_form_panel.h"
 #include "screen/help_pages.h"
 #include "screen/name_search.h"
+#include "screen/place.h"
 
 namespace kt {
 
@@ -42,13 +43,6 @@ constexpr float kRowX = 4;
 constexpr float kPlayerPanelY = kTopBarHeight;
 constexpr float kControlBarY = kPlayerPanelY + kSidePanelHeight;
 constexpr float kEnemyPanelY = kControlBarY + kControlBarHeight;
-
-template <class T>
-T& place(T& e, float x, float y, float w, float h) {
-    e.setPosition({x, y});
-    e.setSize({w, h});
-    return e;
-}
 
 template <class T>
 T& captioned(T& e, std::string caption) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/place.h"
 #include "screen/screen_definition.h"
 
 namespace kt {
@@ -20,13 +21,6 @@ constexpr float kRowsY = 150;
 constexpr float kCloseHeight = 56;
 constexpr Color kPanelColor{0.08f, 0.1f, 0.16f, 0.98f};
 constexpr Color kRowColor{0.34f, 0.17f, 0.17f, 0.6f};
-
-template <class T>
-T& place(T& e, float x, float y, float w, float h) {
-    e.setPosition({x, y});
-    e.setSize({w, h});
-    return e;
-}
 
 std::string rowName(std::size_t letter) {
     return std::string("EnemyScanRow") + static_cast<char>('A' + letter);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/effect_spans.h"
+#include "screen/place.h"
 #include "screen/timeline_look.h"
 
 namespace kt {
@@ -40,13 +41,6 @@ constexpr Color kBuffSpan{0.24f, 0.78f, 0.39f, 1};
 constexpr Color kSlowSpan{0.98f, 0.55f, 0.25f, 1};
 constexpr Color kSurgeArrow{1.0f, 0.85f, 0.30f, 1};
 constexpr Color kCutArrow{1.0f, 0.62f, 0.88f, 1};
-
-template <class T>
-T& place(T& e, float x, float y, float w, float h) {
-    e.setPosition({x, y});
-    e.setSize({w, h});
-    return e;
-}
 
 template <class T>
 std::vector<T*> pool(Group& panel, std::size_t count, const char* marker) {

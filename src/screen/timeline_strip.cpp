@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/element_tree.h"
+#include "screen/place.h"
 #include "screen/timeline_look.h"
 #include "screen/timeline_words.h"
 
@@ -31,13 +32,6 @@ constexpr float kEnemyHeaderHeight = 44;
 constexpr float kDetailHeight = 44;
 
 constexpr Color kFrameColor{0.98f, 0.93f, 0.62f, 1};
-
-template <class T>
-T& place(T& e, float x, float y, float w, float h) {
-    e.setPosition({x, y});
-    e.setSize({w, h});
-    return e;
-}
 
 void placeChip(TimelineChipControls& c, float x, float width) {
     place(*c.chip, x, 0, width, kChipHeight);
