@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 #include "model/number_text.h"
 #include "screen/calculator_session.h"
@@ -54,23 +56,25 @@ std::array<float, 64> barValues() {
     return bars;
 }
 
-// The label of one bar with two decimals: 50 chips and 8 bars write it each frame they change.
-void BM_BarText(benchmark::State& state) {
+// One text of one bar an iteration, the bars in turn.
+template <std::string (*format)(float)>
+void formatBars(benchmark::State& state) {
     const std::array<float, 64> bars = barValues();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(formatF2(bars[i++ % bars.size()]));
+        benchmark::DoNotOptimize(format(bars[i++ % bars.size()]));
     }
+}
+
+// The label of one bar with two decimals: 50 chips and 8 bars write it each frame they change.
+void BM_BarText(benchmark::State& state) {
+    formatBars<formatF2>(state);
 }
 BENCHMARK(BM_BarText);
 
 // The shortest text of one number, as every number of a dump is written.
 void BM_ShortestText(benchmark::State& state) {
-    const std::array<float, 64> bars = barValues();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(formatShortest(bars[i++ % bars.size()]));
-    }
+    formatBars<formatShortest>(state);
 }
 BENCHMARK(BM_ShortestText);
 
