@@ -430,14 +430,21 @@ ToggleView::ToggleView(Toggle& toggle, QWidget* parent, ViewContext& context)
     setCursor(Qt::PointingHandCursor);
     // The toggle's state lives in the element; a click asks the element to flip it.
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (toggle_ != nullptr) {
+        if (toggle_ != nullptr && toggle_->interactive()) {
             toggle_->setOn(!toggle_->on());
         }
     });
+    sync(Aspect::Interactive);
 }
 
 void ToggleView::sync(Aspect aspect) {
-    if (aspect == Aspect::Value) {
+    if (aspect == Aspect::Interactive && toggle_ != nullptr) {
+        // Greyed while it cannot act; its hint says why.
+        setEnabled(toggle_->interactive());
+        setCursor(toggle_->interactive() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        setToolTip(qt(toggle_->hint()));
+        update();
+    } else if (aspect == Aspect::Value) {
         update();
     }
 }
@@ -451,21 +458,28 @@ void ToggleView::paintEvent(QPaintEvent*) {
     const bool on = toggle_->on();
     const QColor accent = theme::toggleAccent(*toggle_);
     QColor fill = on ? accent : theme::kField;
-    if (isDown()) {
+    QColor border = on ? accent.lighter(120) : theme::kFieldBorder;
+    // A toggle that cannot act now is greyed, as a button that cannot is.
+    const bool greyed = !isEnabled();
+    if (greyed) {
+        fill.setAlphaF(0.4f);
+        border.setAlphaF(0.4f);
+    } else if (isDown()) {
         fill = fill.darker(125);
     }
-    fillRounded(p, rect(), height() / 2.0, fill,
-                hasFocus() ? theme::kFocus : (on ? accent.lighter(120) : theme::kFieldBorder));
+    fillRounded(p, rect(), height() / 2.0, fill, hasFocus() ? theme::kFocus : border);
 
-    p.setPen(on ? textOn(fill) : theme::kText);
+    const QColor text = greyed ? theme::kTextDim.darker(140) : (on ? textOn(fill) : theme::kText);
+    p.setPen(text);
     p.setFont(theme::textFont(font(), s));
     int left = px(6, s);
     // A round mark on the left, filled when on; a narrow chip shows its state by its fill alone.
     if (width() >= px(70, s)) {
         const double d = std::min(height() * 0.42, 14 * s);
         const QRectF dot(px(8, s), (height() - d) / 2.0, d, d);
-        paintToggleMark(p, dot, on ? textOn(fill) : theme::kTextDim, std::max(1.0, 1.4 * s), on);
-        p.setPen(on ? textOn(fill) : theme::kText);
+        paintToggleMark(p, dot, greyed ? text : (on ? textOn(fill) : theme::kTextDim),
+                        std::max(1.0, 1.4 * s), on);
+        p.setPen(text);
         left = static_cast<int>(dot.right()) + px(4, s);
     }
     paint::drawFitted(p, QRect(left, 0, width() - left - px(6, s), height()), Qt::AlignHCenter,

@@ -239,6 +239,15 @@ void Toggle::setOnWithoutNotify(bool on) {
     notify(Aspect::Value);
 }
 
+void Toggle::setAvailability(bool interactive, std::string hint) {
+    if (interactive_ == interactive && this->hint() == hint) {
+        return;
+    }
+    interactive_ = interactive;
+    setHint(std::move(hint));
+    notify(Aspect::Interactive);
+}
+
 Button::Button(std::string name) : Element(std::move(name), ElementKind::Button) {}
 
 void Button::click() {

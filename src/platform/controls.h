@@ -151,8 +151,15 @@ class Toggle : public Element {
     void setOnWithoutNotify(bool on);
     std::function<void(bool)> onChanged;
 
+    // Whether a tap can change it now; front ends grey it and take no tap while it cannot.
+    bool interactive() const { return interactive_; }
+    // Sets that, with the hint it shows meanwhile (why it cannot act, or what it does). Front
+    // ends are told of either change as one of Interactive.
+    void setAvailability(bool interactive, std::string hint);
+
   private:
     bool on_ = false;
+    bool interactive_ = true;
 };
 
 class Button : public Element {

@@ -7,9 +7,11 @@
 #include "analysis/tune_marks.h"
 #include "model/effect_switches.h"
 #include "model/number_text.h"
+#include "screen/caption_hints.h"
 #include "screen/effect_controls.h"
 #include "screen/tune_lines.h"
 #include "simulation/bars.h"
+#include "simulation/battle_effects.h"
 #include "simulation/effect_rules.h"
 
 namespace kt {
@@ -45,6 +47,7 @@ void ScreenRender::render(const Battle& battle, const ScreenState& screen,
     for (SlotId id : kAllSlots) {
         renderUnit(id, battle.slot(id), screen.countedEffects[index(id)]);
     }
+    renderEffectAvailability(battle, screen.settings.advancedShown);
     if (!battle.running) {
         // Out of a run the bars are hidden and empty; their texts keep the run's last values.
         for (SlotId id : kAllSlots) {
@@ -154,6 +157,24 @@ void ScreenRender::renderUnit(SlotId id, const UnitSlot& unit, EffectCounts coun
     c.debuffMark->setShown(effect.debuffMark);
     for (EffectToggle toggle : kAllEffectToggles) {
         toggleOf(c, toggle).setOnWithoutNotify(unit.switches[toggle]);
+    }
+}
+
+// A toggle is available exactly when a tap on it would change something, by the rule that
+// decides the tap. It is decided while the toggles show, with the advanced settings; hidden, a
+// toggle keeps the plain look.
+void ScreenRender::renderEffectAvailability(const Battle& battle, bool shown) {
+    for (SlotId id : kAllSlots) {
+        SlotControls& c = controls_.slot(id);
+        for (EffectToggle toggle : kAllEffectToggles) {
+            const bool available = !shown || switchCanAct(battle, id, toggle);
+            // Its hint changes only with its availability, between what the toggle does and why
+            // it cannot now: the words are built only then.
+            if (Toggle& t = toggleOf(c, toggle); t.interactive() != available) {
+                t.setAvailability(available, available ? std::string(captionHint(t.caption()))
+                                                       : unavailableHint(toggle, sideOf(id)));
+            }
+        }
     }
 }
 

@@ -40,6 +40,7 @@ class ScreenRender {
   private:
     void renderPhase(bool running);
     void renderUnit(SlotId id, const UnitSlot& unit, EffectCounts counts);
+    void renderEffectAvailability(const Battle& battle, bool shown);
     void renderSwitching(const ScreenState& screen);
     void renderSkills(const ScreenState& screen);
     void renderTuneLines(const Battle& battle, const ShownAnalysis& analysis);

@@ -172,9 +172,15 @@ void writeControl(JsonWriter& w, const Element& e) {
             w.key("interactive"), w.value(d.interactive());
             break;
         }
-        case ElementKind::Toggle:
-            w.key("on"), w.value(static_cast<const Toggle&>(e).on());
+        case ElementKind::Toggle: {
+            const auto& t = static_cast<const Toggle&>(e);
+            w.key("on"), w.value(t.on());
+            // Only a toggle that cannot act now says so.
+            if (!t.interactive()) {
+                w.key("interactive"), w.value(false);
+            }
             break;
+        }
         case ElementKind::Image:
             w.key("color");
             writeColor(w, static_cast<const Image&>(e).color());

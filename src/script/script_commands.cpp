@@ -88,6 +88,9 @@ std::optional<LineOutcome> findTarget(const LineContext& line, std::string_view 
     if (auto* b = dynamic_cast<Button*>(touched); b != nullptr && !b->interactive()) {
         return line.refused(name, "not interactive");
     }
+    if (auto* t = dynamic_cast<Toggle*>(touched); t != nullptr && !t->interactive()) {
+        return line.refused(name, "not interactive");
+    }
     found = touched;
     return std::nullopt;
 }

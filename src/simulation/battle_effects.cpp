@@ -22,10 +22,9 @@ void readWhole(std::string_view text, int& value) {
     }
 }
 
-// Whether the unit whose turn it is belongs to `side`, looking at the bars afresh.
-bool sideIsActing(Battle& b, Side side) {
-    b.topBar = highestBar(b.slots);
-    return isReady(b.topBar) && sideHasBarAt(b.slots, side, b.topBar);
+// Whether the unit whose turn it is belongs to `side`, the highest bar being `top`.
+bool sideIsActing(const Battle& b, Side side, float top) {
+    return isReady(top) && sideHasBarAt(b.slots, side, top);
 }
 
 bool tabloActs(const Battle& b) {
@@ -37,23 +36,28 @@ void endCount(int& count) {
     count = 0;
 }
 
-// Whether a switch may change now: a surge while a unit is ready, a purge during Tablo's turn
-// or the other side's, a buff during its own side's turn, a debuff during the other side's.
-bool switchAllowed(Battle& b, SlotId id, EffectToggle toggle) {
+// Whether a switch may change with the highest bar at `top`: a surge while a unit is ready, a
+// purge during Tablo's turn or the other side's, a buff during its own side's turn, a debuff
+// during the other side's.
+bool allowedAt(const Battle& b, float top, SlotId id, EffectToggle toggle) {
     const Side own = sideOf(id);
     switch (toggle) {
         case EffectToggle::Surge:
-            b.topBar = highestBar(b.slots);
-            return isReady(b.topBar);
+            return isReady(top);
         case EffectToggle::Purge:
-            b.topBar = highestBar(b.slots);
-            return tabloActs(b) || sideIsActing(b, otherSide(own));
+            return tabloActs(b) || sideIsActing(b, otherSide(own), top);
         case EffectToggle::Buff:
-            return sideIsActing(b, own);
+            return sideIsActing(b, own, top);
         case EffectToggle::Debuff:
             break;
     }
-    return sideIsActing(b, otherSide(own));
+    return sideIsActing(b, otherSide(own), top);
+}
+
+// The same, looking at the bars afresh: the highest bar found is kept.
+bool switchAllowed(Battle& b, SlotId id, EffectToggle toggle) {
+    b.topBar = highestBar(b.slots);
+    return allowedAt(b, b.topBar, id, toggle);
 }
 
 // A buff or debuff lasts `amount` turns when a skill gives it one, else its side's duration.
@@ -138,6 +142,24 @@ bool setSwitch(Battle& b, SlotId id, EffectToggle toggle, bool on, std::optional
 }
 
 }  // namespace
+
+bool switchCanAct(const Battle& b, SlotId id, EffectToggle toggle) {
+    const UnitSlot& unit = b.slot(id);
+    if (unit.switches[toggle] || allowedAt(b, highestBar(b.slots), id, toggle)) {
+        return true;
+    }
+    // Refused, a buff or debuff still ends its count.
+    switch (toggle) {
+        case EffectToggle::Buff:
+            return unit.speedBuffCount != 0;
+        case EffectToggle::Debuff:
+            return unit.speedDebuffCount != 0;
+        case EffectToggle::Surge:
+        case EffectToggle::Purge:
+            break;
+    }
+    return false;
+}
 
 void readSideInput(Battle& b, Side s, SideInput input, std::string_view text) {
     SideSettings& side = b.side(s);

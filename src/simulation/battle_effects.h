@@ -35,6 +35,11 @@ void applySpeedEffects(Battle& battle);
 // side (any purge goes while a Tablo acts). A refused buff or debuff also ends its count.
 bool switchEffect(Battle& battle, SlotId slot, EffectToggle toggle, bool on);
 
+// Whether asking the unit's effect switch to change now would change anything: a switch that is
+// on can always be turned off; one that is off turns on where switchEffect allows it, and a
+// refused buff or debuff still ends a count it has.
+bool switchCanAct(const Battle& battle, SlotId slot, EffectToggle toggle);
+
 // A skill's mark: switches the effect on as switchEffect does, with the skill's amount in
 // place of the side's value (bar points for a surge or purge, turns for a buff or debuff).
 // Without an amount the side's value applies, as for the user's mark. A surge or purge already

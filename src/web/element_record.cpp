@@ -107,9 +107,12 @@ void writeKindState(JsonWriter& out, const Element& element) {
                        : std::string_view());
             break;
         }
-        case ElementKind::Toggle:
-            member(out, "on", static_cast<const Toggle&>(element).on());
+        case ElementKind::Toggle: {
+            const auto& toggle = static_cast<const Toggle&>(element);
+            member(out, "on", toggle.on());
+            member(out, "interactive", toggle.interactive());
             break;
+        }
         case ElementKind::Button:
             member(out, "interactive", static_cast<const Button&>(element).interactive());
             break;

@@ -211,7 +211,8 @@ void WebScreen::click(int id) {
 }
 
 void WebScreen::setOn(int id, bool on) {
-    if (auto* toggle = elementAs<Toggle>(id)) {
+    // A page that has not caught up yet may still offer a toggle that cannot act.
+    if (auto* toggle = elementAs<Toggle>(id); toggle != nullptr && toggle->interactive()) {
         toggle->setOn(on);
     }
     endEvent();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "screen/caption_hints.h"
 #include "screen/screen_definition.h"
 
 namespace kt::testing {
@@ -51,6 +52,31 @@ TEST_F(ScreenRenderTest, SetsEffectTogglesAndSelectorsWithoutRunningTheirHandler
     EXPECT_FALSE(row(PA).switchSelector->on());
     EXPECT_EQ(events, 0);
     EXPECT_EQ(battle, before);
+}
+
+// Greyed while the toggles show and the rule refuses them, with the hint that says why, and
+// back to what the toggle does once it can act; hidden, no toggle is greyed.
+TEST_F(ScreenRenderTest, GreysTheEffectTogglesThatCannotActWhileTheyShow) {
+    battle.running = true;
+    battle.slot(PA).speedbar = 100;  // the player's turn
+    Toggle& ownPurge = *row(PB).purgeToggle;
+    Toggle& enemyPurge = *row(EPB).purgeToggle;
+
+    render();
+    EXPECT_TRUE(ownPurge.interactive());
+
+    state.settings.advancedShown = true;
+    render();
+    EXPECT_FALSE(ownPurge.interactive());
+    EXPECT_EQ(ownPurge.hint().rfind("Not now", 0), 0u) << ownPurge.hint();
+    EXPECT_TRUE(enemyPurge.interactive());
+
+    battle.slot(PA).speedbar = 50;
+    battle.slot(EPA).speedbar = 100;  // the enemy's turn
+    render();
+    EXPECT_TRUE(ownPurge.interactive());
+    EXPECT_EQ(ownPurge.hint(), captionHint("Purge"));
+    EXPECT_FALSE(enemyPurge.interactive());
 }
 
 TEST_F(ScreenRenderTest, ShowsTheEffectCountsTheSpeedsWereCountedWith) {

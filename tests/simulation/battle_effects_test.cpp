@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -96,6 +97,53 @@ TEST(SwitchEffect, WhileATabloActsAnyUnitCanBePurged) {
     whoseTurn(b);
     EXPECT_TRUE(switchEffect(b, PC, Purge, true));
     EXPECT_TRUE(b.slot(PC).purge);
+}
+
+// The screen greys a toggle that cannot act: for every switch, in every kind of turn, that is
+// exactly when a tap (asking for the other state) would leave the battle as it was.
+TEST(SwitchCanAct, TellsExactlyWhenATapWouldChangeTheBattle) {
+    struct Situation {
+        const char* name;
+        std::optional<SlotId> ready;  // the one unit at 100; every other bar is below
+        bool tabloActs;
+        int counts;       // every unit's buff and debuff count
+        bool switchedOn;  // every switch already on
+    };
+    const Situation situations[] = {
+        {"player turn", PA, false, 0, false},
+        {"enemy turn", EPC, false, 0, false},
+        {"nobody ready", std::nullopt, false, 0, false},
+        {"Tablo acts", PA, true, 0, false},
+        {"counts left", EPC, false, 3, false},
+        {"switches on", PA, false, 0, true},
+    };
+    for (const Situation& s : situations) {
+        Battle b = battleWithReady(false);
+        if (s.ready) {
+            b.slot(*s.ready).speedbar = 100;
+        }
+        if (s.tabloActs) {
+            b.slot(PA).monster = skillRow(SkillMonster::Tablo).index;
+        }
+        whoseTurn(b);
+        for (UnitSlot& unit : b.slots) {
+            unit.speedBuffCount = s.counts;
+            unit.speedDebuffCount = s.counts;
+            for (EffectToggle toggle : kAllEffectToggles) {
+                unit.switches[toggle] = s.switchedOn;
+            }
+        }
+        for (SlotId id : kAllSlots) {
+            for (EffectToggle toggle : kAllEffectToggles) {
+                Battle tapped = b;
+                switchEffect(tapped, id, toggle, !b.slot(id).switches[toggle]);
+                // Looking at the bars again only caches the highest of them.
+                tapped.topBar = b.topBar;
+                EXPECT_EQ(switchCanAct(b, id, toggle), tapped != b)
+                    << s.name << ", slot " << index(id) << ", toggle " << static_cast<int>(toggle);
+            }
+        }
+    }
 }
 
 TEST(ApplyEffects, ASurgeHasNoUpperLimitAndAPurgeStopsAtZero) {

@@ -191,7 +191,9 @@ std::string randomLiveAction(const ElementTree& tree, std::mt19937& random) {
                 inputs.push_back(e);
                 break;
             case ElementKind::Toggle:
-                toggles.push_back(e);
+                if (static_cast<const Toggle*>(e)->interactive()) {
+                    toggles.push_back(e);
+                }
                 break;
             case ElementKind::Button:
                 if (static_cast<const Button*>(e)->interactive()) {

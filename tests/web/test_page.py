@@ -28,7 +28,9 @@ for (const el of document.querySelectorAll('.kt-tree [data-name]')) {
   if (el.classList.contains('kt-label')) value = (el.querySelector('.kt-value') ?? el).textContent;
   else if (el.classList.contains('kt-field-holder')) value = el.querySelector('.kt-input').value;
   else if (el.classList.contains('kt-dropdown')) value = el.querySelector('span').textContent;
-  else if (el.classList.contains('kt-toggle')) value = el.getAttribute('aria-checked') === 'true';
+  else if (el.classList.contains('kt-toggle')) {
+    value = [el.getAttribute('aria-checked') === 'true', el.getAttribute('aria-disabled') !== 'true'];
+  }
   else continue;
   out[el.dataset.name] = { visible: el.checkVisibility(), value };
 }
@@ -41,7 +43,8 @@ def dumped_state(dump):
     out = {}
     for name, control in dump['controls'].items():
         if 'on' in control:
-            value = control['on']
+            # A switch that cannot act now is greyed: the dump marks only those.
+            value = [control['on'], control.get('interactive', True)]
         elif 'options' in control:
             options = control['options']
             value = options[control['value']] if 0 <= control['value'] < len(options) else ''
@@ -197,7 +200,8 @@ class PageTest(unittest.TestCase):
                  ('+1 tick', lambda: user.click('AddTickButtonReference')),
                  ('+1 turn', lambda: user.click('AddTurnButtonReference')),
                  ('the effects', lambda: user.click('HideAdvancedButton')),
-                 ('a buff', lambda: user.toggle(self.first_visible('SpeedBuffToggle'))),
+                 ('a buff', lambda: user.toggle(
+                     self.first_visible('SpeedBuffToggle', ':not(.kt-disabled)'))),
                  ('+1 turn', lambda: user.click('AddTurnButtonReference')),
                  ('Restart', lambda: user.click('RestartButtonReference'))]
         for what, step in steps:
@@ -207,10 +211,11 @@ class PageTest(unittest.TestCase):
         # The strip followed the run: its chips show turns.
         self.assertTrue(dump['controls']['TimelineStrip']['visible'])
 
-    def first_visible(self, suffix):
+    def first_visible(self, suffix, state=''):
         return self.browser.driver.execute_script(
-            """return [...document.querySelectorAll('.kt-tree [data-name$="' + arguments[0] + '"]')]
-                 .find((e) => e.checkVisibility())?.dataset.name""", suffix)
+            """return [...document.querySelectorAll(
+                   '.kt-tree [data-name$="' + arguments[0] + '"]' + arguments[1])]
+                 .find((e) => e.checkVisibility())?.dataset.name""", suffix, state)
 
     def use_visible_skill(self):
         name = self.first_visible('SkillReference')

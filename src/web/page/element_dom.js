@@ -193,7 +193,10 @@ class ToggleView extends View {
     caption.textContent = record.caption;
     this.el.append(caption);
     if (!record.caption) this.el.setAttribute('aria-label', record.hint || spokenName(record.name));
-    this.el.addEventListener('click', () => page.send('setOn', this.id, !this.on));
+    // One that cannot act stays in reach, so that its hint can say why; a tap does nothing.
+    this.el.addEventListener('click', () => {
+      if (this.interactive) page.send('setOn', this.id, !this.on);
+    });
   }
 
   update(record, mask) {
@@ -201,6 +204,11 @@ class ToggleView extends View {
     if (mask & Aspect.Value || this.on === undefined) {
       this.on = record.on;
       this.el.setAttribute('aria-checked', String(record.on));
+    }
+    if (mask & Aspect.Interactive || this.interactive === undefined) {
+      this.interactive = record.interactive;
+      this.el.setAttribute('aria-disabled', String(!record.interactive));
+      this.el.classList.toggle('kt-disabled', !record.interactive);
     }
   }
 }
