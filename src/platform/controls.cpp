@@ -14,6 +14,7 @@ void Label::setText(std::string text) {
         return;
     }
     text_ = std::move(text);
+    ++textRevision_;
     notify(Aspect::Text);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,11 +29,15 @@ class Label : public Element {
     explicit Label(std::string name, std::string text = {});
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // Counts the changes of the text: a writer that keeps the revision it left can tell with one
+    // comparison, instead of comparing texts, whether anyone has written the label since.
+    std::uint64_t textRevision() const { return textRevision_; }
     Color color() const { return color_; }
     void setColor(Color color);
 
   private:
     std::string text_;
+    std::uint64_t textRevision_ = 0;
     Color color_;
 };
 

@@ -253,17 +253,17 @@ bool ScreenRender::renderBars(const Battle& battle) {
 }
 
 // Writing a bar's text only when it changed keeps an idle run frame from formatting the same
-// exact decimals again.
+// exact decimals again. The label's revision tells, without comparing texts, whether anything
+// else wrote it since; such a text is put right.
 bool ScreenRender::renderBar(SlotId id, float bar) {
     Label& text = *controls_.slot(id).atbText;
     ShownBar& shown = shownBars_[index(id)];
-    // The label is compared too: a front end may have written it meanwhile.
-    if (bitsOf(bar) == shown.bits && text.text() == shown.text) {
+    if (bitsOf(bar) == shown.bits && text.textRevision() == shown.textRevision) {
         return false;
     }
     text.setText(formatF2(bar));
     shown.bits = bitsOf(bar);
-    shown.text = text.text();
+    shown.textRevision = text.textRevision();
     return true;
 }
 

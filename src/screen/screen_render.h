@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "analysis/tune_range.h"
 #include "model/battle.h"
@@ -55,7 +54,7 @@ class ScreenRender {
     };
     struct ShownBar {
         std::uint32_t bits = 0xFFFF'FFFFu;
-        std::string text;
+        std::uint64_t textRevision = 0;  // the label's revision after the text was last written
         std::uint32_t fillBits = 0xFFFF'FFFFu;  // the bar the gauges were last filled for
     };
     struct ShownTune {

@@ -138,5 +138,51 @@ TEST_F(ScreenRenderTest, ShowsOnlyTheChosenSkillButton) {
     }
 }
 
+// Between two run frames: what happens, whether the second frame writes the bar's text, and the
+// text it then shows. A text that anything else wrote is put right even though the bar stands.
+TEST_F(ScreenRenderTest, WritesABarTextWhenTheBarMovesOrTheTextWasWrittenElsewhere) {
+    struct Case {
+        const char* name;
+        void (*between)(UnitSlot& unit, Label& text);
+        bool written;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"nothing", [](UnitSlot&, Label&) {}, false, "42.50"},
+        {"the bar moves", [](UnitSlot& unit, Label&) { unit.speedbar = 43.0f; }, true, "43.00"},
+        {"another text written", [](UnitSlot&, Label& text) { text.setText("changed"); }, true,
+         "42.50"},
+        {"the shown text written again", [](UnitSlot&, Label& text) { text.setText("42.50"); },
+         false, "42.50"},
+        {"another text written and then the shown one",
+         [](UnitSlot&, Label& text) {
+             text.setText("changed");
+             text.setText("42.50");
+         },
+         true, "42.50"},
+        {"the bar moves and another text written",
+         [](UnitSlot& unit, Label& text) {
+             unit.speedbar = 100.25f;
+             text.setText("changed");
+         },
+         true, "100.25"},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<Screen> fresh = buildScreen();
+        ScreenRender bars{fresh->controls};
+        Battle run;
+        run.running = true;
+        run.slot(PB).speedbar = 42.5f;
+        EXPECT_TRUE(bars.renderBars(run)) << c.name;
+        Label& text = *fresh->controls.slot(PB).atbText;
+        ASSERT_EQ(text.text(), "42.50") << c.name;
+
+        c.between(run.slot(PB), text);
+        EXPECT_EQ(bars.renderBars(run), c.written) << c.name;
+        EXPECT_EQ(text.text(), c.text) << c.name;
+        EXPECT_FALSE(bars.renderBars(run)) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace kt::testing
