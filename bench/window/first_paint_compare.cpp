@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,21 +74,13 @@ int main(int argc, char** argv) {
         measure(warmUp, hook);
         std::this_thread::sleep_for(pause);
     }
-    std::mt19937 random(std::random_device{}());
-    std::vector<std::size_t> order(programs.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
-    }
-    for (int round = 0; round < runs; ++round) {
-        std::shuffle(order.begin(), order.end(), random);
-        for (const std::size_t i : order) {
-            // A launch that paints nothing is counted and told, and the run goes on.
-            if (!measure(programs[i], hook)) {
-                ++programs[i].failed;
-            }
-            std::this_thread::sleep_for(pause);
+    inRandomOrder(programs.size(), runs, [&](std::size_t i) {
+        // A launch that paints nothing is counted and told, and the run goes on.
+        if (!measure(programs[i], hook)) {
+            ++programs[i].failed;
         }
-    }
+        std::this_thread::sleep_for(pause);
+    });
 
     for (const Program& p : programs) {
         if (p.failed > 0) {

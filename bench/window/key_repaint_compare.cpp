@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -119,20 +118,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::mt19937 random(std::random_device{}());
-    std::vector<std::size_t> order(programs.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
-    }
-    for (int round = 0; round < rounds; ++round) {
-        std::shuffle(order.begin(), order.end(), random);
-        for (const std::size_t i : order) {
-            // A run that goes wrong is counted and told, and the others go on.
-            if (!measure(programs[i], hook, x, codes, keys)) {
-                ++programs[i].failed;
-            }
+    inRandomOrder(programs.size(), rounds, [&](std::size_t i) {
+        // A run that goes wrong is counted and told, and the others go on.
+        if (!measure(programs[i], hook, x, codes, keys)) {
+            ++programs[i].failed;
         }
-    }
+    });
     xcb_disconnect(x);
     for (const Program& p : programs) {
         if (p.failed > 0) {

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <numeric>
+#include <random>
 
 namespace kt::bench {
 
@@ -120,6 +122,18 @@ double stopWatched(WatchedProgram& program) {
     wait4(program.pid, &status, 0, &usage);
     program.pid = -1;
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void inRandomOrder(std::size_t count, int rounds, const std::function<void(std::size_t)>& measure) {
+    std::mt19937 random(std::random_device{}());
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    for (int round = 0; round < rounds; ++round) {
+        std::shuffle(order.begin(), order.end(), random);
+        for (const std::size_t i : order) {
+            measure(i);
+        }
+    }
 }
 
 double median(std::vector<double> values) {

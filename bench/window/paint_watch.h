@@ -4,6 +4,8 @@
 // what the start-up and key benchmarks share.
 #include <sys/types.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,10 @@ Paints watchUntilQuiet(WatchedProgram& program, int timeoutMs, int quietMs);
 
 // Stops the program; its peak memory in MiB.
 double stopWatched(WatchedProgram& program);
+
+// Calls `measure` with each of 0 .. count - 1 once a round, in a fresh random order each round,
+// so that no program always runs after the same one.
+void inRandomOrder(std::size_t count, int rounds, const std::function<void(std::size_t)>& measure);
 
 double median(std::vector<double> values);
 // "median (min-max)", one decimal.
