@@ -24,6 +24,15 @@ class SlowMailer : public QObject, public Mailer {
     int sends = 0;
 };
 
+// Opens the feedback form from the help menu with every field filled in.
+void openFilledForm(WindowFixture& f) {
+    f.click("InfoPageMainFunctionButton");
+    f.click("ContactFormButton");
+    f.tree().findAs<TextInput>("ContactNameInput")->setText("Ann");
+    f.tree().findAs<TextInput>("ContactEmailInput")->setText("ann@example.org");
+    f.tree().findAs<TextInput>("ContactMessageInput")->setText("Hello");
+}
+
 }  // namespace
 
 // The feedback form in the window: opaque over the help menu, a failed send leads back to
@@ -95,11 +104,7 @@ class WindowFeedbackTest : public QObject {
         auto mailer = std::make_unique<SlowMailer>();
         const QtUnicodeText text;
         WindowFixture f(kt::test::withMailAccount(*mailer, text));
-        f.click("InfoPageMainFunctionButton");
-        f.click("ContactFormButton");
-        f.tree().findAs<TextInput>("ContactNameInput")->setText("Ann");
-        f.tree().findAs<TextInput>("ContactEmailInput")->setText("ann@example.org");
-        f.tree().findAs<TextInput>("ContactMessageInput")->setText("Hello");
+        openFilledForm(f);
         f.settle();
         f.click("ContactSubmitButton");
 
@@ -123,11 +128,7 @@ class WindowFeedbackTest : public QObject {
         const QtUnicodeText text;
         {
             WindowFixture f(kt::test::withMailAccount(*mailer, text));
-            f.click("InfoPageMainFunctionButton");
-            f.click("ContactFormButton");
-            f.tree().findAs<TextInput>("ContactNameInput")->setText("Ann");
-            f.tree().findAs<TextInput>("ContactEmailInput")->setText("ann@example.org");
-            f.tree().findAs<TextInput>("ContactMessageInput")->setText("Hello");
+            openFilledForm(f);
             f.click("ContactSubmitButton");
             QCOMPARE(mailer->sends, 1);
         }
