@@ -144,6 +144,15 @@ void WindowFixture::fillTeams() {
     settle();
 }
 
+void WindowFixture::openScanWithSightings() {
+    fillTeams();
+    click("EnemyScanButton");
+    QTest::keyClicks(widget("enemyPlayerAScanSeenInput"), "47");
+    click("enemyPlayerBScanMovedFirstToggle");
+    QTest::keyClicks(widget("enemyPlayerCScanSeenInput"), "99");
+    settle();
+}
+
 QString artefactPath(const QString& fileName) {
     const QByteArray dir = qgetenv("KT_ARTEFACT_DIR");
     return QDir(dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir))

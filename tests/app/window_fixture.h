@@ -49,6 +49,8 @@ struct WindowFixture {
     void startRunToFirstTurn();
     // A team on both sides, so that the screen shows real numbers.
     void fillTeams();
+    // Both teams filled, and the speed scan panel open with what was seen of three enemies.
+    void openScanWithSightings();
 
   private:
     std::unique_ptr<CalculatorWindow> window_;

@@ -248,12 +248,7 @@ class WindowLayoutTest : public QObject {
     // The speed scan panel with its results in words, in both shapes.
     void theScanPanelFitsBothShapes() {
         WindowFixture f;
-        f.fillTeams();
-        f.click("EnemyScanButton");
-        QTest::keyClicks(f.widget("enemyPlayerAScanSeenInput"), "47");
-        f.click("enemyPlayerBScanMovedFirstToggle");
-        QTest::keyClicks(f.widget("enemyPlayerCScanSeenInput"), "99");
-        f.settle();
+        f.openScanWithSightings();
         const Element* panel = f.tree().find("SpeedScanPanel");
         for (const QSize size : {QSize(540, 960), QSize(1080, 556)}) {
             f.window().resize(size);

@@ -63,12 +63,7 @@ class WindowScreenshotTest : public QObject {
     // The speed scan panel with what was seen of three enemies, in both shapes.
     void speedScan() {
         WindowFixture f;
-        f.fillTeams();
-        f.click("EnemyScanButton");
-        QTest::keyClicks(f.widget("enemyPlayerAScanSeenInput"), "47");
-        f.click("enemyPlayerBScanMovedFirstToggle");
-        QTest::keyClicks(f.widget("enemyPlayerCScanSeenInput"), "99");
-        f.settle();
+        f.openScanWithSightings();
         QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-scan.png"))));
         f.window().resize(1080, 556);
         f.settle();
