@@ -211,6 +211,8 @@ class KeltoTicks : public FrameClient {
     void showSideStartValues();
     // Recalculates, shows both sides' speeds and re-ranks after a mode switch.
     void applyModeChange();
+    // The mirror buttons: the enemy team becomes a copy of the player team.
+    void copyPlayerTeamToEnemy(std::int32_t slower);
     // Closes every search box with its result list and the backdrop (Start).
     void closeAllSearches();
     // The search hint line: its usual words, or `caseIgnored` when the matches ignore case.

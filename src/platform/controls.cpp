@@ -60,14 +60,26 @@ std::pair<std::size_t, std::size_t> fittingPrefix(std::string_view text, std::si
 }  // namespace
 
 void TextInput::setText(std::string text) {
+    if (replaceText(std::move(text))) {
+        changed();
+    }
+}
+
+void TextInput::setTextWithoutNotify(std::string text) {
+    if (replaceText(std::move(text))) {
+        notify(Aspect::Text);
+    }
+}
+
+bool TextInput::replaceText(std::string text) {
     const auto [bytes, units] = fittingPrefix(text, maxLength_);
     text.resize(bytes);
     if (text_ == text) {
-        return;
+        return false;
     }
     text_ = std::move(text);
     length_ = units;
-    changed();
+    return true;
 }
 
 void TextInput::type(std::string_view characters) {

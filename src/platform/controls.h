@@ -50,6 +50,8 @@ class TextInput : public Element {
     // Fires onTextChanged synchronously, and only when the text really changes. A text longer
     // than the maximum is cut to it, as a text field cuts pasted text.
     void setText(std::string text);
+    // The same without raising onTextChanged: the program shows a value it has already taken.
+    void setTextWithoutNotify(std::string text);
     // Types `characters` at the end, as many as fit: one keystroke. Costs the keystroke's
     // length, not the text's, once the field is full.
     void type(std::string_view characters);
@@ -76,6 +78,8 @@ class TextInput : public Element {
     std::function<void()> onDeselect;
 
   private:
+    // Takes `text`, cut to the maximum; false when the field already shows it.
+    bool replaceText(std::string text);
     void changed();
 
     bool multiLine_;

@@ -1,62 +1,75 @@
-#include <string>
+#include <array>
+#include <cstdint>
 
 #include "kelto_ticks.h"
-#include "model/number_text.h"
-#include "screen/auto_build.h"
+#include "model/team_copy.h"
 #include "screen/screen_definition.h"
+#include "simulation/battle_effects.h"
+#include "simulation/set_up_entry.h"
 
 namespace kt {
 
-namespace {
-
-// The enemy team becomes a copy of the player team, each rune speed `slower` points lower.
-// This is screen behaviour: the mirror buttons fill in the enemy fields as a user would, and
-// the fields' handlers read them into the battle. Every write goes through the control, so the
-// enemy slot's own handler runs where it changes.
-void copyPlayerTeamToEnemy(KeltoTicks& kt, std::int32_t slower) {
-    ScreenControls& c = kt.controls();
+// A mirror button makes the enemy team a copy of the player team, each rune speed `slower`
+// points lower: the enemy fields show the copy, and the battle takes what changed.
+void KeltoTicks::copyPlayerTeamToEnemy(std::int32_t slower) {
+    const HandlerScope scope(*this);
     const auto players = slotsOf(Side::Player);
     const auto enemies = slotsOf(Side::Enemy);
+    std::array<SlotSetUp, kSlotsPerSide> player;
+    std::array<int, kSlotsPerSide> readBefore{};
     for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
-        c.slot(enemies[i]).dropdown->setValue(c.slot(players[i]).dropdown->value());
+        const SlotControls& row = controls_.slot(players[i]);
+        player[i] = {row.dropdown->value(), row.runeSpeedInput->text(), row.swiftSetCheck->on()};
+        readBefore[i] = screen.copiedRuneSpeed(players[i]);
     }
-    // A selector that already showed the player's monster ran no handler.
-    for (SlotId enemy : enemies) {
-        kt.slot(enemy).baseSpeed = static_cast<float>(
-            roster().MonsArray[static_cast<std::size_t>(c.slot(enemy).dropdown->value())]);
-    }
+    const TeamCopy copy = copyPlayerTeam(player, readBefore, slower);
     for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
-        c.slot(enemies[i]).swiftSetCheck->setOn(c.slot(players[i]).swiftSetCheck->on());
+        screen.copiedRuneSpeed(players[i]) = copy.readRuneSpeeds[i];
     }
-    // All four player texts are read before any enemy text is written; a text that is not a
-    // whole number stops the copy of rune speeds there.
-    for (SlotId player : players) {
-        const std::string& text = c.slot(player).runeSpeedInput->text();
-        if (text.empty()) {
-            continue;
+    // The values go in as a user's edits would, the monsters first, then the swift sets, then
+    // the rune speeds, and each one that changes counts at once: a swift set's rune speed stays
+    // as its last count with the set left it.
+    bool changed = false;
+    const auto counted = [&] {
+        updateCombatSpeeds(battle);
+        changed = true;
+    };
+    for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
+        Dropdown& selector = *controls_.slot(enemies[i]).dropdown;
+        if (selector.value() != copy.enemy[i].monster) {
+            selector.setValueWithoutNotify(copy.enemy[i].monster);
+            enterMonster(battle, enemies[i], copy.enemy[i].monster);
+            counted();
         }
-        const auto copy = copiedRuneSpeed(text, slower);
-        if (!copy) {
-            return;
-        }
-        kt.screen.copiedRuneSpeed(player) = *copy;
     }
     for (std::size_t i = 0; i < kSlotsPerSide; ++i) {
-        c.slot(enemies[i])
-            .runeSpeedInput->setText(std::to_string(kt.screen.copiedRuneSpeed(players[i])));
+        Toggle& swift = *controls_.slot(enemies[i]).swiftSetCheck;
+        if (swift.on() != copy.enemy[i].swiftSet) {
+            swift.setOnWithoutNotify(copy.enemy[i].swiftSet);
+            enterSwiftSet(battle, enemies[i], copy.enemy[i].swiftSet);
+            counted();
+        }
+    }
+    for (std::size_t i = 0; i < kSlotsPerSide && copy.runeSpeedsCopied; ++i) {
+        TextInput& rune = *controls_.slot(enemies[i]).runeSpeedInput;
+        if (rune.text() != copy.enemy[i].runeSpeed) {
+            rune.setTextWithoutNotify(copy.enemy[i].runeSpeed);
+            enterRuneSpeedText(battle, enemies[i], rune.text());
+            counted();
+        }
+    }
+    // Where nothing changed, nothing is counted again.
+    if (changed) {
+        recalculateAfterInput(Side::Enemy);
     }
 }
 
-}  // namespace
-
 void KeltoTicks::buildEnemyOneSlower() {
-    const HandlerScope scope(*this);
-    copyPlayerTeamToEnemy(*this, 1);
+    copyPlayerTeamToEnemy(1);
 }
 
 void KeltoTicks::buildEnemyAlike() {
-    const HandlerScope scope(*this);
-    copyPlayerTeamToEnemy(*this, 0);
+    copyPlayerTeamToEnemy(0);
 }
 
 void KeltoTicks::AdvancedSettings() {

@@ -46,5 +46,20 @@ TEST(TextInput, TypingIntoAFullFieldChangesNothingAndRaisesNoEvent) {
     EXPECT_EQ(input.text(), "98");
 }
 
+TEST(TextInput, ATextShownWithoutNotifyIsCutAlikeAndRaisesNoEvent) {
+    TextInput input("field");
+    input.setMaxLength(3);
+    int changes = 0;
+    input.onTextChanged = [&] { ++changes; };
+    input.setTextWithoutNotify("12345");
+    EXPECT_EQ(input.text(), "123");
+    EXPECT_EQ(changes, 0);
+    // The length counts from the text shown.
+    input.type("4");
+    EXPECT_EQ(input.text(), "123");
+    input.setText("1");
+    EXPECT_EQ(changes, 1);
+}
+
 }  // namespace
 }  // namespace kt
