@@ -16,6 +16,7 @@
 #include "model/unit_slot.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
+#include "platform/editing_watch.h"
 #include "platform/frame_loop.h"
 #include "platform/keyboard.h"
 #include "platform/link_settings.h"
@@ -104,9 +105,12 @@ class KeltoTicks : public FrameClient {
     void ArrangeSpellsLocation();
 
     // --- ranking and predictions (screen/arrange_slots.cpp, screen/predictions.cpp) ---
+    // While a row's text field is being edited, the rows keep their places: they follow the
+    // ranking once the editing ends, or by this delayed call after a pause in the typing.
     void ArrangeSlots(Side side);  // ArrangePlayerSlots / ArrangeEnemySlots
     void ArrangePlayerSlots() { ArrangeSlots(Side::Player); }
     void ArrangeEnemySlots() { ArrangeSlots(Side::Enemy); }
+    void ArrangeRowsAfterTyping();
 
     // --- tune ranges (screen/tune_display.cpp) ---
     TuneRanges tune;
@@ -221,6 +225,12 @@ class KeltoTicks : public FrameClient {
     // The common end of the unit and side input handlers: recalculate, write labels, re-rank.
     void recalculateAfterInput(Side side);
 
+    // Whether the field with the keyboard is one of the rows' own (a rune speed or a search).
+    bool rowFieldEditing() const;
+    // The rows of a side, or of the sides whose rows are held, take their ranked places.
+    void placeRows(Side side);
+    void placeHeldRows();
+
     // Finds the tune ranges again when their inputs changed; true when it did.
     bool findTuneRanges();
 
@@ -236,6 +246,8 @@ class KeltoTicks : public FrameClient {
     // Set by whatever may have changed the battle or the strip's options since the last frame:
     // only then does a frame compare the tune ranges' and the strip's inputs again.
     bool lookAheadDue_ = true;
+    // Lets held rows follow when a field's editing ends.
+    EditingWatch editingWatch_;
 };
 
 }  // namespace kt

@@ -137,6 +137,8 @@ constexpr std::array kScreenActions = {
     ScreenAction{"ManualTicks", &KeltoTicks::ManualTicks},
     ScreenAction{"ManualTurns", &KeltoTicks::ManualTurns},
     ScreenAction{"PlayAsShown", &KeltoTicks::PlayAsShown},
+    // Run only by the delayed call that lets held rows follow a pause in the typing.
+    ScreenAction{"ArrangeRowsAfterTyping", &KeltoTicks::ArrangeRowsAfterTyping},
     ScreenAction{"AdvancedSettings", &KeltoTicks::AdvancedSettings},
     ScreenAction{"SimpleSettings", &KeltoTicks::SimpleSettings},
     ScreenAction{"RTASwitchToArena", &KeltoTicks::RTASwitchToArena},

@@ -9,7 +9,13 @@ KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings
       platform_(platform),
       links_(std::move(links)),
       turnOrder_(controls.timeline, *controls.searchInputBackGround),
-      render_(controls) {
+      render_(controls),
+      editingWatch_(platform.tree, [this] {
+          // Rows held for a row field that still has the keyboard wait for it.
+          if (!rowFieldEditing()) {
+              placeHeldRows();
+          }
+      }) {
     handlers_ = makeHandlerTable(*this);
     bindControls(*this, handlers_);
     // The strip's own options change what it looks ahead at.

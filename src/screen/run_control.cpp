@@ -136,6 +136,8 @@ void KeltoTicks::StartCalc() {
     if (battle.running) {
         return;
     }
+    // A run starts from the rows at their ranks, even if a field was still being edited.
+    placeHeldRows();
     startRun(battle);
     closeAllSearches();
     // The selectors and targets stay hidden through the run; the advanced panel is offered.

@@ -81,6 +81,11 @@ struct ScreenState {
     // The rank place each slot's row stands at (0 = fastest), per side: the order the rows show,
     // changed only when the handlers arrange a side again.
     std::array<std::array<std::size_t, kSlotsPerSide>, 2> rowPlaces{{{0, 1, 2, 3}, {0, 1, 2, 3}}};
+    // Whether a side's rows keep the places they had because a row's text field is being edited:
+    // its ranking has moved on, and the rows follow once the editing ends or the typing pauses.
+    std::array<bool, 2> rowsHeld{};
+    // The clock's time at which the pause in the typing is long enough for held rows to follow.
+    double heldRowsFollowAt = 0;
     std::array<SwitchView, 2> switchViews;
     // Each unit's effect counts as of the last time the speeds were worked out or a turn was
     // played: the marks and counts shown beside a combat speed are the ones it was counted with,

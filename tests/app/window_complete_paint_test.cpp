@@ -62,12 +62,12 @@ QImage settled(CalculatorWindow& window) {
     return shown(window);
 }
 
-// Both teams filled in, the frames running, and the first unit's rune field clicked into: its
-// widget, for the keys.
-QWidget* typingIntoTheFirstRuneField(WindowFixture& f) {
+// Both teams filled in, the frames running, and a unit's rune field clicked into (by default
+// the first unit's): its widget, for the keys.
+QWidget* typingIntoARuneField(WindowFixture& f, SlotId slot = SlotId::PA) {
     f.fillTeams();
     f.window().frames().start();
-    QWidget* rune = f.widget(*f.controls().slot(SlotId::PA).runeSpeedInput);
+    QWidget* rune = f.widget(*f.controls().slot(slot).runeSpeedInput);
     f.click(rune);
     return rune;
 }
@@ -115,7 +115,9 @@ class WindowCompletePaintTest : public QObject {
 
     void aTypedKeyIsAnsweredInItsOwnPaint() {
         WindowFixture f;
-        QWidget* rune = typingIntoTheFirstRuneField(f);
+        // Slot B's unit is the fastest and stays so: its row has no place to move to once the
+        // typing pauses, so the settled screen is the key's answer.
+        QWidget* rune = typingIntoARuneField(f, SlotId::PB);
         const QImage before = settled(f.window());
 
         FirstPaintAfter first(f.window());
@@ -132,7 +134,7 @@ class WindowCompletePaintTest : public QObject {
     // change all the same and show once the chips are wide again.
     void whatIsShownIsWhatIsPaintedAfresh() {
         WindowFixture f;
-        QWidget* rune = typingIntoTheFirstRuneField(f);
+        QWidget* rune = typingIntoARuneField(f);
         Dropdown& length = *f.controls().timeline.length;
         const int shortStrip = length.value();
         const struct {

@@ -231,6 +231,8 @@ class WindowKeyboardTest : public QObject {
         QVERIFY(!f.controls().searchInputBackGround->visible());
     }
 
+    // The row stays under the pointer while the user types, and moves up once the typing
+    // pauses: the field keeps the keyboard all the while.
     void focusStaysInAFieldWhoseRowMovesUp() {
         WindowFixture f;
         SlotControls& pd = f.controls().slot(SlotId::PD);
@@ -238,6 +240,9 @@ class WindowKeyboardTest : public QObject {
         const int before = windowPosition(f, field).y();
         f.click(field);
         QTest::keyClicks(field, "20");
+        f.settle();
+        QCOMPARE(windowPosition(f, field).y(), before);
+        f.window().frames().runFrame(1.5);
         f.settle();
         QVERIFY(windowPosition(f, field).y() < before);  // ranked first: its row moved up
         QVERIFY(field->hasFocus());

@@ -162,7 +162,8 @@ TEST_F(MonsterSearchTest, AnIdleBoxClosesAfterADelayUnlessEditingResumes) {
     open(SlotId::PB);
     typeKeys(SlotId::PB, "Chi");
     session().frame();
-    EXPECT_EQ(session().clock().pending(), 0u);
+    // No close is due while the box is edited: only the pause that lets the rows follow.
+    EXPECT_EQ(session().clock().pending(), 1u);
 
     box(SlotId::PB).requestEndEditing();
     session().frame();

@@ -211,6 +211,35 @@ class LayoutTest(unittest.TestCase):
         self.browser.wait_idle()
         self.assertFalse(visible_menu())
 
+    def test_rows_stay_put_while_a_field_is_typed_into(self):
+        """The row under the pointer stays while its field is typed into, in both shapes; its
+        numbers follow every key. It moves once Enter ends the editing, or once the typing
+        pauses, the field keeping the keyboard then."""
+        next_frame = 'requestAnimationFrame(() => arguments[arguments.length - 1]())'
+        for width, height in ((540, 960), (1080, 556)):
+            for ending in ('Enter', 'a pause'):
+                with self.subTest(window=f'{width}x{height}', ending=ending):
+                    user = self.open(width, height, False)
+                    row = user.node('Player4')
+                    field = user.node('playerDRuneSpeedInput').find_element(
+                        By.CSS_SELECTOR, '.kt-input')
+                    top = row.rect['y']
+                    field.click()
+                    speeds = []
+                    for key in '120':
+                        # One frame, not until idle: the pause would pass meanwhile.
+                        field.send_keys(key)
+                        self.driver.execute_async_script(next_frame)
+                        speeds.append(user.state()['playerDCombatSpeedText']['value'])
+                        self.assertEqual(top, row.rect['y'], f'after {key}')
+                    self.assertEqual(len(set(speeds)), 3, speeds)
+                    if ending == 'Enter':
+                        field.send_keys(Keys.ENTER)
+                    self.browser.wait_idle()
+                    self.assertLess(row.rect['y'], top)
+                    self.assertEqual(ending == 'a pause',
+                                     field == self.driver.switch_to.active_element)
+
     def test_composed_and_pasted_text_reach_the_field(self):
         user = self.open(1280, 720, False)
         field = user.node('playerARuneSpeedInput').find_element(By.CSS_SELECTOR, '.kt-input')

@@ -251,7 +251,11 @@ class TextInputView extends View {
       if (!this.composing && !event.isComposing) this.sendText();
     });
     field.addEventListener('focus', () => page.sendUnlessSyncing('startEditing', this.id));
-    field.addEventListener('blur', () => page.sendUnlessSyncing('endEditing', this.id));
+    // The page giving the keyboard to another window ends no editing, as in the desktop window:
+    // the user has not tapped anywhere else on the screen.
+    field.addEventListener('blur', () => {
+      if (document.hasFocus()) page.sendUnlessSyncing('endEditing', this.id);
+    });
     field.addEventListener('keydown', (event) => {
       // Enter ends the editing of a line; Escape ends it and goes on to the page, which closes
       // what is open around the field.
