@@ -10,6 +10,7 @@
 #include "analysis/tune_range.h"
 #include "analysis/tune_ranges.h"
 #include "model/battle.h"
+#include "model/lineup.h"
 #include "model/roster.h"
 #include "model/side_settings.h"
 #include "model/slot_id.h"
@@ -153,6 +154,10 @@ class KeltoTicks : public FrameClient {
     void SimpleSettings();
     void RTASwitchToArena();
     void ArenaSwitchToRTA();
+
+    // --- line-ups (screen/lineup_entry.cpp) ---
+    // Enters a line-up on a screen in its start state (see the free enterLineUp).
+    std::vector<std::string> enterLineUp(const LineUp& lineUp);
 
     // --- info pages and links (screen/info_pages.cpp) ---
     void InfoPageMainFunction();

@@ -1,34 +1,18 @@
 #include "screen/lineup_entry.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "kelto_ticks.h"
 #include "model/number_field_text.h"
 #include "model/number_text.h"
+#include "simulation/set_up_entry.h"
 
 namespace kt {
 
 namespace {
 
-// A selector set to the option it already shows raises no event; the user's way to get the
-// same result is to pick it again, which is what running its handler stands for.
-void pick(Dropdown& selector, int option) {
-    if (selector.value() == option) {
-        if (selector.onValueChanged) {
-            selector.onValueChanged();
-        }
-        return;
-    }
-    selector.setValue(option);
-}
-
-int leaderOption(int percent) {
-    const auto& table = MonsterRoster::speedLeadArray;
-    return static_cast<int>(std::find(table.begin(), table.end(), percent) - table.begin());
-}
-
-// What was seen goes into the scan panel's fields, when the screen has the panel.
+// What was seen goes into the scan panel's fields, when the screen has the panel; the panel
+// reads its own fields.
 void enterSightings(ElementTree& tree, const EnemySightings& sightings) {
     for (std::size_t letter = 0; letter < kSlotsPerSide; ++letter) {
         const auto& seen = sightings[letter];
@@ -92,43 +76,55 @@ LineUp lineUpToCopy(KeltoTicks& calculator) {
     return lineUp;
 }
 
-std::vector<std::string> enterLineUp(KeltoTicks& calculator, const LineUp& given) {
-    const CheckedLineUp checked = checkedForScreen(given);
-    const LineUp& lineUp = checked.lineUp;
-    ScreenControls& c = calculator.controls();
+std::vector<std::string> enterLineUp(KeltoTicks& calculator, const LineUp& lineUp) {
+    return calculator.enterLineUp(lineUp);
+}
+
+std::vector<std::string> KeltoTicks::enterLineUp(const LineUp& given) {
+    const HandlerScope scope(*this);
+    CheckedLineUp checked = checkedForScreen(given);
+    LineUp& lineUp = checked.lineUp;
+    // The fields show the set-up; a field holding its start value is left as the start screen
+    // shows it.
+    const LineUp start;
     for (SlotId id : kAllSlots) {
-        SlotControls& row = c.slot(id);
-        const SlotSetUp& slot = lineUp.slot(id);
-        pick(*row.dropdown, slot.monster);
-        row.runeSpeedInput->setText(slot.runeSpeed);
-        row.swiftSetCheck->setOn(slot.swiftSet);
+        SlotControls& row = controls_.slot(id);
+        SlotSetUp& slot = lineUp.slot(id);
+        row.dropdown->setValueWithoutNotify(slot.monster);
+        row.runeSpeedInput->setTextWithoutNotify(slot.runeSpeed);
+        // The battle takes the text as the field holds it.
+        slot.runeSpeed = row.runeSpeedInput->text();
+        row.swiftSetCheck->setOnWithoutNotify(slot.swiftSet);
     }
     for (Side s : kBothSides) {
-        SideControls& controls = c.side(s);
+        SideControls& c = controls_.side(s);
         const SideSetUp& side = lineUp.side(s);
-        controls.leaderDropdown->setValue(leaderOption(side.leaderPercent));
-        controls.leaderToggle->setOn(side.leaderSkill);
-        pick(*controls.towerDropdown, side.towerPercent);
-        // A field holding its start value is left as the fresh screen shows it.
-        const SideSetUp start;
-        const auto type = [](TextInput& field, auto value, auto startValue, std::string text) {
+        const SideSetUp& startSide = start.side(s);
+        c.leaderDropdown->setValueWithoutNotify(leaderOption(side.leaderPercent));
+        c.leaderToggle->setOnWithoutNotify(side.leaderSkill);
+        if (side.leaderSkill != startSide.leaderSkill) {
+            c.leaderDropdown->setShown(side.leaderSkill);
+        }
+        c.towerDropdown->setValueWithoutNotify(side.towerPercent);
+        const auto show = [](TextInput& field, auto value, auto startValue, std::string text) {
             if (value != startValue) {
-                field.setText(std::move(text));
+                field.setTextWithoutNotify(std::move(text));
             }
         };
-        type(*controls.buffDurationInput, side.buffDuration, start.buffDuration,
+        show(*c.buffDurationInput, side.buffDuration, startSide.buffDuration,
              std::to_string(side.buffDuration));
-        type(*controls.debuffDurationInput, side.debuffDuration, start.debuffDuration,
+        show(*c.debuffDurationInput, side.debuffDuration, startSide.debuffDuration,
              std::to_string(side.debuffDuration));
-        type(*controls.surgeValueInput, side.surgeValue, start.surgeValue,
+        show(*c.surgeValueInput, side.surgeValue, startSide.surgeValue,
              numberFieldText(side.surgeValue));
-        type(*controls.purgeValueInput, side.purgeValue, start.purgeValue,
+        show(*c.purgeValueInput, side.purgeValue, startSide.purgeValue,
              numberFieldText(side.purgeValue));
     }
-    if (lineUp.mode == BattleMode::Arena) {
-        c.hideRTAAndActivateArenaButton->click();
-    }
-    enterSightings(calculator.platform().tree, lineUp.enemySightings);
+    // Each value that counts a side ranks it again, as the side's input handlers do.
+    kt::enterSetUp(battle, lineUp, [this](Side side) { ArrangeSlots(side); });
+    noteCountedEffects();
+    offerSwitches();
+    enterSightings(platform_.tree, lineUp.enemySightings);
     return checked.warnings;
 }
 

@@ -15,12 +15,12 @@ float leaderPercentAt(std::size_t option) {
     return static_cast<float>(MonsterRoster::speedLeadArray[option]);
 }
 
-std::size_t leaderOption(int percent) {
-    const auto& table = MonsterRoster::speedLeadArray;
-    return static_cast<std::size_t>(std::find(table.begin(), table.end(), percent) - table.begin());
-}
-
 }  // namespace
+
+int leaderOption(int percent) {
+    const auto& table = MonsterRoster::speedLeadArray;
+    return static_cast<int>(std::find(table.begin(), table.end(), percent) - table.begin());
+}
 
 void enterMonster(Battle& battle, SlotId id, RosterIndex monster) {
     UnitSlot& slot = battle.slot(id);
@@ -68,8 +68,8 @@ void enterSetUp(Battle& battle, const LineUp& setUp, const std::function<void(Si
         const SideSetUp& side = setUp.side(s);
         const SideSetUp& startSide = start.side(s);
         SideSettings& settings = battle.side(s);
-        const std::size_t option = leaderOption(side.leaderPercent);
-        if (option != leaderOption(startSide.leaderPercent)) {
+        const auto option = static_cast<std::size_t>(leaderOption(side.leaderPercent));
+        if (side.leaderPercent != startSide.leaderPercent) {
             settings.leaderPercent = leaderPercentAt(option);
             count(s);
         }

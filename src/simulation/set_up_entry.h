@@ -12,6 +12,9 @@ namespace kt {
 // loaded line-up take values the same way. A value that changes a speed counts once the caller
 // works the speeds out again (updateCombatSpeeds).
 
+// The leader selector's option for an offered percentage.
+int leaderOption(int percent);
+
 // A slot's monster counts with its base speed.
 void enterMonster(Battle& battle, SlotId slot, RosterIndex monster);
 // A rune-speed text counts as its whole number, an empty one as 0. Any other text leaves the rune

@@ -77,20 +77,14 @@ TEST(LineUpEntry, AFreshScreenReadsAsTheStartLineUp) {
 }
 
 // Entering the options a fresh screen's selectors already show (the first monster, tower
-// 15 %) runs their handlers as picking them again would, and leaves the screen as it started.
+// 15 %) counts them as picking them again would: each of the four player monsters and the
+// player's tower writes the player side's predictions. The screen stays as it started.
 TEST(LineUpEntry, OptionsTheSelectorsAlreadyShowStillCount) {
     StartedSession entered;
-    int picked = 0;
-    Dropdown& monster = *entered.c().slot(SlotId::PA).dropdown;
-    Dropdown& tower = *entered.c().side(Side::Enemy).towerDropdown;
-    for (Dropdown* selector : {&monster, &tower}) {
-        selector->onValueChanged = [&picked, handler = selector->onValueChanged] {
-            ++picked;
-            handler();
-        };
-    }
+    const std::size_t blockLength = entered.session.log().takeLines().size();
+    ASSERT_GT(blockLength, 0u);
     enterLineUp(entered.kt(), LineUp{});
-    EXPECT_EQ(picked, 2);
+    EXPECT_EQ(entered.session.log().takeLines().size(), 5 * blockLength);
     EXPECT_EQ(entered.kt().slot(SlotId::PA).baseSpeed,
               static_cast<float>(kRosterEntries[0].baseSpeed));
     EXPECT_EQ(entered.c().slot(SlotId::PA).baseSpeedText->text(),
