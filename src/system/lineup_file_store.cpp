@@ -14,7 +14,6 @@
 
 #include "system/file_snapshot.h"
 #include "system/lineup_document.h"
-#include "system/lineup_entries.h"
 
 namespace kt {
 
@@ -72,17 +71,17 @@ const LineUpDocumentCache::Document& LineUpFileStore::read(bool locked) {
         filePath(), locked, [this] { return moveAside(); }, notices_);
 }
 
-const LineUpDocumentCache::Document& LineUpFileStore::readToLookUp() {
+const LineUpJson& LineUpFileStore::lookUp() {
     // Every change replaces the file whole, so a look-up needs the lock only to wait for a
     // change under way or to move a broken file aside. Taking it costs a write synced to the
     // disk, which at launch would hold up the window's first paint.
     if (!QFileInfo::exists(qt(lockPath()))) {
         if (const LineUpDocumentCache::Document* whole = cache_.readWhole(filePath())) {
-            return *whole;
+            return whole->json;
         }
     }
     QLockFile lock(qt(lockPath()));
-    return read(takeLock(lock, lockPath()));
+    return read(takeLock(lock, lockPath())).json;
 }
 
 std::optional<std::string> LineUpFileStore::moveAside() const {
@@ -132,40 +131,6 @@ StoreResult LineUpFileStore::change(const std::function<std::string(LineUpJson&)
         return refused(std::move(problem));
     }
     return write(document.json);
-}
-
-std::vector<std::string> LineUpFileStore::names() {
-    return lineUpNames(readToLookUp().json);
-}
-
-StoredLineUp LineUpFileStore::load(const std::string& name) {
-    return loadLineUpEntry(readToLookUp().json, name);
-}
-
-StoreResult LineUpFileStore::save(const std::string& name, const LineUp& lineUp) {
-    if (const std::string problem = storedNameProblem(name); !problem.empty()) {
-        return refused("Not saved: " + problem + ".");
-    }
-    return change([&](LineUpJson& json) { return saveLineUpEntry(json, name, lineUp); });
-}
-
-StoreResult LineUpFileStore::rename(const std::string& from, const std::string& to) {
-    if (const std::string problem = storedNameProblem(to); !problem.empty()) {
-        return refused("Not renamed: " + problem + ".");
-    }
-    return change([&](LineUpJson& json) { return renameLineUpEntry(json, from, to); });
-}
-
-StoreResult LineUpFileStore::remove(const std::string& name) {
-    return change([&](LineUpJson& json) { return removeLineUpEntry(json, name); });
-}
-
-StoredLineUp LineUpFileStore::loadLast() {
-    return loadLastSetUp(readToLookUp().json);
-}
-
-StoreResult LineUpFileStore::saveLast(const LineUp& lineUp) {
-    return change([&](LineUpJson& json) { return saveLastSetUp(json, lineUp); });
 }
 
 std::vector<std::string> LineUpFileStore::takeNotices() {

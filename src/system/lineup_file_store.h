@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/lineup_store.h"
 #include "system/lineup_document.h"
+#include "system/lineup_document_store.h"
 #include "system/lineup_json.h"
 
 namespace kt {
@@ -16,7 +16,7 @@ namespace kt {
 // when the file is broken; every write replaces the file atomically, after reading it afresh.
 // A file that cannot be read or parsed is moved aside, never overwritten; a file from a newer
 // format is read but never written.
-class LineUpFileStore : public LineUpStore {
+class LineUpFileStore : public LineUpDocumentStore {
   public:
     explicit LineUpFileStore(std::string folder);
 
@@ -24,26 +24,17 @@ class LineUpFileStore : public LineUpStore {
     static std::string defaultFolder();
     std::string filePath() const;
 
-    std::vector<std::string> names() override;
-    StoredLineUp load(const std::string& name) override;
-    StoreResult save(const std::string& name, const LineUp& lineUp) override;
-    StoreResult rename(const std::string& from, const std::string& to) override;
-    StoreResult remove(const std::string& name) override;
-    StoredLineUp loadLast() override;
-    StoreResult saveLast(const LineUp& lineUp) override;
     std::vector<std::string> takeNotices() override;
 
   private:
     // The file's document; with the lock held, a broken file is moved aside.
     const LineUpDocumentCache::Document& read(bool locked);
-    // The file's document for a look-up, which changes nothing: under the lock only while
-    // another store holds it or when the file is broken.
-    const LineUpDocumentCache::Document& readToLookUp();
+    // Under the lock only while another store holds it or when the file is broken.
+    const LineUpJson& lookUp() override;
     // Renames the broken line-ups file to a free name beside it: the new path, or none.
     std::optional<std::string> moveAside() const;
-    // Reads the file under the lock, lets `edit` change it and writes it back. `edit` returns
-    // a message when it refuses, and then nothing is written.
-    StoreResult change(const std::function<std::string(LineUpJson&)>& edit);
+    // Under the lock.
+    StoreResult change(const std::function<std::string(LineUpJson&)>& edit) override;
     StoreResult write(const LineUpJson& json);
     std::string lockPath() const;
 

@@ -14,7 +14,6 @@
 #include <thread>
 
 #include "system/lineup_document.h"
-#include "system/lineup_entries.h"
 
 namespace kt {
 
@@ -201,41 +200,9 @@ StoreResult PortableLineUpFileStore::change(const std::function<std::string(Line
     return write(document.json);
 }
 
-std::vector<std::string> PortableLineUpFileStore::names() {
+const LineUpJson& PortableLineUpFileStore::lookUp() {
     LockFile lock(lockPath());
-    return lineUpNames(read(lock.take() == LockFile::Outcome::Taken).json);
-}
-
-StoredLineUp PortableLineUpFileStore::load(const std::string& name) {
-    LockFile lock(lockPath());
-    return loadLineUpEntry(read(lock.take() == LockFile::Outcome::Taken).json, name);
-}
-
-StoreResult PortableLineUpFileStore::save(const std::string& name, const LineUp& lineUp) {
-    if (const std::string problem = storedNameProblem(name); !problem.empty()) {
-        return refused("Not saved: " + problem + ".");
-    }
-    return change([&](LineUpJson& json) { return saveLineUpEntry(json, name, lineUp); });
-}
-
-StoreResult PortableLineUpFileStore::rename(const std::string& from, const std::string& to) {
-    if (const std::string problem = storedNameProblem(to); !problem.empty()) {
-        return refused("Not renamed: " + problem + ".");
-    }
-    return change([&](LineUpJson& json) { return renameLineUpEntry(json, from, to); });
-}
-
-StoreResult PortableLineUpFileStore::remove(const std::string& name) {
-    return change([&](LineUpJson& json) { return removeLineUpEntry(json, name); });
-}
-
-StoredLineUp PortableLineUpFileStore::loadLast() {
-    LockFile lock(lockPath());
-    return loadLastSetUp(read(lock.take() == LockFile::Outcome::Taken).json);
-}
-
-StoreResult PortableLineUpFileStore::saveLast(const LineUp& lineUp) {
-    return change([&](LineUpJson& json) { return saveLastSetUp(json, lineUp); });
+    return read(lock.take() == LockFile::Outcome::Taken).json;
 }
 
 std::vector<std::string> PortableLineUpFileStore::takeNotices() {

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "model/lineup_store.h"
 #include "system/lineup_document.h"
+#include "system/lineup_document_store.h"
 #include "system/lineup_json.h"
 
 namespace kt {
 
 // The line-ups file of LineUpFileStore, in plain C++ and POSIX for builds without Qt (the
 // script driver under node): the same file, format, lock file and broken-file rules.
-class PortableLineUpFileStore : public LineUpStore {
+class PortableLineUpFileStore : public LineUpDocumentStore {
   public:
     explicit PortableLineUpFileStore(std::string folder);
 
@@ -21,13 +21,6 @@ class PortableLineUpFileStore : public LineUpStore {
     static std::string defaultFolder();
     std::string filePath() const;
 
-    std::vector<std::string> names() override;
-    StoredLineUp load(const std::string& name) override;
-    StoreResult save(const std::string& name, const LineUp& lineUp) override;
-    StoreResult rename(const std::string& from, const std::string& to) override;
-    StoreResult remove(const std::string& name) override;
-    StoredLineUp loadLast() override;
-    StoreResult saveLast(const LineUp& lineUp) override;
     std::vector<std::string> takeNotices() override;
 
   private:
@@ -35,7 +28,9 @@ class PortableLineUpFileStore : public LineUpStore {
     const LineUpDocumentCache::Document& read(bool locked);
     // Renames the broken line-ups file to a free name beside it: the new path, or none.
     std::optional<std::string> moveAside() const;
-    StoreResult change(const std::function<std::string(LineUpJson&)>& edit);
+    // Under the lock when it can be taken.
+    const LineUpJson& lookUp() override;
+    StoreResult change(const std::function<std::string(LineUpJson&)>& edit) override;
     StoreResult write(const LineUpJson& json);
     std::string lockPath() const;
 
