@@ -238,22 +238,16 @@ void buildSide(ScreenControls& c, Element& root, Side side) {
     auto& advanced = place(panel.add<Group>(upper + "AdvancedSettings"), 118, 4, 332, 36);
     advanced.mark(markers::AdvancedSettingObjects);
     const std::string valuePrefix = player ? "player" : "enemy";
-    s.buffDurationInput =
-        &place(advanced.add<TextInput>(lower + "SpeedBuffDurationInput"), 0, 0, 80, 36)
-             .setMaxLength(kNumberFieldLength);
-    s.buffDurationInput->setCaption("BUFF TURNS");
-    s.debuffDurationInput =
-        &place(advanced.add<TextInput>(lower + "SpeedDebuffDurationInput"), 84, 0, 80, 36)
-             .setMaxLength(kNumberFieldLength);
-    s.debuffDurationInput->setCaption("SLOW TURNS");
-    s.surgeValueInput =
-        &place(advanced.add<TextInput>(valuePrefix + "SurgeValueInput"), 168, 0, 80, 36)
-             .setMaxLength(kNumberFieldLength);
-    s.surgeValueInput->setCaption("SURGE");
-    s.purgeValueInput =
-        &place(advanced.add<TextInput>(valuePrefix + "PurgeValueInput"), 252, 0, 80, 36)
-             .setMaxLength(kNumberFieldLength);
-    s.purgeValueInput->setCaption("PURGE");
+    const auto numberField = [&advanced](const std::string& name, float x, const char* caption) {
+        TextInput& input =
+            place(advanced.add<TextInput>(name), x, 0, 80, 36).setMaxLength(kNumberFieldLength);
+        input.setCaption(caption);
+        return &input;
+    };
+    s.buffDurationInput = numberField(lower + "SpeedBuffDurationInput", 0, "BUFF TURNS");
+    s.debuffDurationInput = numberField(lower + "SpeedDebuffDurationInput", 84, "SLOW TURNS");
+    s.surgeValueInput = numberField(valuePrefix + "SurgeValueInput", 168, "SURGE");
+    s.purgeValueInput = numberField(valuePrefix + "PurgeValueInput", 252, "PURGE");
 
     for (SlotId slot : slotsOf(side)) {
         buildRow(c, panel, slot);
