@@ -30,19 +30,14 @@ std::string str(const QJsonObject& o, const char* key) {
 }
 
 // A local server that requires STARTTLS and a login, with certificates made for this run.
-struct MailWorld {
-    test::TempFolder folder;
-    test::TestCertificates certificates = test::makeTestCertificates(folder);
-    SmtpTestServer server{folder, certificates};
-};
-std::unique_ptr<MailWorld> world;
+std::unique_ptr<test::SmtpTestWorld> world;
 
 // The real mailer, character rules and flags against that server.
 class FeedbackMailTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         if (!world) {
-            world = std::make_unique<MailWorld>();
+            world = std::make_unique<test::SmtpTestWorld>();
         }
     }
     static void TearDownTestSuite() { world.reset(); }

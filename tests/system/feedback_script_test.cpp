@@ -33,19 +33,14 @@ dump
 click ContactSubmitButton
 )";
 
-struct ScriptWorld {
-    test::TempFolder folder;
-    test::TestCertificates certificates = test::makeTestCertificates(folder);
-    SmtpTestServer server{folder, certificates};
-};
-std::unique_ptr<ScriptWorld> world;
+std::unique_ptr<test::SmtpTestWorld> world;
 
 // The script driver's path: the deployment's settings file, the real services, a script.
 class FeedbackScriptTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         if (!world) {
-            world = std::make_unique<ScriptWorld>();
+            world = std::make_unique<test::SmtpTestWorld>();
         }
     }
     static void TearDownTestSuite() { world.reset(); }

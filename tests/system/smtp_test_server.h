@@ -38,6 +38,13 @@ class SmtpTestServer {
     int port_ = 0;
 };
 
+// A server for one test suite: a folder of its own, certificates made in it, and the server.
+struct SmtpTestWorld {
+    TempFolder folder;
+    TestCertificates certificates = makeTestCertificates(folder);
+    SmtpTestServer server{folder, certificates};
+};
+
 // A port of 127.0.0.1 that nothing listens on.
 int unusedPort();
 
