@@ -116,13 +116,19 @@ TimelineLaneControls buildTimelineLanes(Element& root) {
     c.axisCaption = &c.panel->add<Label>("", "ticks");
     c.axisCaption->mark("TimelineText");
     c.axisCaption->setColor(kDimText);
+    c.panel->hide();
+    return c;
+}
+
+void addTimelineLaneParts(TimelineLaneControls& c) {
+    if (!c.axisValues.empty()) {
+        return;
+    }
     c.axisValues = pool<Label>(*c.panel, kAxisValues, "TimelineText");
     c.spans = pool<Image>(*c.panel, kSpans, nullptr);
     c.marks = pool<Image>(*c.panel, kMarks, nullptr);
     c.stars = pool<Label>(*c.panel, kMarks, "TimelineText");
     c.arrows = pool<Label>(*c.panel, kArrows, "TimelineText");
-    c.panel->hide();
-    return c;
 }
 
 void showTimelineLanes(TimelineLaneControls& c, const Timeline& timeline, const Battle& battle,

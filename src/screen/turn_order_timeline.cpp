@@ -89,6 +89,9 @@ void TurnOrderTimeline::switchView(bool lanes) {
     // The lanes take the enemy team's place; the chips' details belong to the chips.
     controls_.enemySide->setShown(!lanes);
     controls_.chipArea->setShown(!lanes);
+    if (lanes) {
+        addTimelineLaneParts(controls_.lanes);
+    }
     controls_.lanes.panel->setShown(lanes);
     if (!lanes) {
         controls_.skillHolder->show();
