@@ -81,11 +81,18 @@ void drawWrapped(QPainter& p, const QRect& r, const QString& text, Qt::Alignment
 void drawFitted(QPainter& p, const QRect& r, Qt::Alignment hAlign, const QString& text,
                 int floorPixels) {
     QFont font = p.font();
+    // Most captions fit at the font's own size: they are drawn without being shaped once more
+    // only to be measured.
+    const int flags = static_cast<int>(hAlign | Qt::AlignVCenter);
+    if (font.pixelSize() >= floorPixels && surelyFits(QFontMetricsF(font), text, r.width())) {
+        p.drawText(r, flags, text);
+        return;
+    }
     for (int size = font.pixelSize(); size >= floorPixels; --size) {
         font.setPixelSize(size);
         if (QFontMetrics(font).horizontalAdvance(text) <= r.width()) {
             p.setFont(font);
-            p.drawText(r, static_cast<int>(hAlign | Qt::AlignVCenter), text);
+            p.drawText(r, flags, text);
             return;
         }
     }
