@@ -86,11 +86,36 @@ void ScreenRender::render(const Battle& battle, const ScreenState& screen,
     controls_.hideSimpleButton->setShown(settings.advancedShown);
     controls_.hideAdvancedButton->setShown(settings.advancedOffered);
 
-    for (std::size_t i = 0; i < controls_.runeRequirementLabels.size(); ++i) {
-        controls_.runeRequirementLabels[i]->setText(
-            runeRequirementText(analysis.runeSpeedRequired[i]));
+    renderRuneRequirements(screen, analysis);
+    renderTuneLines(battle, screen, analysis);
+}
+
+// Each rank place shows the rune speed its ranked unit needs. While the rows are held, a unit's
+// row may stand at another place: the number goes beside the row, and a place whose row is unit
+// 1's shows none.
+void ScreenRender::renderRuneRequirements(const ScreenState& screen,
+                                          const ShownAnalysis& analysis) {
+    const auto& labels = controls_.runeRequirementLabels;
+    if (!screen.rowsHeld[index(Side::Player)]) {
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            labels[i]->setText(runeRequirementText(analysis.runeSpeedRequired[i]));
+            labels[i]->show();
+        }
+        return;
     }
-    renderTuneLines(battle, analysis);
+    const auto& places = screen.rowPlaces[index(Side::Player)];
+    const auto& ranking = screen.ranking(Side::Player);
+    for (std::size_t rank = 0; rank < ranking.size(); ++rank) {
+        const std::size_t place = places[letterIndex(ranking[rank].slot)];
+        if (place == 0) {
+            continue;
+        }
+        Label& label = *labels[place - 1];
+        label.setShown(rank > 0);
+        if (rank > 0) {
+            label.setText(runeRequirementText(analysis.runeSpeedRequired[rank - 1]));
+        }
+    }
 }
 
 // The controls of the phase the battle is in, a run or setting up for one. They change only
@@ -210,27 +235,37 @@ void ScreenRender::renderSkills(const ScreenState& screen) {
     }
 }
 
-void ScreenRender::renderTuneLines(const Battle& battle, const ShownAnalysis& analysis) {
+// Each unit's line stands at its rank place, or beside its row while the rows are held.
+void ScreenRender::renderTuneLines(const Battle& battle, const ScreenState& screen,
+                                   const ShownAnalysis& analysis) {
     // Nothing to show before the ranges are first found.
     if (analysis.tuneGeneration == 0) {
         return;
     }
-    ShownTune now{analysis.tuneGeneration, analysis.tuneOpponent, {}};
+    ShownTune now{analysis.tuneGeneration, analysis.tuneOpponent, {}, std::nullopt};
     for (SlotId id : kAllSlots) {
         now.typed[index(id)] = battle.slot(id).runeSpeed;
+    }
+    if (screen.rowsHeld[index(Side::Player)]) {
+        now.heldPlaces = screen.rowPlaces[index(Side::Player)];
     }
     if (shownTune_ == now) {
         return;
     }
     shownTune_ = now;
     TuneControls& lines = controls_.tune;
+    const auto lineAt = [&](SlotId slot, int rank) -> Label& {
+        const std::size_t place = now.heldPlaces ? (*now.heldPlaces)[letterIndex(slot)]
+                                                 : static_cast<std::size_t>(rank - 1);
+        return place == 0 ? *lines.unitOne : *lines.ranked[place - 1];
+    };
     const UnitOneTune& unit1 = analysis.tune.unit1;
-    showLine(*lines.unitOne, unitOneLine(unit1, battle.slot(unit1.slot).runeSpeed),
+    showLine(lineAt(unit1.slot, 1), unitOneLine(unit1, battle.slot(unit1.slot).runeSpeed),
              unit1.movesFirst);
     for (const UnitTune& unit : analysis.tune.units) {
         const float typed = battle.slot(unit.slot).runeSpeed;
         const TuneRange& range = unit.against(analysis.tuneOpponent);
-        showLine(*lines.ranked[static_cast<std::size_t>(unit.rank - 2)],
+        showLine(lineAt(unit.slot, unit.rank),
                  tuneLine(range, analysis.tuneOpponent, typed, unit.formulaGap),
                  typedRuneWorks(range, typed));
     }

@@ -42,7 +42,9 @@ class ScreenRender {
     void renderEffectAvailability(const Battle& battle, bool shown);
     void renderSwitching(const ScreenState& screen);
     void renderSkills(const ScreenState& screen);
-    void renderTuneLines(const Battle& battle, const ShownAnalysis& analysis);
+    void renderRuneRequirements(const ScreenState& screen, const ShownAnalysis& analysis);
+    void renderTuneLines(const Battle& battle, const ScreenState& screen,
+                         const ShownAnalysis& analysis);
     bool renderBar(SlotId id, float bar);
 
     // What a unit's row last showed, so that an unchanged number is not formatted again.
@@ -61,6 +63,8 @@ class ScreenRender {
         std::uint64_t generation = 0;
         TuneOpponent opponent = TuneOpponent::Enemy;
         std::array<float, kSlotCount> typed{};
+        // The player's row places while they are held, when the lines follow the rows.
+        std::optional<std::array<std::size_t, kSlotsPerSide>> heldPlaces;
         bool operator==(const ShownTune&) const = default;
     };
 
