@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/editing_watch.h"
+
 namespace kt {
 namespace {
 
@@ -188,6 +190,30 @@ TEST(Controls, EditingEndsOnRequestUnlessSkipDeactivationAndFocusMoves) {
     EXPECT_TRUE(b.editing());
     EXPECT_EQ(deselects, 1);
     EXPECT_EQ(tree.focused(), &b);
+}
+
+// The watch hears every end of editing, however it came, and nothing else; gone, it hears no
+// more.
+TEST(EditingWatch, HearsEachEndOfEditing) {
+    ElementTree tree;
+    auto& a = tree.root().add<TextInput>("a");
+    auto& b = tree.root().add<TextInput>("b");
+    int ends = 0;
+    {
+        EditingWatch watch(tree, [&] { ++ends; });
+        a.startEditing();
+        a.setText("12");
+        EXPECT_EQ(ends, 0);
+        b.startEditing();  // b takes the keyboard from a
+        EXPECT_EQ(ends, 1);
+        b.requestEndEditing();
+        EXPECT_EQ(ends, 2);
+        b.requestEndEditing();  // not editing: nothing ends
+        EXPECT_EQ(ends, 2);
+    }
+    a.startEditing();
+    a.requestEndEditing();
+    EXPECT_EQ(ends, 2);
 }
 
 }  // namespace
