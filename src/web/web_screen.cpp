@@ -121,15 +121,23 @@ T* WebScreen::elementAs(int id) const {
     return dynamic_cast<T*>(journal_.element(id));
 }
 
-std::string WebScreen::takeChanges() {
-    return journal_.take();
+emscripten::val WebScreen::handOut(std::string text) {
+    // Decoded by the browser in one go, where a returned string would be copied into JavaScript
+    // a byte at a time.
+    handedOut_ = std::move(text);
+    return emscripten::val(emscripten::typed_memory_view(
+        handedOut_.size(), reinterpret_cast<const unsigned char*>(handedOut_.data())));
 }
 
-std::string WebScreen::describe(int id) {
-    return journal_.describe(id);
+emscripten::val WebScreen::takeChanges() {
+    return handOut(journal_.take());
 }
 
-std::string WebScreen::numberFields() {
+emscripten::val WebScreen::describe(int id) {
+    return handOut(journal_.describe(id));
+}
+
+emscripten::val WebScreen::numberFields() {
     JsonWriter out;
     out.beginObject();
     const ScreenControls& controls = session_.session().screen().controls;
@@ -149,10 +157,10 @@ std::string WebScreen::numberFields() {
         add(side.purgeValueInput, "decimal");
     }
     out.endObject();
-    return out.str();
+    return handOut(out.str());
 }
 
-std::string WebScreen::options(int id) const {
+emscripten::val WebScreen::options(int id) {
     JsonWriter out;
     out.beginArray();
     if (const auto* dropdown = elementAs<Dropdown>(id)) {
@@ -165,10 +173,10 @@ std::string WebScreen::options(int id) const {
         }
     }
     out.endArray();
-    return out.str();
+    return handOut(out.str());
 }
 
-std::string WebScreen::arrange(int viewportWidth, int viewportHeight) {
+emscripten::val WebScreen::arrange(int viewportWidth, int viewportHeight) {
     shape_ = shapeFor(viewportWidth, viewportHeight);
     narrow_ =
         shape_ == ScreenShape::Portrait && static_cast<float>(viewportWidth) < kScreenSize.width;
@@ -179,7 +187,7 @@ std::string WebScreen::arrange(int viewportWidth, int viewportHeight) {
     out.value(size.width);
     out.value(size.height);
     out.endArray();
-    return out.str();
+    return handOut(out.str());
 }
 
 void WebScreen::arrangeScreen() {

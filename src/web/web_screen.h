@@ -40,18 +40,22 @@ class WebScreen {
     WebScreen(const WebScreen&) = delete;
     WebScreen& operator=(const WebScreen&) = delete;
 
-    // What changed since the last take, as JSON text (ChangeJournal::take).
-    std::string takeChanges();
+    // The methods that answer with JSON text hand it over as a view of its UTF-8 bytes in the
+    // module's memory (a Uint8Array), which the page decodes at once: the next call may reuse
+    // the bytes.
+
+    // What changed since the last take (ChangeJournal::take).
+    emscripten::val takeChanges();
     // The full record of an element the page first shows.
-    std::string describe(int id);
+    emscripten::val describe(int id);
     // The number fields by name, with the numbers they take: {"name": "whole" | "decimal"}.
-    std::string numberFields();
+    emscripten::val numberFields();
     // The options of a dropdown: [[text, picture], ...].
-    std::string options(int id) const;
+    emscripten::val options(int id);
 
     // The screen's shape for a viewport of this size; returns the logical size [w, h]. A
     // portrait viewport narrower than the portrait screen gets the narrow arrangement.
-    std::string arrange(int viewportWidth, int viewportHeight);
+    emscripten::val arrange(int viewportWidth, int viewportHeight);
 
     // --- input, by element number; each ends the event, as the window's loop does ---
     void click(int id);
@@ -86,6 +90,7 @@ class WebScreen {
     void endEvent();
     void restoreLastSetUp();
     void arrangeScreen();
+    emscripten::val handOut(std::string text);
 
     SessionServices services();
 
@@ -99,6 +104,7 @@ class WebScreen {
     ScreenShape shape_ = ScreenShape::Portrait;
     bool narrow_ = false;
     std::unique_ptr<NarrowArrangement> narrowArrangement_;
+    std::string handedOut_;
 };
 
 }  // namespace kt

@@ -2,6 +2,7 @@
 // list is open. A list the user opened takes the keyboard until it closes; a list the calculator
 // opened (search results while typing) drops down without taking it from the search field.
 // Options are read from the screen once per option list and built only when a list is shown.
+import { readJson } from './screen_text.js';
 
 const rowHeight = 34;
 const visibleRows = 9;
@@ -30,7 +31,7 @@ export class DropdownLists {
   optionsOf(record) {
     let list = this.options.get(record.options);
     if (!list) {
-      list = JSON.parse(this.page.screen.options(record.id));
+      list = readJson(this.page.screen.options(record.id));
       this.options.set(record.options, list);
     }
     return list;

@@ -1,6 +1,7 @@
 // Runs the screen's frames on requestAnimationFrame, but only while the screen needs frames
 // (the start-up run, a pending delayed call, a held key, one frame after any change). An idle
 // page asks for no frame and runs no timer.
+import { readJson } from './screen_text.js';
 
 export class Frames {
   constructor(screen, renderer) {
@@ -24,7 +25,7 @@ export class Frames {
     const elapsed = Math.max(0, time - this.last) / 1000;
     this.last = Math.max(this.last, time);
     this.screen.runFrame(elapsed);
-    this.renderer.apply(JSON.parse(this.screen.takeChanges()));
+    this.renderer.apply(readJson(this.screen.takeChanges()));
     if (this.screen.needsFrames()) {
       this.scheduled = true;
       requestAnimationFrame(this.tick);

@@ -2,6 +2,7 @@
 // viewport (wide when it is wider than tall), the screen keeps its logical layout's aspect,
 // centred and scaled to the space, but never below the scale at which its smallest text stays
 // readable; the page scrolls to reach the rest.
+import { readJson } from './screen_text.js';
 import { minimumScale } from './theme.js';
 
 export function fitScale(viewport, logical) {
@@ -20,7 +21,7 @@ export class Layout {
 
   fit() {
     // The window's shape picks the arrangement; the area inside the scroll bars, the scale.
-    const [width, height] = JSON.parse(this.renderer.screen.arrange(window.innerWidth, window.innerHeight));
+    const [width, height] = readJson(this.renderer.screen.arrange(window.innerWidth, window.innerHeight));
     // Measured before the moved elements are applied, so that the measure lays out nothing new.
     const viewport = { width: this.view.clientWidth, height: this.view.clientHeight };
     this.renderer.flush();

@@ -108,8 +108,13 @@ async function start() {
   window.keltoTicks = { module, screen, renderer, frames, layout, settled };
   window.dispatchEvent(new Event('kt-ready'));
 
-  // The worker fetches the whole site to keep it: once the screen is on show, not while it is
-  // first painted.
+  // The tab's icon is a document of its own to parse, and the worker fetches the whole site to
+  // keep it: both once the screen is on show, not while it is first painted.
+  afterFirstPaint().then(() => {
+    const icon = document.getElementById('kt-icon');
+    icon.type = 'image/svg+xml';
+    icon.href = 'icon.svg';
+  });
   if ('serviceWorker' in navigator && window.isSecureContext) {
     afterFirstPaint().then(() => navigator.serviceWorker.register('sw.js')).catch(() => {});
   }

@@ -4,6 +4,7 @@
 // the screen through `send`, after which the changes are applied and frames run if needed.
 import { DropdownLists } from './dropdown_list.js';
 import { allAspects, makeView } from './element_dom.js';
+import { readJson } from './screen_text.js';
 
 export class Renderer {
   constructor(screen, screenNode, layer) {
@@ -82,7 +83,7 @@ export class Renderer {
   // --- applying the screen's changes ---
 
   flush() {
-    const changes = JSON.parse(this.screen.takeChanges());
+    const changes = readJson(this.screen.takeChanges());
     this.apply(changes);
     this.onChanged();
   }
@@ -116,7 +117,7 @@ export class Renderer {
     this.childIds.clear();
     this.byName.clear();
     this.blockers.clear();
-    this.numberFields = JSON.parse(this.screen.numberFields());
+    this.numberFields = readJson(this.screen.numberFields());
   }
 
   add(record) {
@@ -139,7 +140,7 @@ export class Renderer {
 
   build(stub) {
     // An element that was hidden when it came is known by its place only until now.
-    const record = stub.stub ? { ...JSON.parse(this.screen.describe(stub.id)), parent: stub.parent } : stub;
+    const record = stub.stub ? { ...readJson(this.screen.describe(stub.id)), parent: stub.parent } : stub;
     this.records.set(record.id, record);
     const view = makeView(record, this);
     this.views.set(record.id, view);
