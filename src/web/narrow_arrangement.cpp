@@ -1,6 +1,7 @@
 #include "web/narrow_arrangement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace kt {
@@ -29,8 +30,8 @@ constexpr float kControlBarY = kPlayerSideY + kSideHeight;
 constexpr float kEnemySideY = kControlBarY + kControlBarHeight;
 constexpr float kHeight = kEnemySideY + kSideHeight;
 // In a row: the tune line and the rune speed needed share the third line with Swift.
+constexpr float kSwiftWidth = 72;
 constexpr float kTuneX = 82;
-constexpr float kTuneWidth = 170;
 constexpr float kRightX = 256;
 constexpr float kRightWidth = 92;
 constexpr float kSkillSpotWidth = 88;
@@ -42,20 +43,11 @@ constexpr float kChipAreaX = 8;
 constexpr float kChipAreaY = 24;
 constexpr float kChipAreaWidth = NarrowArrangement::kWidth - 2 * kChipAreaX;
 
-// The panels laid over the whole screen keep their margins; what lies between them narrows.
+// The panels laid over the whole screen keep their margins; what lies between them narrows. On
+// the smallest phones the margins narrow instead, so that the panels' text wraps as it does on
+// the others.
 constexpr float kOverlayMargin = 24;
-constexpr float kOverlayScale =
-    (NarrowArrangement::kWidth - 2 * kOverlayMargin) / (kPortraitWidth - 2 * kOverlayMargin);
-
-float overlayX(float x) {
-    if (x <= kOverlayMargin) {
-        return x;
-    }
-    if (x >= kPortraitWidth - kOverlayMargin) {
-        return x - (kPortraitWidth - NarrowArrangement::kWidth);
-    }
-    return kOverlayMargin + (x - kOverlayMargin) * kOverlayScale;
-}
+constexpr float kSmallestOverlayMargin = 8;
 
 std::size_t indexAt(const std::array<Rect*, kSlotsPerSide>& spots, Position position) {
     for (std::size_t k = 0; k < spots.size(); ++k) {
@@ -68,11 +60,19 @@ std::size_t indexAt(const std::array<Rect*, kSlotsPerSide>& spots, Position posi
 
 }  // namespace
 
-Size NarrowArrangement::size() {
-    return {kWidth, kHeight};
+float NarrowArrangement::widthFor(float viewportWidth) {
+    return viewportWidth < kWidth ? kSmallestWidth : kWidth;
 }
 
-NarrowArrangement::NarrowArrangement(Screen& screen) : screen_(screen) {
+Size NarrowArrangement::size() const {
+    return {width_, kHeight};
+}
+
+NarrowArrangement::NarrowArrangement(Screen& screen, float width)
+    : screen_(screen),
+      width_(width),
+      across_(width / kWidth),
+      overlayMargin_(width < kWidth ? kSmallestOverlayMargin : kOverlayMargin) {
     ElementTree& tree = screen.tree;
     ScreenControls& c = screen.controls;
     const auto named = [&](const std::string& name) -> Element& { return *tree.find(name); };
@@ -84,6 +84,7 @@ NarrowArrangement::NarrowArrangement(Screen& screen) : screen_(screen) {
     plan(*c.rtaImage, 66, 47, 58, 26);
     plan(*c.arenaImage, 66, 47, 58, 26);
     plan(*c.hideTickSizeButtons, 128, 44, 116, 32);
+    planChildren(*c.hideTickSizeButtons);
     plan(*c.hideAdvancedButton, 248, 44, 102, 32);
     plan(*c.hideSimpleButton, 248, 44, 102, 32);
 
@@ -92,12 +93,18 @@ NarrowArrangement::NarrowArrangement(Screen& screen) : screen_(screen) {
     planRows(Side::Player);
     planRows(Side::Enemy);
     plan(named("EnemyScanButton"), 272, 44, 80, 36);
+    // The third line's ends keep their widths (Swift its mark, RUNE NEEDED its caption); the
+    // tune line between them takes what is left.
+    const float rightX = kRowX + rightColumnX();
     for (std::size_t rank = 0; rank < kSlotsPerSide; ++rank) {
         const float y = kHeaderHeight + static_cast<float>(rank) * kRowPitch + kLine3;
         Label* tune = rank == 0 ? c.tune.unitOne : c.tune.ranked[rank - 1];
-        plan(*tune, kRowX + kTuneX, y, kTuneWidth, kLineHeight);
+        const float tuneX = drawnIn(kRowX) + kTuneX;
+        // The first row has no rune speed needed: its line keeps its width.
+        const float tuneEnd = rank == 0 ? kRowX + kRightX : rightX - 4;
+        planExactly(*tune, tuneX, y, tuneEnd - tuneX, kLineHeight);
         if (rank > 0) {
-            plan(*c.runeRequirementLabels[rank - 1], kRowX + kRightX, y, kRightWidth, kLineHeight);
+            planExactly(*c.runeRequirementLabels[rank - 1], rightX, y, kRightWidth, kLineHeight);
         }
     }
 
@@ -108,6 +115,7 @@ NarrowArrangement::NarrowArrangement(Screen& screen) : screen_(screen) {
             plan(*child, 0, 0, w, 44);
         }
     };
+    holder(*c.startHolder, 8, 8, 168);
     holder(*c.restartHolder, 8, 8, kRunButtonWidth);
     holder(*c.addTickHolder, 94, 8, kRunButtonWidth);
     holder(*c.addTurnHolder, 180, 8, kRunButtonWidth);
@@ -134,15 +142,27 @@ NarrowArrangement::NarrowArrangement(Screen& screen) : screen_(screen) {
     }
     // The help pages' text wraps to more lines: it takes the height the screen has gained.
     const float closeY = kHeight - 80;
-    plan(*c.infoButtons[static_cast<std::size_t>(InfoButton::Close)], kOverlayMargin, closeY,
-         kWidth - 2 * kOverlayMargin, 56);
+    planExactly(*c.infoButtons[static_cast<std::size_t>(InfoButton::Close)], overlayMargin_, closeY,
+                width_ - 2 * overlayMargin_, 56);
     for (std::size_t page = 0; page < kInfoPageCount; ++page) {
-        plan(named("infoPage" + std::to_string(page) + "Text"), kOverlayMargin, 72,
-             kWidth - 2 * kOverlayMargin, closeY - 16 - 72);
+        planExactly(named("infoPage" + std::to_string(page) + "Text"), overlayMargin_, 72,
+                    width_ - 2 * overlayMargin_, closeY - 16 - 72);
     }
 }
 
+float NarrowArrangement::drawnIn(float x) const {
+    return std::round(x * across_);
+}
+
+float NarrowArrangement::rightColumnX() const {
+    return drawnIn(kRowWidth) - (kRowWidth - kRightX);
+}
+
 void NarrowArrangement::plan(Element& e, float x, float y, float w, float h) {
+    planExactly(e, drawnIn(x), y, drawnIn(w), h);
+}
+
+void NarrowArrangement::planExactly(Element& e, float x, float y, float w, float h) {
     // A later plan for the same element replaces the earlier one.
     for (Placement& p : narrow_) {
         if (p.element == &e) {
@@ -155,12 +175,30 @@ void NarrowArrangement::plan(Element& e, float x, float y, float w, float h) {
     narrow_.push_back({&e, {x, y}, {w, h}});
 }
 
+void NarrowArrangement::planChildren(Element& e) {
+    for (const auto& child : e.children()) {
+        plan(*child, child->position().x, child->position().y, child->size().width,
+             child->size().height);
+    }
+}
+
+float NarrowArrangement::overlayX(float x) const {
+    if (x <= kOverlayMargin) {
+        return x * overlayMargin_ / kOverlayMargin;
+    }
+    if (x >= kPortraitWidth - kOverlayMargin) {
+        return width_ - (kPortraitWidth - x) * overlayMargin_ / kOverlayMargin;
+    }
+    const float scale = (width_ - 2 * overlayMargin_) / (kPortraitWidth - 2 * kOverlayMargin);
+    return overlayMargin_ + (x - kOverlayMargin) * scale;
+}
+
 void NarrowArrangement::planOverlay(Element& e, float parentLeft, float parentNarrowLeft) {
     const float left = parentLeft + e.position().x;
     const float narrowLeft = overlayX(left);
     const float narrowRight = overlayX(left + e.size().width);
     const float height = e.size().height >= kPortraitHeight ? kHeight : e.size().height;
-    plan(e, narrowLeft - parentNarrowLeft, e.position().y, narrowRight - narrowLeft, height);
+    planExactly(e, narrowLeft - parentNarrowLeft, e.position().y, narrowRight - narrowLeft, height);
     for (const auto& child : e.children()) {
         planOverlay(*child, left, narrowLeft);
     }
@@ -169,9 +207,11 @@ void NarrowArrangement::planOverlay(Element& e, float parentLeft, float parentNa
 void NarrowArrangement::planRows(Side side) {
     ScreenControls& c = screen_.controls;
     SideControls& s = c.side(side);
-    plan(*s.towerHolder, 212, 4, 140, 36);
+    // The tower's caption and list keep their widths, at the right end of the header.
+    planExactly(*s.towerHolder, drawnIn(kWidth - 8) - 140, 4, 140, 36);
     plan(*s.leadHolder, 8, 44, 188, 36);
     plan(*s.buffDurationInput->parent(), 8, 44, 332, 36);
+    planChildren(*s.buffDurationInput->parent());
     plan(*s.turnCountLabel, 272, 44, 80, 36);
     for (std::size_t rank = 0; rank < kSlotsPerSide; ++rank) {
         const float y = kHeaderHeight + static_cast<float>(rank) * kRowPitch;
@@ -179,8 +219,8 @@ void NarrowArrangement::planRows(Side side) {
         // The skill spots lie on the root, beside the rows wherever the side is: in a run, on
         // the third line before the rune speed needed.
         const float sideY = side == Side::Player ? kPlayerSideY : kEnemySideY;
-        plan(*s.skillHolderSpots[rank], kRowX + kRightX - 4 - kSkillSpotWidth, sideY + y + kLine3,
-             kSkillSpotWidth, kLineHeight);
+        planExactly(*s.skillHolderSpots[rank], kRowX + rightColumnX() - 4 - kSkillSpotWidth,
+                    sideY + y + kLine3, kSkillSpotWidth, kLineHeight);
     }
     for (SlotId id : slotsOf(side)) {
         SlotControls& slot = c.slot(id);
@@ -195,12 +235,14 @@ void NarrowArrangement::planRows(Side side) {
         plan(*slot.searchButton, 180, kLine1, 44, kLineHeight);
         plan(*slot.baseSpeedText, 228, kLine1, 52, kLineHeight);
         plan(*slot.runeSpeedInput, 284, kLine1, 64, kLineHeight);
-        plan(*slot.combatSpeedText, kRightX, kLine2, kRightWidth, kLineHeight);
-        plan(*slot.swiftSetCheck, 6, kLine3, 72, kLineHeight);
+        planExactly(*slot.combatSpeedText, rightColumnX(), kLine2, kRightWidth, kLineHeight);
+        planExactly(*slot.swiftSetCheck, 6, kLine3, kSwiftWidth, kLineHeight);
+        // The bar's figure keeps its width; the bars take the rest.
         plan(*slot.atb->parent(), 180, kLine1, 168, kLineHeight);
-        plan(*slot.atb, 0, 5, 108, 12);
-        plan(*slot.atb2, 0, 20, 108, 12);
-        plan(*slot.atbText, 112, 0, 56, kLineHeight);
+        const float barWidth = drawnIn(168) - 60;
+        planExactly(*slot.atb, 0, 5, barWidth, 12);
+        planExactly(*slot.atb2, 0, 20, barWidth, 12);
+        planExactly(*slot.atbText, barWidth + 4, 0, 56, kLineHeight);
     }
 }
 

@@ -180,8 +180,9 @@ emscripten::val WebScreen::arrange(int viewportWidth, int viewportHeight) {
     shape_ = shapeFor(viewportWidth, viewportHeight);
     narrow_ =
         shape_ == ScreenShape::Portrait && static_cast<float>(viewportWidth) < kScreenSize.width;
+    narrowWidth_ = NarrowArrangement::widthFor(static_cast<float>(viewportWidth));
     arrangeScreen();
-    const Size size = narrow_ ? NarrowArrangement::size() : screenSize(shape_);
+    const Size size = narrow_ ? narrowArrangement_->size() : screenSize(shape_);
     JsonWriter out;
     out.beginArray();
     out.value(size.width);
@@ -191,14 +192,16 @@ emscripten::val WebScreen::arrange(int viewportWidth, int viewportHeight) {
 }
 
 void WebScreen::arrangeScreen() {
-    if (!narrow_ && narrowArrangement_) {
+    if (narrowArrangement_ && (!narrow_ || narrowArrangement_->width() != narrowWidth_)) {
         narrowArrangement_->undo();
     }
     session_.session().arrangement().arrange(shape_);
     if (narrow_) {
-        // Made the first time a phone needs it, from the portrait places.
-        if (!narrowArrangement_) {
-            narrowArrangement_ = std::make_unique<NarrowArrangement>(session_.session().screen());
+        // Made the first time a phone needs it, from the portrait places; again for a phone of
+        // the other width.
+        if (!narrowArrangement_ || narrowArrangement_->width() != narrowWidth_) {
+            narrowArrangement_ =
+                std::make_unique<NarrowArrangement>(session_.session().screen(), narrowWidth_);
         }
         narrowArrangement_->apply();
     }

@@ -54,7 +54,8 @@ class WebScreen {
     emscripten::val options(int id);
 
     // The screen's shape for a viewport of this size; returns the logical size [w, h]. A
-    // portrait viewport narrower than the portrait screen gets the narrow arrangement.
+    // portrait viewport narrower than the portrait screen gets the narrow arrangement, in the
+    // width that fits the viewport.
     emscripten::val arrange(int viewportWidth, int viewportHeight);
 
     // --- input, by element number; each ends the event, as the window's loop does ---
@@ -103,6 +104,7 @@ class WebScreen {
     FrameGate frames_;
     ScreenShape shape_ = ScreenShape::Portrait;
     bool narrow_ = false;
+    float narrowWidth_ = NarrowArrangement::kWidth;
     std::unique_ptr<NarrowArrangement> narrowArrangement_;
     std::string handedOut_;
 };

@@ -74,9 +74,10 @@ PANELS = [
     ('the lane view', ['TimelineViewToggle']),
 ]
 
-# Phones narrower than the portrait screen get its narrow arrangement.
-SHAPES = [('small phone', 360, 740, True), ('phone', 390, 844, True),
-          ('desktop', 1280, 720, False)]
+# Phones narrower than the portrait screen get its narrow arrangement, drawn in further for the
+# smallest phones.
+SHAPES = [('smallest phone', 320, 640, True), ('small phone', 360, 740, True),
+          ('phone', 390, 844, True), ('desktop', 1280, 720, False)]
 
 
 class LayoutTest(unittest.TestCase):
@@ -134,6 +135,16 @@ class LayoutTest(unittest.TestCase):
               + '[data-name^="EnemyPlayer"][data-name$="DataStrip"], [data-name^="dropdown"]')]
               .filter((e) => e.checkVisibility()).map((e) => e.getBoundingClientRect().top)""")
         self.assertEqual(len(rows), len(set(round(top) for top in rows)), 'two rows on one line')
+
+    def test_the_narrow_arrangement_follows_the_phone_width(self):
+        # A window made narrower and wider again: the arrangement is made anew for each width,
+        # from the portrait places, with nothing out of place.
+        self.open(320, 640, True)
+        for width, logical in [(320, 320), (375, 360), (330, 320)]:
+            with self.subTest(width=width):
+                self.rotate(width, 700)
+                self.assertEqual(logical, self.screen_size()[0])
+                self.assertEqual([], self.driver.execute_script(LAYOUT_PROBLEMS))
 
     def rotate(self, width, height):
         self.browser.set_viewport(width, height, touch=True, scale=3)
