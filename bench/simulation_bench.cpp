@@ -3,6 +3,9 @@
 #include <array>
 
 #include "screen/calculator_session.h"
+#include "screen/input_handlers.h"
+#include "screen/run_handlers.h"
+#include "screen/turn_handlers.h"
 
 namespace kt {
 namespace {
@@ -20,8 +23,8 @@ void enterRun(CalculatorSession& session, const std::array<float, kSlotCount>& s
         kt.slot(id).baseSpeed = speeds[index(id)];
     }
     kt.battle.RTA = realTimeArena;
-    kt.StartCalc();
-    kt.calculateCombatSpeed();
+    startCalculation(kt.context());
+    recalculateSpeeds(kt.context());
 }
 
 constexpr std::array<float, kSlotCount> kOrdinarySpeeds = {241, 198, 176, 152, 233, 205, 181, 160};
@@ -31,7 +34,7 @@ void BM_AddOneTick(benchmark::State& state) {
     enterRun(session, kOrdinarySpeeds, true);
     KeltoTicks& kt = session.calculator();
     for (auto _ : state) {
-        kt.ManualTicks();
+        addTick(kt.context());
     }
     benchmark::DoNotOptimize(kt.battle.totalTurnCount);
 }
@@ -42,7 +45,7 @@ void BM_AddOneTurnOrdinarySpeeds(benchmark::State& state) {
     enterRun(session, kOrdinarySpeeds, true);
     KeltoTicks& kt = session.calculator();
     for (auto _ : state) {
-        kt.ManualTurns();
+        addTurn(kt.context());
     }
     benchmark::DoNotOptimize(kt.battle.totalTurnCount);
 }
@@ -56,7 +59,7 @@ void BM_AddOneTurnSlowestUnit(benchmark::State& state) {
     KeltoTicks& kt = session.calculator();
     for (auto _ : state) {
         kt.slot(SlotId::PA).speedbar = 0;
-        kt.ManualTurns();
+        addTurn(kt.context());
     }
     benchmark::DoNotOptimize(kt.battle.totalTurnCount);
 }
@@ -70,7 +73,7 @@ void BM_AddOneTurnNoBarCanFill(benchmark::State& state) {
     KeltoTicks& kt = session.calculator();
     kt.slot(SlotId::EPA).speedbar = -1e30f;
     for (auto _ : state) {
-        kt.ManualTurns();
+        addTurn(kt.context());
     }
     benchmark::DoNotOptimize(kt.battle.totalTurnCount);
 }

@@ -23,6 +23,7 @@
 #include "platform/link_settings.h"
 #include "platform/log.h"
 #include "screen/handler_table.h"
+#include "screen/screen_context.h"
 #include "screen/screen_controls.h"
 #include "screen/screen_render.h"
 #include "screen/screen_state.h"
@@ -30,15 +31,6 @@
 #include "simulation/battle_effects.h"
 
 namespace kt {
-
-// What the calculator needs of the platform.
-struct Platform {
-    ElementTree& tree;
-    Clock& clock;
-    Keyboard& keyboard;
-    Log& log;
-    BrowserOpener* browser = nullptr;
-};
 
 // The calculator screen's facade: owns the battle for the life of the screen. Each handler reads
 // its input into the battle and the screen state and calls the rules (simulation/, analysis/);
@@ -58,32 +50,20 @@ class KeltoTicks : public FrameClient {
     float leadReductionTicks = 0;
     std::array<float, 3> minRequiredCombatSpeed{};  // MinrequiredCombatSpeedP2 .. P4
     std::array<float, 3> runeSpeedRequired{};       // runeSpeedRequiredP2 .. P4
-    // Off on this screen: a typo or a deleted search text must not close the box under the
-    // user's fingers; an idle box still closes by itself.
-    bool closeSearchOnOneMatch = false;
 
     UnitSlot& slot(SlotId id) { return battle.slots[index(id)]; }
     const UnitSlot& slot(SlotId id) const { return battle.slots[index(id)]; }
     SideSettings& side(Side s) { return battle.sides[index(s)]; }
     const SideSettings& side(Side s) const { return battle.sides[index(s)]; }
     ScreenControls& controls() { return controls_; }
+    Platform& platform() { return platform_; }
+    // What the handlers of each feature work on (screen/*_handlers.h).
+    ScreenContext& context() { return context_; }
 
-    // --- run control and frame loop (screen/run_control.cpp) ---
+    // --- screen start and frame loop (screen/kelto_ticks.cpp) ---
     void screenStart();
     void update() override;
     void lateUpdate() override;
-    void AdvanceAllBars();
-    void StartCalc();
-    void RestartCalc();
-
-    // --- turns (screen/turn_handlers.cpp) ---
-    void ManualTicks();
-    void ManualTurns();
-    void findActingUnit();
-    void findTopBar();
-    // The acting unit's turn as the turn-order strip shows it: its skill where the strip plans
-    // one (a skilled unit while the strip's Skills switch is on), a plain turn otherwise.
-    void PlayAsShown();
 
     // --- buffs and debuffs (screen/buff_handlers.cpp) ---
     void SpeedBuff(SlotId slot, bool check);
@@ -96,14 +76,6 @@ class KeltoTicks : public FrameClient {
     void ATBPurge(SlotId slot, bool check);
     void ATBSurgeInputFunction(Side side);  // playerATBSurgeInputFunction / enemyATBSurge...
     void ATBPurgeInputFunction(Side side);
-
-    // --- monster skills (screen/skill_handlers.cpp) ---
-    void Skill(Side side, SkillMonster monster);  // PlayerTianaSkill ... EnemyBastetSkill
-
-    // --- skill icons (screen/skill_icons.cpp) ---
-    // Works out whose turn it is and keeps the acting unit's skill button as the one shown.
-    void ShowAndHideSkills();
-    void ArrangeSpellsLocation();
 
     // --- ranking and predictions (screen/arrange_slots.cpp, screen/predictions.cpp) ---
     // While a row's text field is being edited, the rows keep their places: they follow the
@@ -120,11 +92,6 @@ class KeltoTicks : public FrameClient {
     // Finds the ranges again when an input they depend on changed since the last time, and
     // shows them.
     void refreshTuneRanges();
-    // Brings the controls up to date, as after any handler (the label refreshers' delayed calls).
-    void refreshScreen();
-
-    // --- combat speed (screen/combat_speed_handler.cpp) ---
-    void calculateCombatSpeed();
 
     // --- unit input handlers and label refreshers (screen/input_handlers.cpp) ---
     void HandleInputData(SlotId slot);           // HandleInputDataPlayerA ...
@@ -133,19 +100,6 @@ class KeltoTicks : public FrameClient {
     void SpeedLeadCheck(Side side, bool check);  // PlayeSpeedLeadCheck / EnemyPlayeSpeedLeadCheck
     void LeaderSkillInputToggle(Side side);      // PlayerLeaderSkillInputToggle ...
     void TowerSpeedInputToggle(Side side);       // PlayerTowerSpeedInputToggle ...
-
-    // --- manual slot switching (screen/slot_switching.cpp) ---
-    void switchSelectionChanged(Side side, bool check);  // ArrangePlayerSlotsManualyClicks ...
-    void SlotManualInjectTarget(SlotId slot);            // ArrangePlayerASlotManualInjectTarget ...
-    void SwitchInjectBack(Side side);  // PlayerSwitchInjectBack / EnemySwitchInjectBack
-
-    // --- monster search (screen/monster_search.cpp) ---
-    void MonSearch(SlotId slot);
-    void MonSearchInject(SlotId slot);
-    void MonSearchClear(SlotId slot);
-    void searchButton(SlotId slot);
-    void turnOffSearchBox(SlotId slot);
-    void closeIdleSearchBoxes();  // the late-frame check
 
     // --- modes and settings panels (screen/modes.cpp) ---
     void buildEnemyOneSlower();
@@ -159,12 +113,6 @@ class KeltoTicks : public FrameClient {
     // Enters a line-up on a screen in its start state (see the free enterLineUp).
     std::vector<std::string> enterLineUp(const LineUp& lineUp);
 
-    // --- info pages and links (screen/info_pages.cpp) ---
-    void InfoPageMainFunction();
-    void WhichInfoPages(int page);  // InfoPageTick (0) ... InfoPageSpeedScan (9)
-    void CloseInfoPages();
-    void OpenLink(Link link);  // YoutubeGuide / DiscordInvite / TwitchInvite
-    void ContactForm();
     // Shows a link button only when its address can be opened; run once after screen start.
     void offerLinks();
 
@@ -173,34 +121,24 @@ class KeltoTicks : public FrameClient {
     // as a misspelt name is the caller's fault.
     bool invokeByName(const std::string& method);
 
-    Platform& platform() { return platform_; }
-
     // The screen took another shape: the strip's parts moved, so the next frame lays the strip
     // out again even when nothing else changed.
-    void shapeChanged() { lookAheadDue_ = true; }
+    void shapeChanged() { nesting_.lookAheadDue = true; }
 
     // The turn-order strip, brought up to date after each frame's own updates.
     TurnOrderTimeline& turnOrder() { return turnOrder_; }
     const TurnOrderTimeline& turnOrder() const { return turnOrder_; }
 
   private:
-    // Every handler opens one; as the outermost closes, the render step brings the controls up
-    // to date and the next frame looks ahead again.
+    // The handlers not yet split out by feature open the render step's scope through this.
     class HandlerScope {
       public:
-        explicit HandlerScope(KeltoTicks& kt) : kt_(kt) { ++kt_.handlerDepth_; }
-        ~HandlerScope() {
-            if (--kt_.handlerDepth_ == 0) {
-                kt_.renderScreen();
-                kt_.lookAheadDue_ = true;
-            }
-        }
-        HandlerScope(const HandlerScope&) = delete;
-        HandlerScope& operator=(const HandlerScope&) = delete;
+        explicit HandlerScope(KeltoTicks& kt) : scope_(kt.context_) {}
 
       private:
-        KeltoTicks& kt_;
+        kt::HandlerScope scope_;
     };
+    void calculateCombatSpeed();
 
     // Turns the unit's effect switch as asked; a refused switch shows as off again.
     void switchEffectOrUntick(SlotId slot, EffectToggle toggle, bool check);
@@ -208,33 +146,12 @@ class KeltoTicks : public FrameClient {
     void readSideField(Side side, SideInput input);
     // The render step over the battle, the screen state and the analysis results.
     void renderScreen();
-    // While setting up, a new calculation ends any slot-switch selection and offers the
-    // selectors of the units that are tied again.
-    void offerSwitches();
-    // What a tick or turn leaves to the screen: the effect counts, the selectors while setting
-    // up, and the acting unit's skill.
-    void afterTicks();
-    // The effect counts the speeds now count with become the ones shown.
-    void noteCountedEffects();
-    // The side settings' start values in their selectors and fields (screen start).
-    void showSideStartValues();
     // Recalculates, shows both sides' speeds and re-ranks after a mode switch.
     void applyModeChange();
     // The mirror buttons: the enemy team becomes a copy of the player team.
     void copyPlayerTeamToEnemy(std::int32_t slower);
-    // Closes every search box with its result list and the backdrop (Start).
-    void closeAllSearches();
-    // The search hint line: its usual words, or `caseIgnored` when the matches ignore case.
-    void showSearchHint(const std::string& caseIgnored);
-
     // The common end of the unit and side input handlers: recalculate, write labels, re-rank.
     void recalculateAfterInput(Side side);
-
-    // Whether the field with the keyboard is one of the rows' own (a rune speed or a search).
-    bool rowFieldEditing() const;
-    // The rows of a side, or of the sides whose rows are held, take their ranked places.
-    void placeRows(Side side);
-    void placeHeldRows();
 
     // Finds the tune ranges again when their inputs changed; true when it did.
     bool findTuneRanges();
@@ -242,15 +159,13 @@ class KeltoTicks : public FrameClient {
     ScreenControls& controls_;
     Platform platform_;
     LinkSettings links_;
-    HandlerTable handlers_;
     std::optional<TuneInputs> tuneInputs_;
     std::uint64_t tuneGeneration_ = 0;
     TurnOrderTimeline turnOrder_;
     ScreenRender render_;
-    int handlerDepth_ = 0;
-    // Set by whatever may have changed the battle or the strip's options since the last frame:
-    // only then does a frame compare the tune ranges' and the strip's inputs again.
-    bool lookAheadDue_ = true;
+    HandlerNesting nesting_;
+    ScreenContext context_;
+    NamedHandlers namedHandlers_;
     // Lets held rows follow when a field's editing ends.
     EditingWatch editingWatch_;
 };

@@ -6,6 +6,7 @@
 
 #include "app/app_look.h"
 #include "app/calculator_window.h"
+#include "screen/run_handlers.h"
 
 int main(int argc, char** argv) {
     const bool run = argc > 1 && std::strcmp(argv[1], "--run") == 0;
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
             controls.slot(id).dropdown->setValue(monster += 53);
             controls.slot(id).runeSpeedInput->setText("100");
         }
-        window.session().calculator().StartCalc();
+        startCalculation(window.session().calculator().context());
     }
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include "analysis/ranking.h"
 #include "analysis/side_predictions.h"
 #include "kelto_ticks.h"
+#include "screen/row_handlers.h"
 
 namespace kt {
 
@@ -20,12 +21,12 @@ constexpr double kTypingPause = 1.5;
 void KeltoTicks::ArrangeSlots(Side s) {
     const HandlerScope scope(*this);
     screen.ranking(s) = rankSide(battle, s);
-    if (!battle.running && rowFieldEditing()) {
+    if (!battle.running && rowFieldEditing(context_)) {
         screen.rowsHeld[index(s)] = true;
         screen.heldRowsFollowAt = platform_.clock.now() + kTypingPause;
         platform_.clock.callLater("ArrangeRowsAfterTyping", kTypingPause);
     } else {
-        placeRows(s);
+        placeRows(context_, s);
     }
     if (s == Side::Enemy) {
         return;
@@ -42,31 +43,32 @@ void KeltoTicks::ArrangeSlots(Side s) {
 // A later keystroke put the pause off: its own call comes then.
 void KeltoTicks::ArrangeRowsAfterTyping() {
     if (platform_.clock.now() >= screen.heldRowsFollowAt) {
-        placeHeldRows();
+        placeHeldRows(context_);
     }
 }
 
-bool KeltoTicks::rowFieldEditing() const {
-    const TextInput* editing = platform_.tree.focused();
+bool rowFieldEditing(const ScreenContext& ctx) {
+    const TextInput* editing = ctx.platform.tree.focused();
+    const auto& slots = ctx.controls.slots;
     return editing != nullptr &&
-           std::any_of(controls_.slots.begin(), controls_.slots.end(), [&](const SlotControls& c) {
+           std::any_of(slots.begin(), slots.end(), [&](const SlotControls& c) {
                return editing == c.runeSpeedInput || editing == c.searchBox;
            });
 }
 
-void KeltoTicks::placeRows(Side s) {
-    screen.rowPlaces[index(s)] = rankOfSlots(screen.ranking(s), s);
-    screen.rowsHeld[index(s)] = false;
+void placeRows(ScreenContext& ctx, Side s) {
+    ctx.screen.rowPlaces[index(s)] = rankOfSlots(ctx.screen.ranking(s), s);
+    ctx.screen.rowsHeld[index(s)] = false;
 }
 
-void KeltoTicks::placeHeldRows() {
-    if (!screen.rowsHeld[0] && !screen.rowsHeld[1]) {
+void placeHeldRows(ScreenContext& ctx) {
+    if (!ctx.screen.rowsHeld[0] && !ctx.screen.rowsHeld[1]) {
         return;
     }
-    const HandlerScope scope(*this);
+    const HandlerScope scope(ctx);
     for (Side s : kBothSides) {
-        if (screen.rowsHeld[index(s)]) {
-            placeRows(s);
+        if (ctx.screen.rowsHeld[index(s)]) {
+            placeRows(ctx, s);
         }
     }
 }

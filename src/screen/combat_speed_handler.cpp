@@ -1,18 +1,20 @@
-#include "kelto_ticks.h"
+#include "screen/input_handlers.h"
+#include "screen/switch_handlers.h"
 #include "simulation/battle_effects.h"
 
 namespace kt {
 
-void KeltoTicks::calculateCombatSpeed() {
-    const HandlerScope scope(*this);
-    updateCombatSpeeds(battle);
-    noteCountedEffects();
-    offerSwitches();
+void recalculateSpeeds(ScreenContext& ctx) {
+    const HandlerScope scope(ctx);
+    updateCombatSpeeds(ctx.battle);
+    noteCountedEffects(ctx);
+    offerSwitches(ctx);
 }
 
-void KeltoTicks::noteCountedEffects() {
+void noteCountedEffects(ScreenContext& ctx) {
     for (SlotId id : kAllSlots) {
-        screen.countedEffects[index(id)] = {slot(id).speedBuffCount, slot(id).speedDebuffCount};
+        const UnitSlot& unit = ctx.slot(id);
+        ctx.screen.countedEffects[index(id)] = {unit.speedBuffCount, unit.speedDebuffCount};
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 #include "model/roster.h"
@@ -12,20 +11,18 @@ namespace kt {
 
 class KeltoTicks;
 
-// The named handlers of the calculator (HandleInputDataPlayerA, SpeedBuffEPD, PlayerTianaSkill,
-// turnOffSearchBoxPA, ...), made from the slot, side and skill tables: each entry is a thin
-// binding that calls the family's one function with its slot or side.
-struct HandlerTable {
-    std::unordered_map<std::string, std::function<void()>> actions;
-    std::unordered_map<std::string, std::function<void(bool)>> toggles;
-};
+// The handlers a delayed call can name: every handler without argument under its public name
+// (turnOffSearchBoxPA, PlayerTianaSkill, StartCalc, HandleInputDataPlayerA, ...). The screen
+// itself schedules only the search boxes' closing; the other names stay callable as they always
+// were. Controls are not bound through it: each feature binds its controls directly.
+using NamedHandlers = std::unordered_map<std::string, std::function<void()>>;
 
 // PlayerTianaSkill, EnemyBastetSkill, ...
 std::string skillHandlerName(Side side, SkillMonster monster);
 
-HandlerTable makeHandlerTable(KeltoTicks& calculator);
+NamedHandlers makeNamedHandlers(KeltoTicks& calculator);
 
-// Connects every control event of the screen to its named handler.
-void bindControls(KeltoTicks& calculator, const HandlerTable& handlers);
+// Binds the controls of the handlers the calculator itself still holds.
+void bindCalculatorControls(KeltoTicks& calculator);
 
 }  // namespace kt

@@ -1,55 +1,74 @@
 #include <algorithm>
 
-#include "kelto_ticks.h"
+#include "screen/help_handlers.h"
 #include "screen/link_address.h"
 
 namespace kt {
 
-void KeltoTicks::InfoPageMainFunction() {
-    const HandlerScope scope(*this);
-    controls_.infoPageMain->show();
+void openInfoMenu(ScreenContext& ctx) {
+    const HandlerScope scope(ctx);
+    ctx.controls.infoPageMain->show();
 }
 
-void KeltoTicks::WhichInfoPages(int page) {
-    const HandlerScope scope(*this);
-    if (page < 0 || static_cast<std::size_t>(page) >=
-                        std::min(kInfoPageCount, controls_.groups.infoPages.size())) {
+void openInfoPage(ScreenContext& ctx, int page) {
+    const HandlerScope scope(ctx);
+    const std::vector<Element*>& pages = ctx.controls.groups.infoPages;
+    if (page < 0 || static_cast<std::size_t>(page) >= std::min(kInfoPageCount, pages.size())) {
         return;
     }
-    controls_.groups.infoPages[static_cast<std::size_t>(page)]->show();
+    pages[static_cast<std::size_t>(page)]->show();
 }
 
-void KeltoTicks::CloseInfoPages() {
-    const HandlerScope scope(*this);
+void closeInfoPages(ScreenContext& ctx) {
+    const HandlerScope scope(ctx);
+    const std::vector<Element*>& pages = ctx.controls.groups.infoPages;
     const bool pageShown =
-        std::any_of(controls_.groups.infoPages.begin(), controls_.groups.infoPages.end(),
-                    [](const Element* page) { return page->shown(); });
+        std::any_of(pages.begin(), pages.end(), [](const Element* page) { return page->shown(); });
     if (!pageShown) {
-        controls_.infoPageMain->hide();
+        ctx.controls.infoPageMain->hide();
         return;
     }
-    for (Element* page : controls_.groups.infoPages) {
+    for (Element* page : pages) {
         page->hide();
     }
 }
 
-void KeltoTicks::offerLinks() {
+void offerLinks(ScreenContext& ctx) {
     for (std::size_t i = 0; i < kLinkCount; ++i) {
-        controls_.linkButtons[i]->setShown(isWebAddress(links_.addresses[i]));
+        ctx.controls.linkButtons[i]->setShown(isWebAddress(ctx.links.addresses[i]));
     }
 }
 
-void KeltoTicks::OpenLink(Link link) {
-    const HandlerScope scope(*this);
-    const std::string& address = links_.addresses[static_cast<std::size_t>(link)];
-    if (platform_.browser != nullptr && isWebAddress(address)) {
-        platform_.browser->open(address);
+void openLink(ScreenContext& ctx, Link link) {
+    const HandlerScope scope(ctx);
+    const std::string& address = ctx.links.addresses[static_cast<std::size_t>(link)];
+    if (ctx.platform.browser != nullptr && isWebAddress(address)) {
+        ctx.platform.browser->open(address);
     }
 }
 
-void KeltoTicks::ContactForm() {
-    const HandlerScope scope(*this);
-    controls_.easyContactForm->show();
+void openContactForm(ScreenContext& ctx) {
+    const HandlerScope scope(ctx);
+    ctx.controls.easyContactForm->show();
+}
+
+void bindHelpControls(ScreenContext& ctx) {
+    ScreenControls& c = ctx.controls;
+    c.infoButtons[static_cast<std::size_t>(InfoButton::MainFunction)]->onClick = [&ctx] {
+        openInfoMenu(ctx);
+    };
+    for (std::size_t page = 0; page < kInfoPageCount; ++page) {
+        c.infoButtons[page + 1]->onClick = [&ctx, page] {
+            openInfoPage(ctx, static_cast<int>(page));
+        };
+    }
+    c.infoButtons[static_cast<std::size_t>(InfoButton::Close)]->onClick = [&ctx] {
+        closeInfoPages(ctx);
+    };
+    for (std::size_t link = 0; link < kLinkCount; ++link) {
+        c.linkButtons[link]->onClick = [&ctx, link] { openLink(ctx, static_cast<Link>(link)); };
+    }
+    c.contactFormButton->onClick = [&ctx] { openContactForm(ctx); };
 }
 
 }  // namespace kt

@@ -2,6 +2,16 @@
 
 #include <cassert>
 
+#include "screen/help_handlers.h"
+#include "screen/input_handlers.h"
+#include "screen/row_handlers.h"
+#include "screen/run_handlers.h"
+#include "screen/search_handlers.h"
+#include "screen/skill_handlers.h"
+#include "screen/switch_handlers.h"
+#include "screen/turn_handlers.h"
+#include "simulation/battle_turns.h"
+
 namespace kt {
 
 KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings links)
@@ -10,18 +20,72 @@ KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings
       links_(std::move(links)),
       turnOrder_(controls.timeline, *controls.searchInputBackGround),
       render_(controls),
+      nesting_{[this] { renderScreen(); }},
+      context_{battle, screen, controls_, platform_, links_, nesting_},
       editingWatch_(platform.tree, [this] {
           // Rows held for a row field that still has the keyboard wait for it.
-          if (!rowFieldEditing()) {
-              placeHeldRows();
+          if (!rowFieldEditing(context_)) {
+              placeHeldRows(context_);
           }
       }) {
-    handlers_ = makeHandlerTable(*this);
-    bindControls(*this, handlers_);
+    namedHandlers_ = makeNamedHandlers(*this);
+    bindRunControls(context_);
+    bindTurnControls(context_);
+    bindSkillControls(context_);
+    bindSwitchControls(context_);
+    bindSearchControls(context_);
+    bindHelpControls(context_);
+    bindCalculatorControls(*this);
     // The strip's own options change what it looks ahead at.
-    controls.timeline.length->onValueChanged = [this] { lookAheadDue_ = true; };
-    controls.timeline.playSkills->onChanged = [this](bool) { lookAheadDue_ = true; };
-    controls.timeline.lanesView->onChanged = [this](bool) { lookAheadDue_ = true; };
+    controls.timeline.length->onValueChanged = [this] { nesting_.lookAheadDue = true; };
+    controls.timeline.playSkills->onChanged = [this](bool) { nesting_.lookAheadDue = true; };
+    controls.timeline.lanesView->onChanged = [this](bool) { nesting_.lookAheadDue = true; };
+}
+
+void KeltoTicks::screenStart() {
+    const kt::HandlerScope scope(context_);
+    collectMarkedGroups(context_);
+    showSideStartValues(context_);
+    // The monster each selector shows counts from the first frame.
+    for (SlotId id : kAllSlots) {
+        UnitSlot& s = slot(id);
+        s.monster = controls_.slot(id).dropdown->value();
+        s.baseSpeed = static_cast<float>(roster().MonsArray[static_cast<std::size_t>(s.monster)]);
+    }
+    recalculateSpeeds(context_);
+    ArrangePlayerSlots();
+    ArrangeEnemySlots();
+}
+
+void KeltoTicks::update() {
+    if (platform_.keyboard.spaceReleasedThisFrame()) {
+        ArrangePlayerSlots();
+        ArrangeEnemySlots();
+    }
+    if (playStartUpFrame(battle)) {
+        // The start-up frame is rendered as a handler is; its bars show once it is over.
+        const kt::HandlerScope scope(context_);
+        showActingSkill(context_);
+        placeSkillHolder(context_);
+        return;
+    }
+    if (battle.running && render_.renderBars(battle)) {
+        nesting_.lookAheadDue = true;
+    }
+}
+
+void KeltoTicks::lateUpdate() {
+    closeIdleSearchBoxes(context_);
+    // Nothing that could change what the strip and the tune lines show happened since the last
+    // frame: there is nothing to look ahead at again.
+    if (!nesting_.lookAheadDue) {
+        return;
+    }
+    nesting_.lookAheadDue = false;
+    if (findTuneRanges()) {
+        renderScreen();
+    }
+    turnOrder_.refresh(battle);
 }
 
 void KeltoTicks::renderScreen() {
@@ -29,13 +93,17 @@ void KeltoTicks::renderScreen() {
                    ShownAnalysis{runeSpeedRequired, tune, tuneOpponent, tuneGeneration_});
 }
 
-void KeltoTicks::refreshScreen() {
-    const HandlerScope scope(*this);
+void KeltoTicks::calculateCombatSpeed() {
+    recalculateSpeeds(context_);
+}
+
+void KeltoTicks::offerLinks() {
+    kt::offerLinks(context_);
 }
 
 bool KeltoTicks::invokeByName(const std::string& method) {
-    auto it = handlers_.actions.find(method);
-    if (it == handlers_.actions.end()) {
+    auto it = namedHandlers_.find(method);
+    if (it == namedHandlers_.end()) {
         // A delayed call names its handler as text, so a misspelt name shows only here.
         platform_.log.warning("no handler named " + method);
         assert(!"a delayed call names no handler");

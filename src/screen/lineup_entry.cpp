@@ -5,6 +5,8 @@
 #include "kelto_ticks.h"
 #include "model/number_field_text.h"
 #include "model/number_text.h"
+#include "screen/input_handlers.h"
+#include "screen/switch_handlers.h"
 #include "simulation/set_up_entry.h"
 
 namespace kt {
@@ -122,8 +124,8 @@ std::vector<std::string> KeltoTicks::enterLineUp(const LineUp& given) {
     }
     // Each value that counts a side ranks it again, as the side's input handlers do.
     kt::enterSetUp(battle, lineUp, [this](Side side) { ArrangeSlots(side); });
-    noteCountedEffects();
-    offerSwitches();
+    noteCountedEffects(context());
+    offerSwitches(context());
     enterSightings(platform_.tree, lineUp.enemySightings);
     return checked.warnings;
 }

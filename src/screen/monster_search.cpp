@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "kelto_ticks.h"
 #include "screen/name_search.h"
+#include "screen/search_handlers.h"
 
 namespace kt {
 
@@ -9,16 +9,23 @@ namespace {
 
 constexpr double kSearchBoxCloseDelay = 0.2;
 
+// The search hint line: its usual words, or `caseIgnored` when the matches ignore case.
+void showSearchHint(ScreenContext& ctx, const std::string& caseIgnored) {
+    ctx.controls.searchHintText->setText(caseIgnored.empty() ? std::string(kSearchHint)
+                                                             : caseIgnored);
+    ctx.controls.searchInputBackGround->setCaption(
+        caseIgnored.empty() ? std::string(kSearchBandHint) : caseIgnored);
+}
+
 }  // namespace
 
-void KeltoTicks::MonSearch(SlotId id) {
-    const HandlerScope scope(*this);
-    // The line-up is fixed during a run.
-    if (battle.running) {
+void searchMonsters(ScreenContext& ctx, SlotId id) {
+    const HandlerScope scope(ctx);
+    if (ctx.battle.running) {
         return;
     }
-    SlotControls& c = controls_.slot(id);
-    std::vector<std::string>& matches = screen.matches(id);
+    SlotControls& c = ctx.controls.slot(id);
+    std::vector<std::string>& matches = ctx.screen.matches(id);
     TextInput& box = *c.searchBox;
     Dropdown& results = *c.searchResults;
     // Rebuilding and opening the list must not take the keyboard away from the box.
@@ -35,40 +42,34 @@ void KeltoTicks::MonSearch(SlotId id) {
         caseIgnored = found.caseIgnored;
         results.clearOptions();
         results.addOptions(matches);
-        MonSearchInject(id);
+        pickSearchMatch(ctx, id);
     }
-    showSearchHint(caseIgnored ? caseIgnoredHint(box.text()) : std::string());
+    showSearchHint(ctx, caseIgnored ? caseIgnoredHint(box.text()) : std::string());
     if (!results.listOpen()) {
         results.openList();
     }
     box.startEditing();
     if (matches.size() <= 1) {
         results.hide();
-        if (closeSearchOnOneMatch) {
+        if (ctx.screen.closeSearchOnOneMatch) {
             box.hide();
         }
     }
     // Closing a list at once leaves its click-catcher behind; keep them from piling up.
-    const std::vector<Element*> blockers = platform_.tree.findByTag("Blocker");
+    const std::vector<Element*> blockers = ctx.platform.tree.findByTag("Blocker");
     if (blockers.size() >= 2) {
-        platform_.tree.destroy(*blockers.front());
+        ctx.platform.tree.destroy(*blockers.front());
     }
     box.skipDeactivation = false;
 }
 
-void KeltoTicks::showSearchHint(const std::string& caseIgnored) {
-    controls_.searchHintText->setText(caseIgnored.empty() ? std::string(kSearchHint) : caseIgnored);
-    controls_.searchInputBackGround->setCaption(caseIgnored.empty() ? std::string(kSearchBandHint)
-                                                                    : caseIgnored);
-}
-
-void KeltoTicks::MonSearchInject(SlotId id) {
-    const HandlerScope scope(*this);
-    if (battle.running) {
+void pickSearchMatch(ScreenContext& ctx, SlotId id) {
+    const HandlerScope scope(ctx);
+    if (ctx.battle.running) {
         return;
     }
-    const std::vector<std::string>& matches = screen.matches(id);
-    SlotControls& c = controls_.slot(id);
+    const std::vector<std::string>& matches = ctx.screen.matches(id);
+    SlotControls& c = ctx.controls.slot(id);
     const int picked = c.searchResults->value();
     if (picked < 0 || static_cast<std::size_t>(picked) >= matches.size()) {
         return;
@@ -79,14 +80,14 @@ void KeltoTicks::MonSearchInject(SlotId id) {
     }
 }
 
-void KeltoTicks::MonSearchClear(SlotId) {
-    const HandlerScope scope(*this);
-    platform_.log.line("DESLSECTED");
+void noteSearchDeselected(ScreenContext& ctx, SlotId) {
+    const HandlerScope scope(ctx);
+    ctx.platform.log.line("DESLSECTED");
 }
 
-void KeltoTicks::searchButton(SlotId id) {
-    const HandlerScope scope(*this);
-    SlotControls& c = controls_.slot(id);
+void toggleSearchBox(ScreenContext& ctx, SlotId id) {
+    const HandlerScope scope(ctx);
+    SlotControls& c = ctx.controls.slot(id);
     TextInput& box = *c.searchBox;
     if (!box.text().empty()) {
         box.setText("");
@@ -95,54 +96,68 @@ void KeltoTicks::searchButton(SlotId id) {
         box.setText("");
         box.hide();
         c.searchResults->hide();
-        controls_.searchInputBackGround->hide();
+        ctx.controls.searchInputBackGround->hide();
         return;
     }
     box.show();
-    controls_.searchInputBackGround->show();
+    ctx.controls.searchInputBackGround->show();
     box.setText("");
     box.startEditing();
 }
 
-void KeltoTicks::turnOffSearchBox(SlotId id) {
-    const HandlerScope scope(*this);
-    SlotControls& c = controls_.slot(id);
+void closeSearchBox(ScreenContext& ctx, SlotId id) {
+    const HandlerScope scope(ctx);
+    SlotControls& c = ctx.controls.slot(id);
     TextInput& box = *c.searchBox;
     if (!box.visible() || box.editing()) {
         return;
     }
     box.hide();
-    for (Element* e : controls_.groups.hiddenWhileRunning) {
+    for (Element* e : ctx.controls.groups.hiddenWhileRunning) {
         e->hide();
     }
     // The list and the band go with the box: left open they would cover the slot's letter and
     // Swap, and the band would say a search is open when none is.
     c.searchResults->hide();
-    const bool anotherOpen = std::any_of(kAllSlots.begin(), kAllSlots.end(), [this](SlotId other) {
-        return controls_.slot(other).searchBox->visible();
+    const bool anotherOpen = std::any_of(kAllSlots.begin(), kAllSlots.end(), [&ctx](SlotId other) {
+        return ctx.controls.slot(other).searchBox->visible();
     });
     if (!anotherOpen) {
-        controls_.searchInputBackGround->hide();
+        ctx.controls.searchInputBackGround->hide();
     }
 }
 
-void KeltoTicks::closeAllSearches() {
-    for (SlotControls& c : controls_.slots) {
+void closeAllSearches(ScreenContext& ctx) {
+    for (SlotControls& c : ctx.controls.slots) {
         if (c.searchResults->listOpen()) {
             c.searchResults->dismissList();
         }
         c.searchResults->hide();
         c.searchBox->hide();
     }
-    controls_.searchInputBackGround->hide();
+    ctx.controls.searchInputBackGround->hide();
 }
 
-void KeltoTicks::closeIdleSearchBoxes() {
+std::string closeSearchBoxName(SlotId id) {
+    return "turnOffSearchBox" + shortTag(id);
+}
+
+void closeIdleSearchBoxes(ScreenContext& ctx) {
     for (SlotId id : kAllSlots) {
-        const TextInput& box = *controls_.slot(id).searchBox;
+        const TextInput& box = *ctx.controls.slot(id).searchBox;
         if (box.visible() && !box.editing()) {
-            platform_.clock.callLater("turnOffSearchBox" + shortTag(id), kSearchBoxCloseDelay);
+            ctx.platform.clock.callLater(closeSearchBoxName(id), kSearchBoxCloseDelay);
         }
+    }
+}
+
+void bindSearchControls(ScreenContext& ctx) {
+    for (SlotId id : kAllSlots) {
+        SlotControls& c = ctx.controls.slot(id);
+        c.searchButton->onClick = [&ctx, id] { toggleSearchBox(ctx, id); };
+        c.searchBox->onTextChanged = [&ctx, id] { searchMonsters(ctx, id); };
+        c.searchResults->onValueChanged = [&ctx, id] { pickSearchMatch(ctx, id); };
+        c.searchBox->onDeselect = [&ctx, id] { noteSearchDeselected(ctx, id); };
     }
 }
 

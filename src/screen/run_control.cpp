@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <array>
 
-#include "kelto_ticks.h"
 #include "model/number_text.h"
+#include "screen/input_handlers.h"
+#include "screen/row_handlers.h"
+#include "screen/run_handlers.h"
 #include "screen/screen_definition.h"
-#include "simulation/bars.h"
+#include "screen/search_handlers.h"
+#include "screen/switch_handlers.h"
 #include "simulation/battle_turns.h"
 
 namespace kt {
@@ -40,13 +43,12 @@ void switchOff(const std::vector<Element*>& group) {
 
 }  // namespace
 
-void KeltoTicks::screenStart() {
-    const HandlerScope scope(*this);
-    ElementTree& tree = platform_.tree;
-    MarkedGroups& g = controls_.groups;
-    g.infoPages = tree.findShownWithMarker(markers::InfoPage, controls_.infoPagesHolder);
+void collectMarkedGroups(ScreenContext& ctx) {
+    ElementTree& tree = ctx.platform.tree;
+    MarkedGroups& g = ctx.controls.groups;
+    g.infoPages = tree.findShownWithMarker(markers::InfoPage, ctx.controls.infoPagesHolder);
     setShown(g.infoPages, false);
-    controls_.infoPageMain->hide();
+    ctx.controls.infoPageMain->hide();
     g.advancedSettingControls = collect(tree, markers::AdvancedSettingObjects, Collected::Hidden);
     g.barsAndSpeedTexts = collect(tree, markers::SpeedBarsAndSpeedTextsForAll, Collected::Hidden);
     collect(tree, markers::SwitchSlotTarget, Collected::Hidden);
@@ -67,22 +69,12 @@ void KeltoTicks::screenStart() {
     g.advancedToggles = collect(tree, markers::UntickAllAdvancedToggles, Collected::AsDefined);
     switchOff(g.advancedToggles);
     collect(tree, markers::MonSearchInput, Collected::Hidden);
-    showSideStartValues();
-    // The monster each selector shows counts from the first frame.
-    for (SlotId id : kAllSlots) {
-        UnitSlot& s = slot(id);
-        s.monster = controls_.slot(id).dropdown->value();
-        s.baseSpeed = static_cast<float>(roster().MonsArray[static_cast<std::size_t>(s.monster)]);
-    }
-    calculateCombatSpeed();
-    ArrangePlayerSlots();
-    ArrangeEnemySlots();
 }
 
-void KeltoTicks::showSideStartValues() {
+void showSideStartValues(ScreenContext& ctx) {
     for (Side s : kBothSides) {
-        const SideSettings& settings = side(s);
-        SideControls& c = controls_.side(s);
+        const SideSettings& settings = ctx.side(s);
+        SideControls& c = ctx.controls.side(s);
         const auto& towers = MonsterRoster::speedTowerArray;
         const auto tower =
             std::find(towers.begin(), towers.end(), static_cast<int>(settings.towerPercent));
@@ -96,67 +88,37 @@ void KeltoTicks::showSideStartValues() {
     }
 }
 
-void KeltoTicks::update() {
-    if (platform_.keyboard.spaceReleasedThisFrame()) {
-        ArrangePlayerSlots();
-        ArrangeEnemySlots();
-    }
-    if (playStartUpFrame(battle)) {
-        // The start-up frame is rendered as a handler is; its bars show once it is over.
-        const HandlerScope scope(*this);
-        ShowAndHideSkills();
-        ArrangeSpellsLocation();
-        return;
-    }
-    if (battle.running && render_.renderBars(battle)) {
-        lookAheadDue_ = true;
-    }
-}
-
-void KeltoTicks::lateUpdate() {
-    closeIdleSearchBoxes();
-    // Nothing that could change what the strip and the tune lines show happened since the last
-    // frame: there is nothing to look ahead at again.
-    if (!lookAheadDue_) {
-        return;
-    }
-    lookAheadDue_ = false;
-    if (findTuneRanges()) {
-        renderScreen();
-    }
-    turnOrder_.refresh(battle);
-}
-
-void KeltoTicks::AdvanceAllBars() {
-    advanceBars(battle.slots, battle.TickSize);
-}
-
-void KeltoTicks::StartCalc() {
-    const HandlerScope scope(*this);
-    if (battle.running) {
+void startCalculation(ScreenContext& ctx) {
+    const HandlerScope scope(ctx);
+    if (ctx.battle.running) {
         return;
     }
     // A run starts from the rows at their ranks, even if a field was still being edited.
-    placeHeldRows();
-    startRun(battle);
-    closeAllSearches();
+    placeHeldRows(ctx);
+    startRun(ctx.battle);
+    closeAllSearches(ctx);
     // The selectors and targets stay hidden through the run; the advanced panel is offered.
     for (Side s : kBothSides) {
-        screen.switchView(s) = {};
+        ctx.screen.switchView(s) = {};
     }
-    screen.settings.advancedOffered = true;
+    ctx.screen.settings.advancedOffered = true;
 }
 
-void KeltoTicks::RestartCalc() {
-    const HandlerScope scope(*this);
-    if (!battle.running) {
+void restartCalculation(ScreenContext& ctx) {
+    const HandlerScope scope(ctx);
+    if (!ctx.battle.running) {
         return;
     }
-    restartRun(battle);
-    screen.settings = {};
-    screen.shownSkill.reset();
-    noteCountedEffects();
-    offerSwitches();
+    restartRun(ctx.battle);
+    ctx.screen.settings = {};
+    ctx.screen.shownSkill.reset();
+    noteCountedEffects(ctx);
+    offerSwitches(ctx);
+}
+
+void bindRunControls(ScreenContext& ctx) {
+    ctx.controls.startButton->onClick = [&ctx] { startCalculation(ctx); };
+    ctx.controls.restartButton->onClick = [&ctx] { restartCalculation(ctx); };
 }
 
 }  // namespace kt

@@ -94,6 +94,9 @@ struct ScreenState {
     std::optional<ShownSkill> shownSkill;
     std::optional<SkillHolderSpot> skillHolder;
     SettingsView settings;
+    // Off on this screen: a typo or a deleted search text must not close the box under the
+    // user's fingers; an idle box still closes by itself.
+    bool closeSearchOnOneMatch = false;
 
     std::vector<std::string>& matches(SlotId id) { return searchMatches[index(id)]; }
     const std::vector<std::string>& matches(SlotId id) const { return searchMatches[index(id)]; }

@@ -1,18 +1,27 @@
-#include "kelto_ticks.h"
+#include "screen/skill_handlers.h"
+
+#include "screen/turn_handlers.h"
 #include "simulation/battle_skills.h"
 
 namespace kt {
 
-// The play itself is a rule over the battle; the screen then shows the turn that followed. The
-// side inputs keep what the user typed.
-void KeltoTicks::Skill(Side own, SkillMonster monster) {
-    const HandlerScope scope(*this);
+void playSkillShown(ScreenContext& ctx, Side own, SkillMonster monster) {
+    const HandlerScope scope(ctx);
     const SkillOutcome outcome =
-        playSkill(battle, own, monster, [this](Battle&) { ArrangeSpellsLocation(); });
+        playSkill(ctx.battle, own, monster, [&ctx](Battle&) { placeSkillHolder(ctx); });
     if (!outcome.played) {
         return;
     }
-    afterTicks();
+    showAfterTicks(ctx);
+}
+
+void bindSkillControls(ScreenContext& ctx) {
+    for (Side side : kBothSides) {
+        for (const auto& row : kSkillRows) {
+            ctx.controls.side(side).skillButtons[static_cast<std::size_t>(row.monster)]->onClick =
+                [&ctx, side, monster = row.monster] { playSkillShown(ctx, side, monster); };
+        }
+    }
 }
 
 }  // namespace kt

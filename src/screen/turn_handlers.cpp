@@ -1,52 +1,52 @@
-#include <optional>
-#include <string>
+#include "screen/turn_handlers.h"
 
-#include "kelto_ticks.h"
+#include <optional>
+
 #include "model/roster.h"
+#include "screen/input_handlers.h"
+#include "screen/skill_handlers.h"
+#include "screen/switch_handlers.h"
 #include "screen/timeline_strip.h"
-#include "simulation/bars.h"
 #include "simulation/battle_turns.h"
 
 namespace kt {
 
-void KeltoTicks::ManualTicks() {
-    const HandlerScope scope(*this);
-    playTick(battle);
-    ArrangeSpellsLocation();
-    afterTicks();
+void addTick(ScreenContext& ctx) {
+    const HandlerScope scope(ctx);
+    playTick(ctx.battle);
+    placeSkillHolder(ctx);
+    showAfterTicks(ctx);
 }
 
-void KeltoTicks::ManualTurns() {
-    const HandlerScope scope(*this);
+void addTurn(ScreenContext& ctx) {
+    const HandlerScope scope(ctx);
     // The skill holder follows the bars of every tick, not only the last.
-    playTurn(battle, [this](Battle&) { ArrangeSpellsLocation(); });
-    afterTicks();
+    playTurn(ctx.battle, [&ctx](Battle&) { placeSkillHolder(ctx); });
+    showAfterTicks(ctx);
 }
 
-void KeltoTicks::PlayAsShown() {
-    const HandlerScope scope(*this);
-    const std::optional<SlotId> acting = whoseTurn(battle);
+void playAsShown(ScreenContext& ctx) {
+    const HandlerScope scope(ctx);
+    const std::optional<SlotId> acting = whoseTurn(ctx.battle);
     const std::optional<SkillMonster> skill =
-        acting ? skillMonsterAt(battle.slot(*acting).monster) : std::nullopt;
-    if (skill && timelineOptions(controls_.timeline).playSkills) {
-        Skill(sideOf(*acting), *skill);
+        acting ? skillMonsterAt(ctx.battle.slot(*acting).monster) : std::nullopt;
+    if (skill && timelineOptions(ctx.controls.timeline).playSkills) {
+        playSkillShown(ctx, sideOf(*acting), *skill);
     } else {
-        ManualTurns();
+        addTurn(ctx);
     }
 }
 
-void KeltoTicks::findActingUnit() {
-    whoseTurn(battle);
+void showAfterTicks(ScreenContext& ctx) {
+    noteCountedEffects(ctx);
+    offerSwitches(ctx);
+    showActingSkill(ctx);
 }
 
-void KeltoTicks::findTopBar() {
-    battle.topBar = highestBar(battle.slots);
-}
-
-void KeltoTicks::afterTicks() {
-    noteCountedEffects();
-    offerSwitches();
-    ShowAndHideSkills();
+void bindTurnControls(ScreenContext& ctx) {
+    ctx.controls.addTickButton->onClick = [&ctx] { addTick(ctx); };
+    ctx.controls.addTurnButton->onClick = [&ctx] { addTurn(ctx); };
+    ctx.controls.playAsShownButton->onClick = [&ctx] { playAsShown(ctx); };
 }
 
 }  // namespace kt

@@ -134,7 +134,7 @@ void writeModel(JsonWriter& w, const KeltoTicks& k) {
     for (std::size_t i = 0; i < 3; ++i) {
         w.key(joined(kRuneSpeedRequired, std::to_string(i + 2))), w.value(k.runeSpeedRequired[i]);
     }
-    w.key(kCloseSearchOnOneMatch), w.value(k.closeSearchOnOneMatch);
+    w.key(kCloseSearchOnOneMatch), w.value(k.screen.closeSearchOnOneMatch);
     w.endObject();
 }
 

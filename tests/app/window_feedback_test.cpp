@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "../screen/mail_account_services.h"
+#include "screen/help_handlers.h"
 #include "system/qt_unicode_text.h"
 #include "window_fixture.h"
 
@@ -49,7 +50,7 @@ class WindowFeedbackTest : public QObject {
         QVERIFY(layered.save(artefactPath(QStringLiteral("screenshot-feedback.png"))));
 
         WindowFixture alone(kt::test::withMailAccount(mailer, asciiText));
-        alone.session().calculator().ContactForm();
+        kt::openContactForm(alone.session().calculator().context());
         alone.settle();
         const QImage single = alone.window().grab().toImage();
         QCOMPARE(layered.size(), single.size());

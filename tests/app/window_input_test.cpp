@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/dropdown_view.h"
+#include "screen/help_handlers.h"
 #include "window_fixture.h"
 
 using kt::testing::WindowFixture;
@@ -83,7 +84,7 @@ class WindowInputTest : public QObject {
         QCOMPARE(pa.runeSpeedInput->text(), std::string(32, '7'));
 
         // The message field has no maximum of its own: it shows what the input kept.
-        f.session().calculator().ContactForm();
+        kt::openContactForm(f.session().calculator().context());
         f.settle();
         auto* message = qobject_cast<QPlainTextEdit*>(f.widget("ContactMessageInput"));
         QVERIFY(message != nullptr && message->isVisible());

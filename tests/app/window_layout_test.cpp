@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/theme.h"
+#include "screen/help_handlers.h"
 #include "screen/screen_definition.h"
 #include "support/memory_lineups.h"
 #include "window_fixture.h"
@@ -235,7 +236,7 @@ class WindowLayoutTest : public QObject {
         QVERIFY(text.bottom() < close.top());
         f.click("CloseInfoPagesButton");
         f.click("CloseInfoPagesButton");
-        f.session().calculator().ContactForm();
+        kt::openContactForm(f.session().calculator().context());
         f.settle();
         check("feedback form", "EasyContactFormReference");
 

@@ -3,6 +3,7 @@
 
 #include "app/dropdown_view.h"
 
+#include "screen/help_handlers.h"
 #include "support/memory_lineups.h"
 #include "window_fixture.h"
 
@@ -54,7 +55,7 @@ class WindowScreenshotTest : public QObject {
         f.click("InfoPageMainFunctionButton");
         f.click("InfoPageGettingStartedButton");
         QVERIFY(f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-help.png"))));
-        f.session().calculator().ContactForm();
+        kt::openContactForm(f.session().calculator().context());
         f.settle();
         QVERIFY(
             f.window().grab().save(artefactPath(QStringLiteral("screenshot-wide-feedback.png"))));

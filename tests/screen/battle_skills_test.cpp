@@ -7,6 +7,7 @@
 
 #include "analysis/ranking.h"
 #include "screen/effect_controls.h"
+#include "screen/skill_handlers.h"
 #include "simulation/battle_skills.h"
 #include "support/run_fixture.h"
 
@@ -71,7 +72,7 @@ TEST_P(SkillPlayTest, MakesTheScreensMemberChanges) {
     }
     Battle played = kt().battle;
     const SkillOutcome outcome = playSkill(played, c.own, c.monster);
-    kt().Skill(c.own, c.monster);
+    playSkillShown(kt().context(), c.own, c.monster);
 
     EXPECT_EQ(outcome.played, c.situation != Situation::AnotherMonstersTurn);
     EXPECT_TRUE(kt().battle == played);

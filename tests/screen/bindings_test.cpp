@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/run_handlers.h"
 #include "screen/screen_fixture.h"
 
 namespace kt {
@@ -74,7 +75,7 @@ TEST_P(SlotBindingsTest, SwitchControlsReachTheirOwnSide) {
 }
 
 TEST_P(SlotBindingsTest, EffectTogglesReachTheirOwnSlot) {
-    kt().StartCalc();
+    startCalculation(kt().context());
     // A player bar and an enemy bar at the highest value: every effect toggle is accepted.
     kt().slot(SlotId::PA).speedbar = 100;
     kt().slot(SlotId::EPA).speedbar = 100;

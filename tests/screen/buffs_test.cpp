@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "screen/turn_handlers.h"
 #include "support/run_fixture.h"
 
 namespace kt::testing {
@@ -92,7 +93,7 @@ TEST_F(BuffsTest, UserSwitchOffEndsTheEffectButTheTickKeepsIt) {
     controls(PB).buffToggle->setOn(false);
     EXPECT_EQ(slot(PB).speedBuffCount, 0);
     controls(PB).buffToggle->setOn(true);
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_FALSE(controls(PB).buffToggle->on());
     EXPECT_FALSE(controls(EPA).debuffToggle->on());
     EXPECT_EQ(slot(PB).speedBuffCount, 2);
@@ -109,14 +110,14 @@ TEST_F(BuffsTest, UserSwitchOffEndsTheEffectButTheTickKeepsIt) {
 TEST_F(BuffsTest, AnAllysBuffLastsThroughTwoOfItsOwnTurns) {
     run({{PA, 100}});
     controls(PB).buffToggle->setOn(true);
-    kt().ManualTicks();  // PA's turn: PB keeps 2
+    addTick(kt().context());  // PA's turn: PB keeps 2
     EXPECT_EQ(slot(PB).speedBuffCount, 2);
     slot(PB).speedbar = 100;
-    kt().ManualTicks();  // PB's first turn
+    addTick(kt().context());  // PB's first turn
     EXPECT_EQ(slot(PB).speedBuffCount, 1);
     EXPECT_EQ(slot(PB).combatSpeed, 130);
     slot(PB).speedbar = 100;
-    kt().ManualTicks();  // PB's second turn: normal from this tick on
+    addTick(kt().context());  // PB's second turn: normal from this tick on
     EXPECT_EQ(slot(PB).speedBuffCount, 0);
     EXPECT_EQ(slot(PB).combatSpeed, 100);
     EXPECT_EQ(slot(PB).speedbar, tick(100));
@@ -129,11 +130,11 @@ TEST_F(BuffsTest, ABuffGivenDuringAUnitsTurnKeepsThatUnitsCount) {
     run({{PC, 100}});
     controls(PC).buffToggle->setOn(true);
     controls(PD).buffToggle->setOn(true);
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_EQ(slot(PC).speedBuffCount, 2);
     EXPECT_FALSE(kt().side(Side::Player).activateOnFirstSpeedBuff);
     slot(PC).speedbar = 100;
-    kt().ManualTicks();  // its next own turn counts it down
+    addTick(kt().context());  // its next own turn counts it down
     EXPECT_EQ(slot(PC).speedBuffCount, 1);
 }
 
@@ -142,10 +143,10 @@ TEST_F(BuffsTest, TheEndOfATurnLeavesTheOtherSidesBuffFlag) {
     run({{PA, 110}, {EPA, 110}});  // tied: PA acts first, the enemy may buff as well
     controls(EPB).buffToggle->setOn(true);
     ASSERT_TRUE(kt().side(Side::Enemy).activateOnFirstSpeedBuff);
-    kt().ManualTicks();  // PA's turn
+    addTick(kt().context());  // PA's turn
     EXPECT_TRUE(kt().side(Side::Enemy).activateOnFirstSpeedBuff);
     ASSERT_TRUE(slot(EPA).turn);
-    kt().ManualTicks();  // EPA's turn: its side buffed during the turn before
+    addTick(kt().context());  // EPA's turn: its side buffed during the turn before
     EXPECT_EQ(slot(EPA).speedBuffCount, 2);
     EXPECT_FALSE(kt().side(Side::Enemy).activateOnFirstSpeedBuff);
 }
@@ -153,7 +154,7 @@ TEST_F(BuffsTest, TheEndOfATurnLeavesTheOtherSidesBuffFlag) {
 TEST_F(BuffsTest, ADebuffIsCountedDownAtTheEndOfTheTurnItWasGivenIn) {
     slot(PA).speedDebuffCount = 2;  // the acting unit already slowed
     run({{PA, 100}});
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_EQ(slot(PA).speedDebuffCount, 1);
 }
 
@@ -164,7 +165,7 @@ TEST_F(BuffsTest, NegativeOrZeroDurationsHaveNoEffect) {
     controls(EPB).buffToggle->setOn(true);
     controls(PA).debuffToggle->setOn(true);
     slot(PA).speedBuffCount = 3;
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_EQ(slot(EPB).speedBuffCount, 0);
     EXPECT_EQ(slot(EPB).combatSpeed, 100);
     EXPECT_EQ(slot(PA).speedDebuffCount, -2);
@@ -173,7 +174,7 @@ TEST_F(BuffsTest, NegativeOrZeroDurationsHaveNoEffect) {
     EXPECT_FALSE(controls(PA).debuffMark->shown());
     EXPECT_EQ(controls(PA).debuffText->text(), "-2");
     slot(PA).speedbar = 100;
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_EQ(slot(PA).speedDebuffCount, -2);  // never counts down
 }
 

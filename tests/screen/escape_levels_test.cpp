@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/help_handlers.h"
 #include "screen/mail_account_services.h"
 #include "screen/screen_fixture.h"
 
@@ -26,7 +27,7 @@ TEST_F(EscapeLevelsTest, EachPressClosesTheInnermostOpenLevel) {
     row(SlotId::PC).searchButton->click();
     controls().infoButtons[static_cast<std::size_t>(InfoButton::MainFunction)]->click();
     controls().infoButtons[static_cast<std::size_t>(InfoButton::GettingStarted)]->click();
-    kt().ContactForm();
+    openContactForm(kt().context());
     session().tree().findAs<TextInput>("ContactNameInput")->setText("Ann");
     session().tree().findAs<TextInput>("ContactEmailInput")->setText("ann@example.org");
     session().tree().findAs<TextInput>("ContactMessageInput")->setText("Hi");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "screen/help_handlers.h"
 #include "screen/help_pages.h"
 #include "screen/link_address.h"
 #include "screen/screen_fixture.h"
@@ -48,8 +49,8 @@ TEST_F(InfoPagesTest, PageHandlersShowTheirOwnPageOnly) {
         EXPECT_EQ(pagesShown(), 1) << page;
         button(InfoButton::Close).click();
     }
-    kt().WhichInfoPages(-1);
-    kt().WhichInfoPages(static_cast<int>(kInfoPageCount));
+    openInfoPage(kt().context(), -1);
+    openInfoPage(kt().context(), static_cast<int>(kInfoPageCount));
     EXPECT_EQ(pagesShown(), 0);
 }
 
@@ -94,7 +95,7 @@ TEST_F(InfoPagesTest, ReadingTheEnemysSpeedIsTheLastPageAndMenuEntry) {
 
 TEST_F(InfoPagesTest, ContactHandlerShowsTheFeedbackPanel) {
     ASSERT_FALSE(controls().easyContactForm->shown());
-    kt().ContactForm();
+    openContactForm(kt().context());
     EXPECT_TRUE(controls().easyContactForm->shown());
 }
 
@@ -124,8 +125,8 @@ TEST_F(LinksTest, OnlyLinksWithAWebAddressAreOfferedAndOpened) {
     EXPECT_FALSE(link(Link::DiscordInvite).shown());
     EXPECT_FALSE(link(Link::TwitchInvite).shown());
     link(Link::YoutubeGuide).click();
-    kt().OpenLink(Link::DiscordInvite);
-    kt().OpenLink(Link::TwitchInvite);
+    openLink(kt().context(), Link::DiscordInvite);
+    openLink(kt().context(), Link::TwitchInvite);
     EXPECT_THAT(browser.opened, ::testing::ElementsAre("https://video.example/guide"));
 }
 
@@ -133,7 +134,7 @@ TEST_F(InfoPagesTest, WithoutSettingsNoLinkIsOfferedAndNothingOpens) {
     for (Button* b : controls().linkButtons) {
         EXPECT_FALSE(b->shown()) << b->name();
     }
-    kt().OpenLink(Link::YoutubeGuide);  // no browser and no address: nothing happens
+    openLink(kt().context(), Link::YoutubeGuide);  // no browser and no address: nothing happens
 }
 
 struct AddressCase {

@@ -101,7 +101,7 @@ TEST_F(MonsterSearchTest, NoMatchOrNoTextLeavesTheMonsterAndHidesTheList) {
 }
 
 TEST_F(MonsterSearchTest, WithTheClosingSettingOneOrNoMatchClosesTheBox) {
-    kt().closeSearchOnOneMatch = true;
+    kt().screen.closeSearchOnOneMatch = true;
     for (const char* text : {"Abi", "zzz"}) {
         open(SlotId::PD);
         typeKeys(SlotId::PD, text);

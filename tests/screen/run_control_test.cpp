@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/calculator_session.h"
+#include "screen/run_handlers.h"
 
 namespace kt {
 namespace {
@@ -162,9 +163,9 @@ TEST_F(RunControlTest, RestartEmptiesBarsAndCountsButKeepsTheUnits) {
 TEST_F(RunControlTest, StartAndRestartInTheWrongPhaseChangeNothing) {
     c.restartButton->click();
     EXPECT_FALSE(kt.battle.running);
-    kt.StartCalc();
+    startCalculation(kt.context());
     kt.slot(SlotId::PA).speedbar = 50;
-    kt.StartCalc();
+    startCalculation(kt.context());
     EXPECT_EQ(kt.slot(SlotId::PA).speedbar, 50.0f);
 }
 

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "screen/skill_handlers.h"
+#include "screen/turn_handlers.h"
 #include "support/run_fixture.h"
 
 namespace kt::testing {
@@ -59,8 +61,8 @@ TEST_F(SkillIconsTest, AnActingUnitWithoutASkillShowsNoButton) {
     EXPECT_TRUE(shownButtons().empty());
     EXPECT_EQ(holder(), before);  // no skilled unit at the highest bar
     slot(EPA).speedbar = 120;     // a skilled unit tied with the acting one
-    kt().ShowAndHideSkills();
-    kt().ArrangeSpellsLocation();
+    showActingSkill(kt().context());
+    placeSkillHolder(kt().context());
     EXPECT_TRUE(shownButtons().empty());
     EXPECT_EQ(holder(), spot(Side::Enemy, 0));
 }
@@ -91,7 +93,7 @@ TEST_F(SkillIconsTest, TheTickThatEndsTheTurnHidesTheButton) {
     unit(EPA, kPlain, 100);
     run({{PC, 100}, {EPA, 10}});
     ASSERT_EQ(shownButtons().size(), 1u);
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_TRUE(shownButtons().empty());
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <ostream>
 
+#include "screen/skill_handlers.h"
+#include "screen/turn_handlers.h"
 #include "simulation/turn_order.h"
 #include "support/run_fixture.h"
 
@@ -73,7 +75,7 @@ TEST_P(SkillEffectTest, LandsInTheTickThatCompletesTheMonstersTurn) {
     for (Side s : kBothSides) {
         typeIntoEveryInput(controls(s));
     }
-    kt().Skill(own, c.monster);
+    playSkillShown(kt().context(), own, c.monster);
 
     // One tick: ally B is ready after it, so add one turn stops there.
     EXPECT_EQ(kt().battle.totalTurnCount, 1);
@@ -152,9 +154,10 @@ TEST_F(SkillsTest, APressThatDoesNotMatchTheActingUnitDoesNothing) {
     acting(Side::Enemy, SkillMonster::Tiana);
     unit(PB, indexOf(SkillMonster::Bernard), 100);
     const BarSnapshot before = bars();
-    kt().Skill(Side::Player, SkillMonster::Tiana);    // wrong side
-    kt().Skill(Side::Enemy, SkillMonster::Kabilla);   // wrong monster
-    kt().Skill(Side::Player, SkillMonster::Bernard);  // a Bernard, but not the acting unit
+    playSkillShown(kt().context(), Side::Player, SkillMonster::Tiana);   // wrong side
+    playSkillShown(kt().context(), Side::Enemy, SkillMonster::Kabilla);  // wrong monster
+    // A Bernard, but not the acting unit.
+    playSkillShown(kt().context(), Side::Player, SkillMonster::Bernard);
     EXPECT_EQ(bars(), before);
     EXPECT_EQ(kt().battle.totalTurnCount, 0);
     EXPECT_EQ(kt().side(Side::Enemy).surgeValue, 100);
@@ -166,7 +169,7 @@ TEST_F(SkillsTest, EitherOfTwoBernardsPlaysInItsOwnTurn) {
     unit(PA, indexOf(SkillMonster::Bernard), 100);
     unit(PC, indexOf(SkillMonster::Bernard), 100);
     run({{PC, 120}, {PA, 50}});
-    kt().Skill(Side::Player, SkillMonster::Bernard);
+    playSkillShown(kt().context(), Side::Player, SkillMonster::Bernard);
     EXPECT_EQ(kt().battle.totalTurnCount, 1);
     EXPECT_EQ(slot(PC).speedBuffCount, 2);
 }
@@ -174,7 +177,7 @@ TEST_F(SkillsTest, EitherOfTwoBernardsPlaysInItsOwnTurn) {
 TEST_F(SkillsTest, BernardsBuffsLastTwoTurnsWhileAHandSetDurationStays) {
     acting(Side::Player, SkillMonster::Bernard);
     controls(Side::Player).buffDurationInput->setText("5");
-    kt().Skill(Side::Player, SkillMonster::Bernard);
+    playSkillShown(kt().context(), Side::Player, SkillMonster::Bernard);
     EXPECT_EQ(controls(Side::Player).buffDurationInput->text(), "5");
     EXPECT_EQ(controls(Side::Player).surgeValueInput->text(), "100");
     EXPECT_EQ(slot(PD).speedBuffCount, 2);
@@ -186,13 +189,13 @@ TEST_F(SkillsTest, BernardsBuffsLastTwoTurnsWhileAHandSetDurationStays) {
 
 TEST_F(SkillsTest, AManualPurgeAfterGanymedeUsesTheTypedValue) {
     acting(Side::Player, SkillMonster::Ganymede);
-    kt().Skill(Side::Player, SkillMonster::Ganymede);
+    playSkillShown(kt().context(), Side::Player, SkillMonster::Ganymede);
     ASSERT_TRUE(slot(PB).turn);
     // Above the purge of 100 but below the ready PB, so the purge, not a turn, empties it.
     ASSERT_GT(slot(PB).speedbar, 100.25f);
     slot(EPD).speedbar = 100.25f;
     controls(EPD).purgeToggle->setOn(true);
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_EQ(slot(EPD).speedbar, 0.25f + tick(100));
 }
 
@@ -201,7 +204,7 @@ TEST_F(SkillsTest, PoseidonsDebuffsTakeTheOtherSidesDuration) {
     kt().controls().side(Side::Player).debuffDurationInput->setText("3");
     kt().controls().side(Side::Enemy).debuffDurationInput->setText("5");
     ASSERT_EQ(kt().side(Side::Enemy).speedDebuffDuration, 5);
-    kt().Skill(Side::Enemy, SkillMonster::Poseidon);
+    playSkillShown(kt().context(), Side::Enemy, SkillMonster::Poseidon);
     EXPECT_EQ(kt().side(Side::Enemy).speedDebuffDuration, 5);  // as typed
     for (SlotId id : slotsOf(Side::Player)) {
         EXPECT_EQ(slot(id).speedDebuffCount, 3);
@@ -229,7 +232,7 @@ TEST_P(TabloTest, EmptiesEveryBarAndBuffsTheOtherThreeAllies) {
     run({{tablo, 100}});
     kt().side(own).speedBuffDuration = 4;
     kt().side(otherSide(own)).speedBuffDuration = 3;
-    kt().Skill(own, SkillMonster::Tablo);
+    playSkillShown(kt().context(), own, SkillMonster::Tablo);
 
     // The sides keep their own values; the skill's amounts went to its marks.
     EXPECT_EQ(kt().side(own).speedBuffDuration, 4);

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "screen/turn_handlers.h"
+#include "simulation/bars.h"
 #include "support/run_fixture.h"
 
 namespace kt::testing {
@@ -32,7 +34,7 @@ TEST_F(SurgePurgeTest, TheNextTickAppliesSurgesThenPurgesAndSwitchesTheTogglesOf
     purge(EPC);
     kt().side(Side::Enemy).surgeValue = 30;  // read when applied, not when switched on
     kt().side(Side::Player).purgeValue = 100;
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_EQ(slot(PB).speedbar, 130 + tick(100));
     EXPECT_EQ(slot(EPA).speedbar, tick(100));
     EXPECT_EQ(slot(EPB).speedbar, tick(100));
@@ -49,7 +51,7 @@ TEST_F(SurgePurgeTest, TheActingUnitSurgedInItsOwnTurnStartsFromTheSurge) {
     run({{EPD, 100}});
     kt().side(Side::Enemy).surgeValue = 25;
     surge(EPD);
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_EQ(slot(EPD).speedbar, 25 + tick(100));
 }
 
@@ -59,7 +61,7 @@ TEST_F(SurgePurgeTest, SwitchingOffBeforeTheTickCancels) {
     controls(EPA).surgeToggle->setOn(false);
     purge(EPA);
     controls(EPA).purgeToggle->setOn(false);
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_EQ(slot(EPA).speedbar, 40 + tick(100));
 }
 
@@ -69,7 +71,7 @@ TEST_F(SurgePurgeTest, NegativeValuesTurnTheEffectsAround) {
     kt().side(Side::Player).purgeValue = -50;
     surge(PB);
     purge(EPA);
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_EQ(slot(PB).speedbar, -30 + tick(100));  // no floor for a surge
     EXPECT_EQ(slot(EPA).speedbar, 70 + tick(100));
 }
@@ -132,7 +134,7 @@ TEST_F(SurgePurgeTest, APurgeAfterATabloTurnIsAcceptedUntilWhoseTurnIsDecidedAga
     slot(EPA).speedbar = 50;
     purge(PA);
     EXPECT_TRUE(slot(PA).purge);
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_EQ(slot(PA).speedbar, tick(100));
     purge(PB);
     EXPECT_FALSE(slot(PB).purge);
@@ -174,18 +176,18 @@ TEST_F(SurgePurgeTest, HugeValuesDoNotBreakTheRun) {
     run({{PA, 100}, {PB, 10}, {EPA, 10}});
     controls(Side::Player).surgeValueInput->setText("3e38");
     surge(PB);
-    kt().ManualTicks();
+    addTick(kt().context());
     surge(PB);  // PB is ready with a bar far past 100
-    kt().ManualTicks();
-    kt().ManualTurns();
+    addTick(kt().context());
+    addTurn(kt().context());
     EXPECT_EQ(kt().battle.totalTurnCount,
               kt().side(Side::Player).turnCount + kt().side(Side::Enemy).turnCount);
     controls(Side::Enemy).surgeValueInput->setText("-3e38");
-    kt().findTopBar();
+    kt().battle.topBar = highestBar(kt().battle.slots);
     ASSERT_TRUE(kt().battle.topBar >= 100);
     surge(EPA);
-    kt().ManualTurns();
-    kt().ManualTurns();
+    addTurn(kt().context());
+    addTurn(kt().context());
     EXPECT_EQ(kt().battle.totalTurnCount,
               kt().side(Side::Player).turnCount + kt().side(Side::Enemy).turnCount);
 }

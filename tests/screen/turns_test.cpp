@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "screen/skill_handlers.h"
+#include "screen/turn_handlers.h"
 #include "support/run_fixture.h"
 
 namespace kt::testing {
@@ -21,7 +23,7 @@ TEST_F(TurnsTest, AddOneTickCompletesTheReadyUnitsTurnAndAdvancesAllBars) {
     unit(PA, kPlain, 200);
     unit(EPB, kPlain2, 100);
     run({{PA, 100}, {EPB, 40}}, /*realTimeArena=*/false);
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_EQ(slot(PA).speedbar, 14);  // its own tick from 0
     EXPECT_EQ(slot(EPB).speedbar, 40 + tick(100, false));
     EXPECT_EQ(kt().battle.totalTurnCount, 1);
@@ -36,7 +38,7 @@ TEST_F(TurnsTest, AddOneTickWithoutAReadyUnitCompletesNoTurn) {
     slot(PA).speedBuffCount = 2;
     slot(PA).speedDebuffCount = 1;
     run({{PA, 99.9f}});
-    kt().ManualTicks();
+    addTick(kt().context());
     EXPECT_EQ(kt().battle.totalTurnCount, 0);
     EXPECT_EQ(slot(PA).speedBuffCount, 2);
     EXPECT_EQ(slot(PA).speedDebuffCount, 1);
@@ -50,7 +52,7 @@ TEST_F(TurnsTest, TiedSidesThePlayerActsFirstAndAddOneTurnStopsAtTheEnemy) {
     run({{PB, 104.5f}, {EPA, 104.5f}});
     EXPECT_TRUE(slot(PB).turn);
     EXPECT_TRUE(kt().side(Side::Player).turn);
-    kt().ManualTurns();
+    addTurn(kt().context());
     EXPECT_EQ(kt().battle.totalTurnCount, 1);  // one tick only: EPA was still ready
     EXPECT_EQ(slot(EPA).speedbar, 104.5f + tick(100));
     EXPECT_TRUE(slot(EPA).turn);
@@ -64,7 +66,7 @@ TEST_F(TurnsTest, AddOneTurnWithoutAReadyUnitOnlyTicksUntilOneIsReady) {
     unit(PC, kPlain, 100);  // 1.5 a tick
     unit(EPD, kPlain, 50);
     run({{PC, 90}, {EPD, 10}});
-    kt().ManualTurns();
+    addTurn(kt().context());
     EXPECT_EQ(kt().battle.totalTurnCount, 0);
     EXPECT_GE(slot(PC).speedbar, 100);
     EXPECT_LT(slot(PC).speedbar - tick(100), 100);
@@ -78,7 +80,7 @@ TEST_F(TurnsTest, AddOneTurnKeepsTheCountersInStepOverManyTurns) {
     }
     run({{PA, 100}});
     for (int turn = 0; turn < 200; ++turn) {
-        kt().ManualTurns();
+        addTurn(kt().context());
         expectCountersAddUp();
     }
     EXPECT_EQ(kt().battle.totalTurnCount, 200);
@@ -88,11 +90,11 @@ TEST_F(TurnsTest, AddOneTurnStopsWhenNoSpeedIsPositive) {
     unit(PA, kPlain, 0);
     unit(EPA, kPlain, -50);
     run({{PA, 100}, {EPA, 20}});
-    kt().ManualTurns();  // completes PA's turn, then cannot go on
+    addTurn(kt().context());  // completes PA's turn, then cannot go on
     EXPECT_EQ(kt().battle.totalTurnCount, 1);
     EXPECT_EQ(slot(PA).speedbar, 0);
     EXPECT_EQ(slot(EPA).speedbar, 20 + tick(-50));
-    kt().ManualTurns();  // nothing ready and nothing can get ready: no tick at all
+    addTurn(kt().context());  // nothing ready and nothing can get ready: no tick at all
     EXPECT_EQ(slot(EPA).speedbar, 20 + tick(-50));
     EXPECT_EQ(kt().battle.actingMonster, kNoActingUnit);
 }
@@ -100,7 +102,7 @@ TEST_F(TurnsTest, AddOneTurnStopsWhenNoSpeedIsPositive) {
 TEST_F(TurnsTest, AddOneTurnEndsEvenWhenNoBarCanReachAHundredInTime) {
     unit(PA, kPlain, 1);
     run({{PA, -1e30f}});  // 0.015 a tick is lost against such a bar
-    kt().ManualTurns();
+    addTurn(kt().context());
     EXPECT_EQ(slot(PA).speedbar, -1e30f);
     EXPECT_EQ(kt().battle.totalTurnCount, 0);
 }
@@ -108,7 +110,7 @@ TEST_F(TurnsTest, AddOneTurnEndsEvenWhenNoBarCanReachAHundredInTime) {
 TEST_F(TurnsTest, SlowestUnitInRealTimeArenaGetsItsTurn) {
     unit(EPD, kPlain, 1);
     run({});
-    kt().ManualTurns();
+    addTurn(kt().context());
     EXPECT_TRUE(slot(EPD).turn);
     EXPECT_GE(slot(EPD).speedbar, 100);
     EXPECT_LT(slot(EPD).speedbar, 100.02f);
@@ -119,7 +121,7 @@ TEST_F(TurnsTest, WhoseTurnWithNoReadyUnitClearsEveryFlag) {
     run({{PA, 120}});
     ASSERT_TRUE(slot(PA).turn);
     slot(PA).speedbar = 50;
-    kt().ShowAndHideSkills();  // runs findActingUnit
+    showActingSkill(kt().context());  // runs findActingUnit
     EXPECT_EQ(kt().battle.actingMonster, kNoActingUnit);
     for (SlotId id : kAllSlots) {
         EXPECT_FALSE(slot(id).turn);

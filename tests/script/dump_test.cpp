@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "screen/calculator_session.h"
+#include "screen/input_handlers.h"
 
 namespace kt {
 namespace {
@@ -29,7 +30,7 @@ TEST(Dump, LeaderAndTowerShowPercentagesUntilTheFirstCalculationAndFractionsAfte
     SideSettings& enemy = session.calculator().side(Side::Enemy);
     enemy.leaderPercent = 30;  // picked, but the enemy's leader skill is off
     for (int calculation = 0; calculation < 2; ++calculation) {
-        session.calculator().calculateCombatSpeed();
+        recalculateSpeeds(session.calculator().context());
         const nlohmann::json after = modelOf(session);
         EXPECT_EQ(after["playerTowerPercentMultiplaier"], 0.15);
         EXPECT_EQ(after["playerLeaderSkillMulti"], 0.24);

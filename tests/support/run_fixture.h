@@ -8,6 +8,9 @@
 
 #include "kelto_ticks.h"
 #include "screen/calculator_session.h"
+#include "screen/input_handlers.h"
+#include "screen/run_handlers.h"
+#include "screen/skill_handlers.h"
 
 namespace kt::testing {
 
@@ -45,13 +48,13 @@ class RunFixture : public ::testing::Test {
     // computed and the acting unit decided.
     void run(std::initializer_list<std::pair<SlotId, float>> bars, bool realTimeArena = true) {
         kt().battle.RTA = realTimeArena;
-        kt().StartCalc();
-        kt().calculateCombatSpeed();
+        startCalculation(kt().context());
+        recalculateSpeeds(kt().context());
         for (const auto& [id, bar] : bars) {
             slot(id).speedbar = bar;
         }
-        kt().ShowAndHideSkills();
-        kt().ArrangeSpellsLocation();
+        showActingSkill(kt().context());
+        placeSkillHolder(kt().context());
     }
 
     static float tick(float combatSpeed, bool realTimeArena = true) {

@@ -4,6 +4,7 @@
 
 #include "feedback/country.h"
 #include "screen/calculator_session.h"
+#include "screen/help_handlers.h"
 
 namespace kt {
 namespace {
@@ -31,7 +32,7 @@ TEST(FlagImageLoader, CountrySelectorOffersEveryCountryWithAFlag) {
     services.images = &flags;
     CalculatorSession session(services);
     session.start();
-    session.calculator().ContactForm();
+    openContactForm(session.calculator().context());
     const OptionList& options =
         session.tree().findAs<Dropdown>("ContactCountryDropdown")->options();
     ASSERT_EQ(options.size(), 1 + kCountryCount - 1);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+
+#include "model/battle.h"
+#include "model/side_settings.h"
+#include "model/slot_id.h"
+#include "model/unit_slot.h"
+#include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/element_tree.h"
+#include "platform/keyboard.h"
+#include "platform/link_settings.h"
+#include "platform/log.h"
+#include "screen/screen_controls.h"
+#include "screen/screen_state.h"
+
+namespace kt {
+
+// What the calculator needs of the platform.
+struct Platform {
+    ElementTree& tree;
+    Clock& clock;
+    Keyboard& keyboard;
+    Log& log;
+    BrowserOpener* browser = nullptr;
+};
+
+// Runs the render step once the outermost of the handlers running inside one another returns.
+struct HandlerNesting {
+    // The render step: it brings every control up to date from the battle and the screen state.
+    std::function<void()> render;
+    int depth = 0;
+    // Set by whatever may have changed the battle or the strip's options since the last frame:
+    // only then does a frame compare the tune ranges' and the strip's inputs again.
+    bool lookAheadDue = true;
+};
+
+// What a handler works on: the battle, the screen's own state, and the controls and platform of
+// the screen. The calculator owns them all.
+struct ScreenContext {
+    Battle& battle;
+    ScreenState& screen;
+    ScreenControls& controls;
+    Platform& platform;
+    const LinkSettings& links;
+    HandlerNesting& nesting;
+
+    UnitSlot& slot(SlotId id) { return battle.slot(id); }
+    SideSettings& side(Side s) { return battle.sides[index(s)]; }
+};
+
+// Every handler opens one; as the outermost closes, the render step brings the controls up to
+// date and the next frame looks ahead again.
+class HandlerScope {
+  public:
+    explicit HandlerScope(ScreenContext& ctx) : ctx_(ctx) { ++ctx_.nesting.depth; }
+    ~HandlerScope() {
+        if (--ctx_.nesting.depth == 0) {
+            ctx_.nesting.render();
+            ctx_.nesting.lookAheadDue = true;
+        }
+    }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+  private:
+    ScreenContext& ctx_;
+};
+
+}  // namespace kt
