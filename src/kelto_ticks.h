@@ -46,6 +46,9 @@ class KeltoTicks : public FrameClient {
     // What the screen keeps of its own: search matches, the slot switch, the rankings shown.
     ScreenState screen;
 
+    // The tune ranges and the opponent their lines are marked against.
+    AnalysisResults analysis;
+
     // --- analysis results ---
     float leadReductionTicks = 0;
     std::array<float, 3> minRequiredCombatSpeed{};  // MinrequiredCombatSpeedP2 .. P4
@@ -86,9 +89,6 @@ class KeltoTicks : public FrameClient {
     void ArrangeRowsAfterTyping();
 
     // --- tune ranges (screen/tune_display.cpp) ---
-    TuneRanges tune;
-    TuneOpponent tuneOpponent = TuneOpponent::Enemy;
-    void TuneOpponentToggle(bool check);
     // Finds the ranges again when an input they depend on changed since the last time, and
     // shows them.
     void refreshTuneRanges();
@@ -159,8 +159,6 @@ class KeltoTicks : public FrameClient {
     ScreenControls& controls_;
     Platform platform_;
     LinkSettings links_;
-    std::optional<TuneInputs> tuneInputs_;
-    std::uint64_t tuneGeneration_ = 0;
     TurnOrderTimeline turnOrder_;
     ScreenRender render_;
     HandlerNesting nesting_;

@@ -203,7 +203,6 @@ void bindCalculatorControls(KeltoTicks& kt) {
     c.hideArenaAndActivateRTAButton->onClick = [&kt] { kt.ArenaSwitchToRTA(); };
     c.enemyAutoBuildButton->onClick = [&kt] { kt.buildEnemyOneSlower(); };
     c.enemyAutoBuildAlikeButton->onClick = [&kt] { kt.buildEnemyAlike(); };
-    c.tune.opponentToggle->onChanged = [&kt](bool check) { kt.TuneOpponentToggle(check); };
 }
 
 }  // namespace kt

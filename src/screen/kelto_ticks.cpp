@@ -9,6 +9,8 @@
 #include "screen/search_handlers.h"
 #include "screen/skill_handlers.h"
 #include "screen/switch_handlers.h"
+#include "screen/timeline_handlers.h"
+#include "screen/tune_handlers.h"
 #include "screen/turn_handlers.h"
 #include "simulation/battle_turns.h"
 
@@ -21,7 +23,7 @@ KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings
       turnOrder_(controls.timeline, *controls.searchInputBackGround),
       render_(controls),
       nesting_{[this] { renderScreen(); }},
-      context_{battle, screen, controls_, platform_, links_, nesting_},
+      context_{battle, screen, analysis, controls_, platform_, links_, nesting_},
       editingWatch_(platform.tree, [this] {
           // Rows held for a row field that still has the keyboard wait for it.
           if (!rowFieldEditing(context_)) {
@@ -35,11 +37,9 @@ KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings
     bindSwitchControls(context_);
     bindSearchControls(context_);
     bindHelpControls(context_);
+    bindTuneControls(context_);
+    bindTimelineOptions(context_);
     bindCalculatorControls(*this);
-    // The strip's own options change what it looks ahead at.
-    controls.timeline.length->onValueChanged = [this] { nesting_.lookAheadDue = true; };
-    controls.timeline.playSkills->onChanged = [this](bool) { nesting_.lookAheadDue = true; };
-    controls.timeline.lanesView->onChanged = [this](bool) { nesting_.lookAheadDue = true; };
 }
 
 void KeltoTicks::screenStart() {
@@ -90,7 +90,8 @@ void KeltoTicks::lateUpdate() {
 
 void KeltoTicks::renderScreen() {
     render_.render(battle, screen,
-                   ShownAnalysis{runeSpeedRequired, tune, tuneOpponent, tuneGeneration_});
+                   ShownAnalysis{runeSpeedRequired, analysis.tune, analysis.tuneOpponent,
+                                 analysis.tuneGeneration});
 }
 
 void KeltoTicks::calculateCombatSpeed() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
+#include "analysis/tune_range.h"
+#include "analysis/tune_ranges.h"
 #include "model/battle.h"
 #include "model/side_settings.h"
 #include "model/slot_id.h"
@@ -26,6 +30,16 @@ struct Platform {
     BrowserOpener* browser = nullptr;
 };
 
+// What the analysis found for the battle, shown beside it.
+struct AnalysisResults {
+    TuneRanges tune;
+    TuneOpponent tuneOpponent = TuneOpponent::Enemy;
+    // What `tune` was found from: the ranges are found again only when the battle's differ.
+    std::optional<TuneInputs> tuneInputs;
+    // Changes whenever `tune` is found again, so that the lines are written only then.
+    std::uint64_t tuneGeneration = 0;
+};
+
 // Runs the render step once the outermost of the handlers running inside one another returns.
 struct HandlerNesting {
     // The render step: it brings every control up to date from the battle and the screen state.
@@ -36,11 +50,12 @@ struct HandlerNesting {
     bool lookAheadDue = true;
 };
 
-// What a handler works on: the battle, the screen's own state, and the controls and platform of
-// the screen. The calculator owns them all.
+// What a handler works on: the battle, the screen's own state, the analysis shown beside them,
+// and the controls and platform of the screen. The calculator owns them all.
 struct ScreenContext {
     Battle& battle;
     ScreenState& screen;
+    AnalysisResults& analysis;
     ScreenControls& controls;
     Platform& platform;
     const LinkSettings& links;

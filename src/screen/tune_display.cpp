@@ -1,25 +1,32 @@
 #include "analysis/formula_gap.h"
 #include "analysis/tune_ranges.h"
 #include "kelto_ticks.h"
+#include "screen/tune_handlers.h"
 
 namespace kt {
 
-void KeltoTicks::TuneOpponentToggle(bool check) {
-    const HandlerScope scope(*this);
-    tuneOpponent = check ? TuneOpponent::Formula : TuneOpponent::Enemy;
+void chooseTuneOpponent(ScreenContext& ctx, bool formula) {
+    const HandlerScope scope(ctx);
+    ctx.analysis.tuneOpponent = formula ? TuneOpponent::Formula : TuneOpponent::Enemy;
+}
+
+void bindTuneControls(ScreenContext& ctx) {
+    ctx.controls.tune.opponentToggle->onChanged = [&ctx](bool check) {
+        chooseTuneOpponent(ctx, check);
+    };
 }
 
 // The search plays hundreds of openings, so it runs once per change of what it reads, after
 // the edit's own handler has finished.
 bool KeltoTicks::findTuneRanges() {
     const TuneInputs inputs = tuneInputsOf(battle);
-    if (tuneInputs_ == inputs) {
+    if (analysis.tuneInputs == inputs) {
         return false;
     }
-    tuneInputs_ = inputs;
-    tune = tuneRanges(battle);
-    explainFormulaGaps(battle, runeSpeedRequired, tune);
-    ++tuneGeneration_;
+    analysis.tuneInputs = inputs;
+    analysis.tune = tuneRanges(battle);
+    explainFormulaGaps(battle, runeSpeedRequired, analysis.tune);
+    ++analysis.tuneGeneration;
     return true;
 }
 

@@ -215,7 +215,7 @@ std::string dumpState(const KeltoTicks& calculator, const ElementTree& tree,
     w.key("model");
     writeModel(w, calculator);
     w.key("tune");
-    writeTune(w, calculator.tune, calculator.tuneOpponent, calculator.battle);
+    writeTune(w, calculator.analysis.tune, calculator.analysis.tuneOpponent, calculator.battle);
     writeScanMember(w, calculator.battle);
     w.key("controls");
     w.beginObject();

@@ -24,7 +24,8 @@ class WindowTuneTest : public QObject {
         const std::string before = line.text();
         QVERIFY(before.starts_with("vs this enemy"));
 
-        SlotControls& rank4 = f.controls().slot(f.session().calculator().tune.units[2].slot);
+        SlotControls& rank4 =
+            f.controls().slot(f.session().calculator().analysis.tune.units[2].slot);
         auto* field = qobject_cast<QLineEdit*>(f.widget(*rank4.runeSpeedInput));
         f.click(field);
         f.window().frames().start(60);

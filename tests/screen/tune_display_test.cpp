@@ -48,7 +48,7 @@ TEST_F(TuneDisplayTest, FollowsEditsOnEitherSideAfterTheEdit) {
 
 TEST_F(TuneDisplayTest, TheSwitchChoosesTheOpponentOfTheMarks) {
     controls().tune.opponentToggle->setOn(true);
-    EXPECT_EQ(kt().tuneOpponent, TuneOpponent::Formula);
+    EXPECT_EQ(kt().analysis.tuneOpponent, TuneOpponent::Formula);
     for (int rank = 2; rank <= 4; ++rank) {
         EXPECT_EQ(line(rank).rfind("vs formula enemy", 0), 0u) << line(rank);
     }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "screen/screen_context.h"
+
+namespace kt {
+
+// The tune-range lines and the switch of the opponent they are marked against.
+
+// The opponent switch (TuneOpponentToggle): on, the lines mark the ranges against the formula's
+// opponent; off, against the enemy.
+void chooseTuneOpponent(ScreenContext& ctx, bool formula);
+
+void bindTuneControls(ScreenContext& ctx);
+
+}  // namespace kt
