@@ -3,6 +3,7 @@
 #include <array>
 
 #include "screen/calculator_session.h"
+#include "screen/row_handlers.h"
 
 namespace kt {
 namespace {
@@ -24,8 +25,8 @@ void BM_ArrangePlayerSlots(benchmark::State& state) {
     s.log().takeLines();
     KeltoTicks& calculator = s.calculator();
     for (auto _ : state) {
-        calculator.ArrangePlayerSlots();
-        benchmark::DoNotOptimize(calculator.runeSpeedRequired);
+        arrangeSide(calculator.context(), Side::Player);
+        benchmark::DoNotOptimize(calculator.analysis.runeSpeedRequired);
         // The diagnostic lines would otherwise pile up over the run.
         benchmark::DoNotOptimize(s.log().takeLines());
     }

@@ -46,13 +46,8 @@ class KeltoTicks : public FrameClient {
     // What the screen keeps of its own: search matches, the slot switch, the rankings shown.
     ScreenState screen;
 
-    // The tune ranges and the opponent their lines are marked against.
+    // What the analysis found: the player side's predictions and the tune ranges.
     AnalysisResults analysis;
-
-    // --- analysis results ---
-    float leadReductionTicks = 0;
-    std::array<float, 3> minRequiredCombatSpeed{};  // MinrequiredCombatSpeedP2 .. P4
-    std::array<float, 3> runeSpeedRequired{};       // runeSpeedRequiredP2 .. P4
 
     UnitSlot& slot(SlotId id) { return battle.slots[index(id)]; }
     const UnitSlot& slot(SlotId id) const { return battle.slots[index(id)]; }
@@ -80,26 +75,10 @@ class KeltoTicks : public FrameClient {
     void ATBSurgeInputFunction(Side side);  // playerATBSurgeInputFunction / enemyATBSurge...
     void ATBPurgeInputFunction(Side side);
 
-    // --- ranking and predictions (screen/arrange_slots.cpp, screen/predictions.cpp) ---
-    // While a row's text field is being edited, the rows keep their places: they follow the
-    // ranking once the editing ends, or by this delayed call after a pause in the typing.
-    void ArrangeSlots(Side side);  // ArrangePlayerSlots / ArrangeEnemySlots
-    void ArrangePlayerSlots() { ArrangeSlots(Side::Player); }
-    void ArrangeEnemySlots() { ArrangeSlots(Side::Enemy); }
-    void ArrangeRowsAfterTyping();
-
     // --- tune ranges (screen/tune_display.cpp) ---
     // Finds the ranges again when an input they depend on changed since the last time, and
     // shows them.
     void refreshTuneRanges();
-
-    // --- unit input handlers and label refreshers (screen/input_handlers.cpp) ---
-    void HandleInputData(SlotId slot);           // HandleInputDataPlayerA ...
-    void RuneSpeedInputFunction(SlotId slot);    // playerARuneSpeedInputFunction ...
-    void SwiftCheck(SlotId slot, bool check);    // SwiftCheckPA ...
-    void SpeedLeadCheck(Side side, bool check);  // PlayeSpeedLeadCheck / EnemyPlayeSpeedLeadCheck
-    void LeaderSkillInputToggle(Side side);      // PlayerLeaderSkillInputToggle ...
-    void TowerSpeedInputToggle(Side side);       // PlayerTowerSpeedInputToggle ...
 
     // --- modes and settings panels (screen/modes.cpp) ---
     void buildEnemyOneSlower();
@@ -138,7 +117,6 @@ class KeltoTicks : public FrameClient {
       private:
         kt::HandlerScope scope_;
     };
-    void calculateCombatSpeed();
 
     // Turns the unit's effect switch as asked; a refused switch shows as off again.
     void switchEffectOrUntick(SlotId slot, EffectToggle toggle, bool check);
@@ -150,9 +128,6 @@ class KeltoTicks : public FrameClient {
     void applyModeChange();
     // The mirror buttons: the enemy team becomes a copy of the player team.
     void copyPlayerTeamToEnemy(std::int32_t slower);
-    // The common end of the unit and side input handlers: recalculate, write labels, re-rank.
-    void recalculateAfterInput(Side side);
-
     // Finds the tune ranges again when their inputs changed; true when it did.
     bool findTuneRanges();
 

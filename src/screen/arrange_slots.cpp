@@ -4,7 +4,6 @@
 
 #include "analysis/ranking.h"
 #include "analysis/side_predictions.h"
-#include "kelto_ticks.h"
 #include "screen/row_handlers.h"
 
 namespace kt {
@@ -18,32 +17,34 @@ constexpr double kTypingPause = 1.5;
 
 // The numbers follow every keystroke; the rows move under the user's pointer only once the
 // editing ends or pauses. In a run the rows always stand at their ranks.
-void KeltoTicks::ArrangeSlots(Side s) {
-    const HandlerScope scope(*this);
-    screen.ranking(s) = rankSide(battle, s);
-    if (!battle.running && rowFieldEditing(context_)) {
+void arrangeSide(ScreenContext& ctx, Side s) {
+    const HandlerScope scope(ctx);
+    ScreenState& screen = ctx.screen;
+    screen.ranking(s) = rankSide(ctx.battle, s);
+    if (!ctx.battle.running && rowFieldEditing(ctx)) {
         screen.rowsHeld[index(s)] = true;
-        screen.heldRowsFollowAt = platform_.clock.now() + kTypingPause;
-        platform_.clock.callLater("ArrangeRowsAfterTyping", kTypingPause);
+        screen.heldRowsFollowAt = ctx.platform.clock.now() + kTypingPause;
+        ctx.platform.clock.callLater(kArrangeRowsAfterTyping, kTypingPause);
     } else {
-        placeRows(context_, s);
+        placeRows(ctx, s);
     }
     if (s == Side::Enemy) {
         return;
     }
-    SidePredictions predictions = predictPlayerSide(battle);
-    leadReductionTicks = predictions.leadReductionTicks;
-    minRequiredCombatSpeed = predictions.minRequiredCombatSpeed;
-    runeSpeedRequired = predictions.runeSpeedRequired;
+    SidePredictions predictions = predictPlayerSide(ctx.battle);
+    AnalysisResults& analysis = ctx.analysis;
+    analysis.leadReductionTicks = predictions.leadReductionTicks;
+    analysis.minRequiredCombatSpeed = predictions.minRequiredCombatSpeed;
+    analysis.runeSpeedRequired = predictions.runeSpeedRequired;
     for (std::string& line : predictions.lines) {
-        platform_.log.line(std::move(line));
+        ctx.platform.log.line(std::move(line));
     }
 }
 
 // A later keystroke put the pause off: its own call comes then.
-void KeltoTicks::ArrangeRowsAfterTyping() {
-    if (platform_.clock.now() >= screen.heldRowsFollowAt) {
-        placeHeldRows(context_);
+void arrangeRowsAfterTyping(ScreenContext& ctx) {
+    if (ctx.platform.clock.now() >= ctx.screen.heldRowsFollowAt) {
+        placeHeldRows(ctx);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "kelto_ticks.h"
 #include "screen/handler_table.h"
 #include "screen/help_handlers.h"
+#include "screen/input_handlers.h"
+#include "screen/row_handlers.h"
 #include "screen/run_handlers.h"
 #include "screen/search_handlers.h"
 #include "screen/skill_handlers.h"
@@ -34,9 +36,9 @@ struct ScreenHandler {
 
 constexpr std::array kSlotHandlers = {
     SlotHandler{"HandleInputDataPlayer%", "HandleInputDataEnemyPlayer%",
-                [](KeltoTicks& kt, SlotId id) { kt.HandleInputData(id); }},
+                [](KeltoTicks& kt, SlotId id) { readMonster(kt.context(), id); }},
     SlotHandler{"player%RuneSpeedInputFunction", "enemyPlayer%RuneSpeedInputFunction",
-                [](KeltoTicks& kt, SlotId id) { kt.RuneSpeedInputFunction(id); }},
+                [](KeltoTicks& kt, SlotId id) { readRuneSpeed(kt.context(), id); }},
     SlotHandler{"ArrangePlayer%SlotManualInjectTarget", "ArrangeEnemyPlayer%SlotManualInjectTarget",
                 [](KeltoTicks& kt, SlotId id) { swapIntoTarget(kt.context(), id); }},
     SlotHandler{"searchButtonP%", "searchButtonEP%",
@@ -51,9 +53,9 @@ constexpr std::array kSlotHandlers = {
 
 constexpr std::array kSideHandlers = {
     SideHandler{"PlayerLeaderSkillInputToggle", "EnemyPlayerLeaderSkillInputToggle",
-                [](KeltoTicks& kt, Side s) { kt.LeaderSkillInputToggle(s); }},
+                [](KeltoTicks& kt, Side s) { readLeaderSkill(kt.context(), s); }},
     SideHandler{"PlayerTowerSpeedInputToggle", "EnemyPlayerTowerSpeedInputToggle",
-                [](KeltoTicks& kt, Side s) { kt.TowerSpeedInputToggle(s); }},
+                [](KeltoTicks& kt, Side s) { readTower(kt.context(), s); }},
     SideHandler{"playerATBSurgeInputFunction", "enemyATBSurgeInputFunction",
                 [](KeltoTicks& kt, Side s) { kt.ATBSurgeInputFunction(s); }},
     SideHandler{"playerATBPurgeInputFunction", "enemyATBPurgeInputFunction",
@@ -65,7 +67,7 @@ constexpr std::array kSideHandlers = {
     SideHandler{"PlayerSwitchInjectBack", "EnemySwitchInjectBack",
                 [](KeltoTicks& kt, Side s) { swapBackIntoPicked(kt.context(), s); }},
     SideHandler{"ArrangePlayerSlots", "ArrangeEnemySlots",
-                [](KeltoTicks& kt, Side s) { kt.ArrangeSlots(s); }},
+                [](KeltoTicks& kt, Side s) { arrangeSide(kt.context(), s); }},
 };
 
 // Brings the controls up to date, as after any handler.
@@ -80,7 +82,8 @@ constexpr std::array kScreenHandlers = {
     ScreenHandler{"ManualTurns", [](KeltoTicks& kt) { addTurn(kt.context()); }},
     ScreenHandler{"PlayAsShown", [](KeltoTicks& kt) { playAsShown(kt.context()); }},
     // Run only by the delayed call that lets held rows follow a pause in the typing.
-    ScreenHandler{"ArrangeRowsAfterTyping", [](KeltoTicks& kt) { kt.ArrangeRowsAfterTyping(); }},
+    ScreenHandler{kArrangeRowsAfterTyping,
+                  [](KeltoTicks& kt) { arrangeRowsAfterTyping(kt.context()); }},
     ScreenHandler{"AdvancedSettings", [](KeltoTicks& kt) { kt.AdvancedSettings(); }},
     ScreenHandler{"SimpleSettings", [](KeltoTicks& kt) { kt.SimpleSettings(); }},
     ScreenHandler{"RTASwitchToArena", [](KeltoTicks& kt) { kt.RTASwitchToArena(); }},
@@ -179,9 +182,6 @@ void bindCalculatorControls(KeltoTicks& kt) {
     ScreenControls& c = kt.controls();
     for (SlotId slot : kAllSlots) {
         SlotControls& s = c.slot(slot);
-        s.dropdown->onValueChanged = [&kt, slot] { kt.HandleInputData(slot); };
-        s.runeSpeedInput->onTextChanged = [&kt, slot] { kt.RuneSpeedInputFunction(slot); };
-        s.swiftSetCheck->onChanged = [&kt, slot](bool check) { kt.SwiftCheck(slot, check); };
         s.surgeToggle->onChanged = [&kt, slot](bool check) { kt.ATBSurge(slot, check); };
         s.purgeToggle->onChanged = [&kt, slot](bool check) { kt.ATBPurge(slot, check); };
         s.buffToggle->onChanged = [&kt, slot](bool check) { kt.SpeedBuff(slot, check); };
@@ -189,13 +189,10 @@ void bindCalculatorControls(KeltoTicks& kt) {
     }
     for (Side side : kBothSides) {
         SideControls& s = c.side(side);
-        s.leaderDropdown->onValueChanged = [&kt, side] { kt.LeaderSkillInputToggle(side); };
-        s.towerDropdown->onValueChanged = [&kt, side] { kt.TowerSpeedInputToggle(side); };
         s.surgeValueInput->onTextChanged = [&kt, side] { kt.ATBSurgeInputFunction(side); };
         s.purgeValueInput->onTextChanged = [&kt, side] { kt.ATBPurgeInputFunction(side); };
         s.buffDurationInput->onTextChanged = [&kt, side] { kt.SpeedBuffInput(side); };
         s.debuffDurationInput->onTextChanged = [&kt, side] { kt.SpeedDebuffInput(side); };
-        s.leaderToggle->onChanged = [&kt, side](bool check) { kt.SpeedLeadCheck(side, check); };
     }
     c.hideAdvancedButton->onClick = [&kt] { kt.AdvancedSettings(); };
     c.hideSimpleButton->onClick = [&kt] { kt.SimpleSettings(); };

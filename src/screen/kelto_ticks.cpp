@@ -31,6 +31,7 @@ KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings
           }
       }) {
     namedHandlers_ = makeNamedHandlers(*this);
+    bindInputControls(context_);
     bindRunControls(context_);
     bindTurnControls(context_);
     bindSkillControls(context_);
@@ -53,14 +54,14 @@ void KeltoTicks::screenStart() {
         s.baseSpeed = static_cast<float>(roster().MonsArray[static_cast<std::size_t>(s.monster)]);
     }
     recalculateSpeeds(context_);
-    ArrangePlayerSlots();
-    ArrangeEnemySlots();
+    arrangeSide(context_, Side::Player);
+    arrangeSide(context_, Side::Enemy);
 }
 
 void KeltoTicks::update() {
     if (platform_.keyboard.spaceReleasedThisFrame()) {
-        ArrangePlayerSlots();
-        ArrangeEnemySlots();
+        arrangeSide(context_, Side::Player);
+        arrangeSide(context_, Side::Enemy);
     }
     if (playStartUpFrame(battle)) {
         // The start-up frame is rendered as a handler is; its bars show once it is over.
@@ -90,12 +91,8 @@ void KeltoTicks::lateUpdate() {
 
 void KeltoTicks::renderScreen() {
     render_.render(battle, screen,
-                   ShownAnalysis{runeSpeedRequired, analysis.tune, analysis.tuneOpponent,
+                   ShownAnalysis{analysis.runeSpeedRequired, analysis.tune, analysis.tuneOpponent,
                                  analysis.tuneGeneration});
-}
-
-void KeltoTicks::calculateCombatSpeed() {
-    recalculateSpeeds(context_);
 }
 
 void KeltoTicks::offerLinks() {

@@ -6,6 +6,7 @@
 #include "model/number_field_text.h"
 #include "model/number_text.h"
 #include "screen/input_handlers.h"
+#include "screen/row_handlers.h"
 #include "screen/switch_handlers.h"
 #include "simulation/set_up_entry.h"
 
@@ -123,7 +124,7 @@ std::vector<std::string> KeltoTicks::enterLineUp(const LineUp& given) {
              numberFieldText(side.purgeValue));
     }
     // Each value that counts a side ranks it again, as the side's input handlers do.
-    kt::enterSetUp(battle, lineUp, [this](Side side) { ArrangeSlots(side); });
+    kt::enterSetUp(battle, lineUp, [this](Side side) { arrangeSide(context(), side); });
     noteCountedEffects(context());
     offerSwitches(context());
     enterSightings(platform_.tree, lineUp.enemySightings);

@@ -3,6 +3,8 @@
 
 #include "kelto_ticks.h"
 #include "model/team_copy.h"
+#include "screen/input_handlers.h"
+#include "screen/row_handlers.h"
 #include "screen/screen_definition.h"
 #include "simulation/battle_effects.h"
 #include "simulation/set_up_entry.h"
@@ -60,7 +62,7 @@ void KeltoTicks::copyPlayerTeamToEnemy(std::int32_t slower) {
     }
     // Where nothing changed, nothing is counted again.
     if (changed) {
-        recalculateAfterInput(Side::Enemy);
+        recalculateAfterInput(context(), Side::Enemy);
     }
 }
 
@@ -100,9 +102,9 @@ void KeltoTicks::ArenaSwitchToRTA() {
 
 // A new mode counts at once, so that a run never mixes two tick sizes.
 void KeltoTicks::applyModeChange() {
-    calculateCombatSpeed();
-    ArrangePlayerSlots();
-    ArrangeEnemySlots();
+    recalculateSpeeds(context());
+    arrangeSide(context(), Side::Player);
+    arrangeSide(context(), Side::Enemy);
 }
 
 }  // namespace kt

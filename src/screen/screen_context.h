@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,6 +33,10 @@ struct Platform {
 
 // What the analysis found for the battle, shown beside it.
 struct AnalysisResults {
+    // The player side's predictions, worked out whenever it is ranked again.
+    float leadReductionTicks = 0;
+    std::array<float, 3> minRequiredCombatSpeed{};  // ranked units 2, 3 and 4
+    std::array<float, 3> runeSpeedRequired{};       // ranked units 2, 3 and 4
     TuneRanges tune;
     TuneOpponent tuneOpponent = TuneOpponent::Enemy;
     // What `tune` was found from: the ranges are found again only when the battle's differ.

@@ -25,7 +25,7 @@ bool KeltoTicks::findTuneRanges() {
     }
     analysis.tuneInputs = inputs;
     analysis.tune = tuneRanges(battle);
-    explainFormulaGaps(battle, runeSpeedRequired, analysis.tune);
+    explainFormulaGaps(battle, analysis.runeSpeedRequired, analysis.tune);
     ++analysis.tuneGeneration;
     return true;
 }

@@ -126,13 +126,14 @@ void writeModel(JsonWriter& w, const KeltoTicks& k) {
     w.key(kActingMonster), w.value(k.battle.actingMonster);
     w.key(kTotalTurnCount), w.value(k.battle.totalTurnCount);
     w.key(kEffectsBeingCleared), w.value(0);
-    w.key(kLeadReduction), w.value(k.leadReductionTicks);
+    w.key(kLeadReduction), w.value(k.analysis.leadReductionTicks);
     for (std::size_t i = 0; i < 3; ++i) {
         w.key(joined(kMinimumCombatSpeed, std::to_string(i + 2))),
-            w.value(k.minRequiredCombatSpeed[i]);
+            w.value(k.analysis.minRequiredCombatSpeed[i]);
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        w.key(joined(kRuneSpeedRequired, std::to_string(i + 2))), w.value(k.runeSpeedRequired[i]);
+        w.key(joined(kRuneSpeedRequired, std::to_string(i + 2))),
+            w.value(k.analysis.runeSpeedRequired[i]);
     }
     w.key(kCloseSearchOnOneMatch), w.value(k.screen.closeSearchOnOneMatch);
     w.endObject();

@@ -64,8 +64,8 @@ class PredictionsOnScreen : public ::testing::Test {
 TEST_F(PredictionsOnScreen, LabelsShowTheRuneSpeedsOfRankedUnitsTwoToFour) {
     tianaAhead();
     ASSERT_EQ(calc().slot(SlotId::PA).combatSpeed, 250);
-    EXPECT_EQ(calc().leadReductionTicks, 0);
-    EXPECT_EQ(calc().minRequiredCombatSpeed, (std::array<float, 3>{184, 184, 184}));
+    EXPECT_EQ(calc().analysis.leadReductionTicks, 0);
+    EXPECT_EQ(calc().analysis.minRequiredCombatSpeed, (std::array<float, 3>{184, 184, 184}));
     // 101 with 15 % tower: 67 for both; Juno's 100 has a whole swift bonus: 69.
     EXPECT_EQ(labels(), (std::array<std::string, 3>{"67", "67", "69"}));
 }
@@ -98,11 +98,12 @@ TEST_F(PredictionsOnScreen, EveryPlayerEditRecomputes) {
     for (const auto& [name, edit] : edits) {
         s.log().takeLines();
         const auto shown = labels();
-        const auto required = calc().minRequiredCombatSpeed;
+        const auto required = calc().analysis.minRequiredCombatSpeed;
         edit();
         EXPECT_THAT(s.log().takeLines(), Contains("VariableB   0")) << name;
         // A bonus for the whole side can leave the rune speeds as they were, not the speeds.
-        EXPECT_TRUE(labels() != shown || calc().minRequiredCombatSpeed != required) << name;
+        EXPECT_TRUE(labels() != shown || calc().analysis.minRequiredCombatSpeed != required)
+            << name;
     }
 }
 
@@ -110,8 +111,8 @@ TEST_F(PredictionsOnScreen, EnemyEditsLeaveThePredictionsAlone) {
     tianaAhead();
     s.log().takeLines();
     const auto shown = labels();
-    const auto required = calc().minRequiredCombatSpeed;
-    const auto runes = calc().runeSpeedRequired;
+    const auto required = calc().analysis.minRequiredCombatSpeed;
+    const auto runes = calc().analysis.runeSpeedRequired;
 
     pick(SlotId::EPA, kTiana);
     rune(SlotId::EPA, "300");
@@ -120,8 +121,8 @@ TEST_F(PredictionsOnScreen, EnemyEditsLeaveThePredictionsAlone) {
     s.screen().controls.side(Side::Enemy).leaderToggle->setOn(true);
 
     EXPECT_EQ(labels(), shown);
-    EXPECT_EQ(calc().minRequiredCombatSpeed, required);
-    EXPECT_EQ(calc().runeSpeedRequired, runes);
+    EXPECT_EQ(calc().analysis.minRequiredCombatSpeed, required);
+    EXPECT_EQ(calc().analysis.runeSpeedRequired, runes);
     EXPECT_THAT(s.log().takeLines(), IsEmpty());
 }
 
@@ -133,8 +134,8 @@ TEST_F(PredictionsOnScreen, SpaceKeyRecomputesWithUnitOneAtZero) {
     }
     s.keyboard().releaseSpace();
     s.frame();
-    EXPECT_TRUE(std::isnan(calc().minRequiredCombatSpeed[0]));
-    EXPECT_TRUE(std::isnan(calc().runeSpeedRequired[2]));
+    EXPECT_TRUE(std::isnan(calc().analysis.minRequiredCombatSpeed[0]));
+    EXPECT_TRUE(std::isnan(calc().analysis.runeSpeedRequired[2]));
     EXPECT_EQ(labels(), (std::array<std::string, 3>{"0", "0", "0"}));
     EXPECT_THAT(s.log().takeLines(), Contains("VariableB   0"));
 }
@@ -170,7 +171,7 @@ TEST_F(PredictionsOnScreen, ArenaModeCountsSeventhsOfATick) {
     EXPECT_EQ(calc().battle.TickSize, 0.07f);
     // Tiana at 251 in arena: 3 + ceil(100 / 17.57) = 9 ticks, so
     // (0.001 + 9 x 0.07 x 251 - 30) / (9 x 0.07) = 203.4.
-    EXPECT_EQ(calc().minRequiredCombatSpeed[0], 204);
+    EXPECT_EQ(calc().analysis.minRequiredCombatSpeed[0], 204);
 }
 
 // The swift set read for a ranked unit is the one of the slot holding it.
