@@ -63,18 +63,6 @@ class KeltoTicks : public FrameClient {
     void update() override;
     void lateUpdate() override;
 
-    // --- buffs and debuffs (screen/buff_handlers.cpp) ---
-    void SpeedBuff(SlotId slot, bool check);
-    void SpeedDebuff(SlotId slot, bool check);
-    void SpeedBuffInput(Side side);    // playerSpeedBuffInput / enemyPlayerSpeedBuffInput
-    void SpeedDebuffInput(Side side);  // playerSpeedDebuffInput / enemyPlayerSpeedDebuffInput
-
-    // --- surges and purges (screen/surge_purge_handlers.cpp) ---
-    void ATBSurge(SlotId slot, bool check);
-    void ATBPurge(SlotId slot, bool check);
-    void ATBSurgeInputFunction(Side side);  // playerATBSurgeInputFunction / enemyATBSurge...
-    void ATBPurgeInputFunction(Side side);
-
     // --- tune ranges (screen/tune_display.cpp) ---
     // Finds the ranges again when an input they depend on changed since the last time, and
     // shows them.
@@ -118,10 +106,6 @@ class KeltoTicks : public FrameClient {
         kt::HandlerScope scope_;
     };
 
-    // Turns the unit's effect switch as asked; a refused switch shows as off again.
-    void switchEffectOrUntick(SlotId slot, EffectToggle toggle, bool check);
-    // Reads what the side's field for this value holds into the battle.
-    void readSideField(Side side, SideInput input);
     // The render step over the battle, the screen state and the analysis results.
     void renderScreen();
     // Recalculates, shows both sides' speeds and re-ranks after a mode switch.

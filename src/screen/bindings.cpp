@@ -2,6 +2,7 @@
 #include <string>
 
 #include "kelto_ticks.h"
+#include "screen/effect_handlers.h"
 #include "screen/handler_table.h"
 #include "screen/help_handlers.h"
 #include "screen/input_handlers.h"
@@ -56,14 +57,19 @@ constexpr std::array kSideHandlers = {
                 [](KeltoTicks& kt, Side s) { readLeaderSkill(kt.context(), s); }},
     SideHandler{"PlayerTowerSpeedInputToggle", "EnemyPlayerTowerSpeedInputToggle",
                 [](KeltoTicks& kt, Side s) { readTower(kt.context(), s); }},
-    SideHandler{"playerATBSurgeInputFunction", "enemyATBSurgeInputFunction",
-                [](KeltoTicks& kt, Side s) { kt.ATBSurgeInputFunction(s); }},
-    SideHandler{"playerATBPurgeInputFunction", "enemyATBPurgeInputFunction",
-                [](KeltoTicks& kt, Side s) { kt.ATBPurgeInputFunction(s); }},
-    SideHandler{"playerSpeedBuffInput", "enemyPlayerSpeedBuffInput",
-                [](KeltoTicks& kt, Side s) { kt.SpeedBuffInput(s); }},
+    SideHandler{
+        "playerATBSurgeInputFunction", "enemyATBSurgeInputFunction",
+        [](KeltoTicks& kt, Side s) { readEffectField(kt.context(), s, SideInput::SurgeValue); }},
+    SideHandler{
+        "playerATBPurgeInputFunction", "enemyATBPurgeInputFunction",
+        [](KeltoTicks& kt, Side s) { readEffectField(kt.context(), s, SideInput::PurgeValue); }},
+    SideHandler{
+        "playerSpeedBuffInput", "enemyPlayerSpeedBuffInput",
+        [](KeltoTicks& kt, Side s) { readEffectField(kt.context(), s, SideInput::BuffDuration); }},
     SideHandler{"playerSpeedDebuffInput", "enemyPlayerSpeedDebuffInput",
-                [](KeltoTicks& kt, Side s) { kt.SpeedDebuffInput(s); }},
+                [](KeltoTicks& kt, Side s) {
+                    readEffectField(kt.context(), s, SideInput::DebuffDuration);
+                }},
     SideHandler{"PlayerSwitchInjectBack", "EnemySwitchInjectBack",
                 [](KeltoTicks& kt, Side s) { swapBackIntoPicked(kt.context(), s); }},
     SideHandler{"ArrangePlayerSlots", "ArrangeEnemySlots",
@@ -180,20 +186,6 @@ NamedHandlers makeNamedHandlers(KeltoTicks& kt) {
 
 void bindCalculatorControls(KeltoTicks& kt) {
     ScreenControls& c = kt.controls();
-    for (SlotId slot : kAllSlots) {
-        SlotControls& s = c.slot(slot);
-        s.surgeToggle->onChanged = [&kt, slot](bool check) { kt.ATBSurge(slot, check); };
-        s.purgeToggle->onChanged = [&kt, slot](bool check) { kt.ATBPurge(slot, check); };
-        s.buffToggle->onChanged = [&kt, slot](bool check) { kt.SpeedBuff(slot, check); };
-        s.debuffToggle->onChanged = [&kt, slot](bool check) { kt.SpeedDebuff(slot, check); };
-    }
-    for (Side side : kBothSides) {
-        SideControls& s = c.side(side);
-        s.surgeValueInput->onTextChanged = [&kt, side] { kt.ATBSurgeInputFunction(side); };
-        s.purgeValueInput->onTextChanged = [&kt, side] { kt.ATBPurgeInputFunction(side); };
-        s.buffDurationInput->onTextChanged = [&kt, side] { kt.SpeedBuffInput(side); };
-        s.debuffDurationInput->onTextChanged = [&kt, side] { kt.SpeedDebuffInput(side); };
-    }
     c.hideAdvancedButton->onClick = [&kt] { kt.AdvancedSettings(); };
     c.hideSimpleButton->onClick = [&kt] { kt.SimpleSettings(); };
     c.hideRTAAndActivateArenaButton->onClick = [&kt] { kt.RTASwitchToArena(); };

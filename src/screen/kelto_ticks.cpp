@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "screen/effect_handlers.h"
 #include "screen/help_handlers.h"
 #include "screen/input_handlers.h"
 #include "screen/row_handlers.h"
@@ -32,6 +33,7 @@ KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings
       }) {
     namedHandlers_ = makeNamedHandlers(*this);
     bindInputControls(context_);
+    bindEffectControls(context_);
     bindRunControls(context_);
     bindTurnControls(context_);
     bindSkillControls(context_);
