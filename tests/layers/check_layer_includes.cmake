@@ -1,14 +1,21 @@
-# Compiles probes against one layer's include root: a file that includes the layer's own headers
-# must build, and one for each header of a layer it must not see must not, because the root
-# holds no such header.
-#   cmake -DCOMPILER=... -DROOT=... -DWORK=... -DOWN=header;... -DFORBIDDEN=header;...
-#     -P check_layer_includes.cmake
+# Compiles probes against one layer's include roots: a file that includes the layer's own headers
+# must build, and one for each header of a layer it must not see must not, because no root holds
+# such a header.
+#   cmake -DCOMPILER=... -DROOT=root;... [-DDEFINES=name;...] -DWORK=... -DOWN=header;...
+#     -DFORBIDDEN=header;... -P check_layer_includes.cmake
 file(MAKE_DIRECTORY ${WORK})
+set(flags "")
+foreach(root IN LISTS ROOT)
+  list(APPEND flags -I${root})
+endforeach()
+foreach(definition IN LISTS DEFINES)
+  list(APPEND flags -D${definition})
+endforeach()
 
 function(compile name text result_var error_var)
   file(WRITE ${WORK}/${name}.cpp "${text}")
   execute_process(
-    COMMAND ${COMPILER} -std=c++20 -fsyntax-only -I${ROOT} ${WORK}/${name}.cpp
+    COMMAND ${COMPILER} -std=c++20 -fsyntax-only ${flags} ${WORK}/${name}.cpp
     RESULT_VARIABLE result ERROR_VARIABLE error OUTPUT_QUIET)
   set(${result_var} ${result} PARENT_SCOPE)
   set(${error_var} "${error}" PARENT_SCOPE)
