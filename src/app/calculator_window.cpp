@@ -45,6 +45,15 @@ CalculatorWindow::CalculatorWindow(SessionServices services, WindowLineUps lineU
     }
     host_.setLogSink(writeDiagnostic);
     restoreLastSetUp();
+    frames_.setAfterFrame([this] {
+        if (renderer_ != nullptr) {
+            renderer_->placePending();
+        }
+    });
+    // The first frame runs before the window is shown, so that its first paint is the finished
+    // screen; and before the widgets are made, so that they are made as that frame left the
+    // screen rather than made and then moved and rewritten.
+    frames_.start();
     renderer_ = std::make_unique<TreeRenderer>(session().tree(), *view_, pictures_);
     // The panel's Load button sits on the screen being replaced: replace it once the click
     // is over.
@@ -70,13 +79,6 @@ CalculatorWindow::CalculatorWindow(SessionServices services, WindowLineUps lineU
     resize(static_cast<int>(kScreenSize.width), static_cast<int>(kScreenSize.height));
 
     qApp->installEventFilter(this);
-    frames_.setAfterFrame([this] {
-        if (renderer_ != nullptr) {
-            renderer_->placePending();
-        }
-    });
-    // Before the window is shown: its first paint is the finished screen.
-    frames_.start();
 }
 
 CalculatorWindow::~CalculatorWindow() {
@@ -112,9 +114,9 @@ void CalculatorWindow::restoreLastSetUp() {
 void CalculatorWindow::showNewScreen() {
     // A new screen starts in the phone's shape, whatever the window's shape is.
     fitShape();
+    frames_.setSession(session());
     renderer_ = std::make_unique<TreeRenderer>(session().tree(), *view_, pictures_);
     view_->setRenderer(renderer_.get());
-    frames_.setSession(session());
 }
 
 void CalculatorWindow::fitShape() {
