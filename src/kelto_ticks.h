@@ -68,14 +68,6 @@ class KeltoTicks : public FrameClient {
     // shows them.
     void refreshTuneRanges();
 
-    // --- modes and settings panels (screen/modes.cpp) ---
-    void buildEnemyOneSlower();
-    void buildEnemyAlike();
-    void AdvancedSettings();
-    void SimpleSettings();
-    void RTASwitchToArena();
-    void ArenaSwitchToRTA();
-
     // --- line-ups (screen/lineup_entry.cpp) ---
     // Enters a line-up on a screen in its start state (see the free enterLineUp).
     std::vector<std::string> enterLineUp(const LineUp& lineUp);
@@ -108,10 +100,6 @@ class KeltoTicks : public FrameClient {
 
     // The render step over the battle, the screen state and the analysis results.
     void renderScreen();
-    // Recalculates, shows both sides' speeds and re-ranks after a mode switch.
-    void applyModeChange();
-    // The mirror buttons: the enemy team becomes a copy of the player team.
-    void copyPlayerTeamToEnemy(std::int32_t slower);
     // Finds the tune ranges again when their inputs changed; true when it did.
     bool findTuneRanges();
 

@@ -1,11 +1,11 @@
 #include <array>
 #include <string>
 
-#include "kelto_ticks.h"
 #include "screen/effect_handlers.h"
 #include "screen/handler_table.h"
 #include "screen/help_handlers.h"
 #include "screen/input_handlers.h"
+#include "screen/mode_handlers.h"
 #include "screen/row_handlers.h"
 #include "screen/run_handlers.h"
 #include "screen/search_handlers.h"
@@ -21,84 +21,80 @@ namespace {
 struct SlotHandler {
     const char* player;
     const char* enemy;
-    void (*run)(KeltoTicks&, SlotId);
+    void (*run)(ScreenContext&, SlotId);
 };
 
 struct SideHandler {
     const char* player;
     const char* enemy;
-    void (*run)(KeltoTicks&, Side);
+    void (*run)(ScreenContext&, Side);
 };
 
 struct ScreenHandler {
     const char* name;
-    void (*run)(KeltoTicks&);
+    void (*run)(ScreenContext&);
 };
 
 constexpr std::array kSlotHandlers = {
     SlotHandler{"HandleInputDataPlayer%", "HandleInputDataEnemyPlayer%",
-                [](KeltoTicks& kt, SlotId id) { readMonster(kt.context(), id); }},
+                [](ScreenContext& ctx, SlotId id) { readMonster(ctx, id); }},
     SlotHandler{"player%RuneSpeedInputFunction", "enemyPlayer%RuneSpeedInputFunction",
-                [](KeltoTicks& kt, SlotId id) { readRuneSpeed(kt.context(), id); }},
+                [](ScreenContext& ctx, SlotId id) { readRuneSpeed(ctx, id); }},
     SlotHandler{"ArrangePlayer%SlotManualInjectTarget", "ArrangeEnemyPlayer%SlotManualInjectTarget",
-                [](KeltoTicks& kt, SlotId id) { swapIntoTarget(kt.context(), id); }},
+                [](ScreenContext& ctx, SlotId id) { swapIntoTarget(ctx, id); }},
     SlotHandler{"searchButtonP%", "searchButtonEP%",
-                [](KeltoTicks& kt, SlotId id) { toggleSearchBox(kt.context(), id); }},
+                [](ScreenContext& ctx, SlotId id) { toggleSearchBox(ctx, id); }},
     SlotHandler{"MonSearchP%", "MonSearchEP%",
-                [](KeltoTicks& kt, SlotId id) { searchMonsters(kt.context(), id); }},
+                [](ScreenContext& ctx, SlotId id) { searchMonsters(ctx, id); }},
     SlotHandler{"MonSearchInjectP%", "MonSearchInjectEP%",
-                [](KeltoTicks& kt, SlotId id) { pickSearchMatch(kt.context(), id); }},
+                [](ScreenContext& ctx, SlotId id) { pickSearchMatch(ctx, id); }},
     SlotHandler{"MonSearchClearP%", "MonSearchClearEP%",
-                [](KeltoTicks& kt, SlotId id) { noteSearchDeselected(kt.context(), id); }},
+                [](ScreenContext& ctx, SlotId id) { noteSearchDeselected(ctx, id); }},
 };
 
 constexpr std::array kSideHandlers = {
     SideHandler{"PlayerLeaderSkillInputToggle", "EnemyPlayerLeaderSkillInputToggle",
-                [](KeltoTicks& kt, Side s) { readLeaderSkill(kt.context(), s); }},
+                [](ScreenContext& ctx, Side s) { readLeaderSkill(ctx, s); }},
     SideHandler{"PlayerTowerSpeedInputToggle", "EnemyPlayerTowerSpeedInputToggle",
-                [](KeltoTicks& kt, Side s) { readTower(kt.context(), s); }},
-    SideHandler{
-        "playerATBSurgeInputFunction", "enemyATBSurgeInputFunction",
-        [](KeltoTicks& kt, Side s) { readEffectField(kt.context(), s, SideInput::SurgeValue); }},
-    SideHandler{
-        "playerATBPurgeInputFunction", "enemyATBPurgeInputFunction",
-        [](KeltoTicks& kt, Side s) { readEffectField(kt.context(), s, SideInput::PurgeValue); }},
+                [](ScreenContext& ctx, Side s) { readTower(ctx, s); }},
+    SideHandler{"playerATBSurgeInputFunction", "enemyATBSurgeInputFunction",
+                [](ScreenContext& ctx, Side s) { readEffectField(ctx, s, SideInput::SurgeValue); }},
+    SideHandler{"playerATBPurgeInputFunction", "enemyATBPurgeInputFunction",
+                [](ScreenContext& ctx, Side s) { readEffectField(ctx, s, SideInput::PurgeValue); }},
     SideHandler{
         "playerSpeedBuffInput", "enemyPlayerSpeedBuffInput",
-        [](KeltoTicks& kt, Side s) { readEffectField(kt.context(), s, SideInput::BuffDuration); }},
-    SideHandler{"playerSpeedDebuffInput", "enemyPlayerSpeedDebuffInput",
-                [](KeltoTicks& kt, Side s) {
-                    readEffectField(kt.context(), s, SideInput::DebuffDuration);
-                }},
+        [](ScreenContext& ctx, Side s) { readEffectField(ctx, s, SideInput::BuffDuration); }},
+    SideHandler{
+        "playerSpeedDebuffInput", "enemyPlayerSpeedDebuffInput",
+        [](ScreenContext& ctx, Side s) { readEffectField(ctx, s, SideInput::DebuffDuration); }},
     SideHandler{"PlayerSwitchInjectBack", "EnemySwitchInjectBack",
-                [](KeltoTicks& kt, Side s) { swapBackIntoPicked(kt.context(), s); }},
+                [](ScreenContext& ctx, Side s) { swapBackIntoPicked(ctx, s); }},
     SideHandler{"ArrangePlayerSlots", "ArrangeEnemySlots",
-                [](KeltoTicks& kt, Side s) { arrangeSide(kt.context(), s); }},
+                [](ScreenContext& ctx, Side s) { arrangeSide(ctx, s); }},
 };
 
 // Brings the controls up to date, as after any handler.
-void refreshScreen(KeltoTicks& kt) {
-    const HandlerScope scope(kt.context());
+void refreshScreen(ScreenContext& ctx) {
+    const HandlerScope scope(ctx);
 }
 
 constexpr std::array kScreenHandlers = {
-    ScreenHandler{"StartCalc", [](KeltoTicks& kt) { startCalculation(kt.context()); }},
-    ScreenHandler{"RestartCalc", [](KeltoTicks& kt) { restartCalculation(kt.context()); }},
-    ScreenHandler{"ManualTicks", [](KeltoTicks& kt) { addTick(kt.context()); }},
-    ScreenHandler{"ManualTurns", [](KeltoTicks& kt) { addTurn(kt.context()); }},
-    ScreenHandler{"PlayAsShown", [](KeltoTicks& kt) { playAsShown(kt.context()); }},
+    ScreenHandler{"StartCalc", [](ScreenContext& ctx) { startCalculation(ctx); }},
+    ScreenHandler{"RestartCalc", [](ScreenContext& ctx) { restartCalculation(ctx); }},
+    ScreenHandler{"ManualTicks", [](ScreenContext& ctx) { addTick(ctx); }},
+    ScreenHandler{"ManualTurns", [](ScreenContext& ctx) { addTurn(ctx); }},
+    ScreenHandler{"PlayAsShown", [](ScreenContext& ctx) { playAsShown(ctx); }},
     // Run only by the delayed call that lets held rows follow a pause in the typing.
-    ScreenHandler{kArrangeRowsAfterTyping,
-                  [](KeltoTicks& kt) { arrangeRowsAfterTyping(kt.context()); }},
-    ScreenHandler{"AdvancedSettings", [](KeltoTicks& kt) { kt.AdvancedSettings(); }},
-    ScreenHandler{"SimpleSettings", [](KeltoTicks& kt) { kt.SimpleSettings(); }},
-    ScreenHandler{"RTASwitchToArena", [](KeltoTicks& kt) { kt.RTASwitchToArena(); }},
-    ScreenHandler{"ArenaSwitchToRTA", [](KeltoTicks& kt) { kt.ArenaSwitchToRTA(); }},
-    ScreenHandler{"EnemyAutoBuild", [](KeltoTicks& kt) { kt.buildEnemyOneSlower(); }},
-    ScreenHandler{"EnemyAutoBuildType2", [](KeltoTicks& kt) { kt.buildEnemyAlike(); }},
-    ScreenHandler{"InfoPageMainFunction", [](KeltoTicks& kt) { openInfoMenu(kt.context()); }},
-    ScreenHandler{"CloseInfoPages", [](KeltoTicks& kt) { closeInfoPages(kt.context()); }},
-    ScreenHandler{"ContactForm", [](KeltoTicks& kt) { openContactForm(kt.context()); }},
+    ScreenHandler{kArrangeRowsAfterTyping, [](ScreenContext& ctx) { arrangeRowsAfterTyping(ctx); }},
+    ScreenHandler{"AdvancedSettings", [](ScreenContext& ctx) { showAdvancedSettings(ctx); }},
+    ScreenHandler{"SimpleSettings", [](ScreenContext& ctx) { showSimpleSettings(ctx); }},
+    ScreenHandler{"RTASwitchToArena", [](ScreenContext& ctx) { chooseMode(ctx, false); }},
+    ScreenHandler{"ArenaSwitchToRTA", [](ScreenContext& ctx) { chooseMode(ctx, true); }},
+    ScreenHandler{"EnemyAutoBuild", [](ScreenContext& ctx) { mirrorPlayerTeam(ctx, 1); }},
+    ScreenHandler{"EnemyAutoBuildType2", [](ScreenContext& ctx) { mirrorPlayerTeam(ctx, 0); }},
+    ScreenHandler{"InfoPageMainFunction", [](ScreenContext& ctx) { openInfoMenu(ctx); }},
+    ScreenHandler{"CloseInfoPages", [](ScreenContext& ctx) { closeInfoPages(ctx); }},
+    ScreenHandler{"ContactForm", [](ScreenContext& ctx) { openContactForm(ctx); }},
     // The label refreshers of old delayed calls: the render step that follows every handler
     // does their work.
     ScreenHandler{"PlayerCombatTextRefresh", refreshScreen},
@@ -146,22 +142,21 @@ std::string skillHandlerName(Side side, SkillMonster monster) {
            std::string(skillRow(monster).name) + "Skill";
 }
 
-NamedHandlers makeNamedHandlers(KeltoTicks& kt) {
+NamedHandlers makeNamedHandlers(ScreenContext& ctx) {
     NamedHandlers table;
-    ScreenContext& ctx = kt.context();
     for (SlotId slot : kAllSlots) {
         const Side side = sideOf(slot);
         for (const auto& h : kSlotHandlers) {
-            table[nameFor(patternFor(side, h.player, h.enemy), slot)] = [&kt, slot, run = h.run] {
-                run(kt, slot);
+            table[nameFor(patternFor(side, h.player, h.enemy), slot)] = [&ctx, slot, run = h.run] {
+                run(ctx, slot);
             };
         }
         table[closeSearchBoxName(slot)] = [&ctx, slot] { closeSearchBox(ctx, slot); };
     }
     for (Side side : kBothSides) {
         for (const auto& h : kSideHandlers) {
-            table[patternFor(side, h.player, h.enemy)] = [&kt, side, run = h.run] {
-                run(kt, side);
+            table[patternFor(side, h.player, h.enemy)] = [&ctx, side, run = h.run] {
+                run(ctx, side);
             };
         }
         for (const auto& row : kSkillRows) {
@@ -171,7 +166,7 @@ NamedHandlers makeNamedHandlers(KeltoTicks& kt) {
         }
     }
     for (const auto& h : kScreenHandlers) {
-        table[h.name] = [&kt, run = h.run] { run(kt); };
+        table[h.name] = [&ctx, run = h.run] { run(ctx); };
     }
     for (std::size_t page = 0; page < kInfoPageCount; ++page) {
         table[kInfoPageHandlers[page]] = [&ctx, page] {
@@ -182,16 +177,6 @@ NamedHandlers makeNamedHandlers(KeltoTicks& kt) {
         table[kLinkHandlers[link]] = [&ctx, link] { openLink(ctx, static_cast<Link>(link)); };
     }
     return table;
-}
-
-void bindCalculatorControls(KeltoTicks& kt) {
-    ScreenControls& c = kt.controls();
-    c.hideAdvancedButton->onClick = [&kt] { kt.AdvancedSettings(); };
-    c.hideSimpleButton->onClick = [&kt] { kt.SimpleSettings(); };
-    c.hideRTAAndActivateArenaButton->onClick = [&kt] { kt.RTASwitchToArena(); };
-    c.hideArenaAndActivateRTAButton->onClick = [&kt] { kt.ArenaSwitchToRTA(); };
-    c.enemyAutoBuildButton->onClick = [&kt] { kt.buildEnemyOneSlower(); };
-    c.enemyAutoBuildAlikeButton->onClick = [&kt] { kt.buildEnemyAlike(); };
 }
 
 }  // namespace kt

@@ -6,10 +6,9 @@
 
 #include "model/roster.h"
 #include "model/slot_id.h"
+#include "screen/screen_context.h"
 
 namespace kt {
-
-class KeltoTicks;
 
 // The handlers a delayed call can name: every handler without argument under its public name
 // (turnOffSearchBoxPA, PlayerTianaSkill, StartCalc, HandleInputDataPlayerA, ...). The screen
@@ -20,9 +19,6 @@ using NamedHandlers = std::unordered_map<std::string, std::function<void()>>;
 // PlayerTianaSkill, EnemyBastetSkill, ...
 std::string skillHandlerName(Side side, SkillMonster monster);
 
-NamedHandlers makeNamedHandlers(KeltoTicks& calculator);
-
-// Binds the controls of the handlers the calculator itself still holds.
-void bindCalculatorControls(KeltoTicks& calculator);
+NamedHandlers makeNamedHandlers(ScreenContext& ctx);
 
 }  // namespace kt

@@ -5,6 +5,7 @@
 #include "screen/effect_handlers.h"
 #include "screen/help_handlers.h"
 #include "screen/input_handlers.h"
+#include "screen/mode_handlers.h"
 #include "screen/row_handlers.h"
 #include "screen/run_handlers.h"
 #include "screen/search_handlers.h"
@@ -31,7 +32,7 @@ KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings
               placeHeldRows(context_);
           }
       }) {
-    namedHandlers_ = makeNamedHandlers(*this);
+    namedHandlers_ = makeNamedHandlers(context_);
     bindInputControls(context_);
     bindEffectControls(context_);
     bindRunControls(context_);
@@ -42,7 +43,7 @@ KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings
     bindHelpControls(context_);
     bindTuneControls(context_);
     bindTimelineOptions(context_);
-    bindCalculatorControls(*this);
+    bindModeControls(context_);
 }
 
 void KeltoTicks::screenStart() {
