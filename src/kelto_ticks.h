@@ -1,41 +1,27 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "analysis/tune_range.h"
-#include "analysis/tune_ranges.h"
 #include "model/battle.h"
 #include "model/lineup.h"
-#include "model/roster.h"
-#include "model/side_settings.h"
 #include "model/slot_id.h"
-#include "model/unit_slot.h"
-#include "platform/browser.h"
-#include "platform/clock.h"
 #include "platform/editing_watch.h"
 #include "platform/frame_loop.h"
-#include "platform/keyboard.h"
 #include "platform/link_settings.h"
-#include "platform/log.h"
 #include "screen/handler_table.h"
 #include "screen/screen_context.h"
-#include "screen/screen_controls.h"
 #include "screen/screen_render.h"
-#include "screen/screen_state.h"
 #include "screen/turn_order_timeline.h"
-#include "simulation/battle_effects.h"
 
 namespace kt {
 
-// The calculator screen's facade: owns the battle for the life of the screen. Each handler reads
-// its input into the battle and the screen state and calls the rules (simulation/, analysis/);
-// once the outermost handler returns, one render step (screen/screen_render.h) brings the
-// controls up to date from them. Its operations are defined in screen/.
+// The calculator screen's facade: owns the battle, the screen state and the analysis results for
+// the life of the screen, binds every control to its handler and runs the frames. The handlers
+// live by feature (screen/*_handlers.h) as functions over a ScreenContext: each reads its input
+// into the battle and the screen state and calls the rules (simulation/, analysis/); once the
+// outermost handler returns, one render step (screen/screen_render.h) brings the controls up to
+// date from them. Defined in screen/kelto_ticks.cpp.
 class KeltoTicks : public FrameClient {
   public:
     KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings links = {});
@@ -58,13 +44,12 @@ class KeltoTicks : public FrameClient {
     // What the handlers of each feature work on (screen/*_handlers.h).
     ScreenContext& context() { return context_; }
 
-    // --- screen start and frame loop (screen/kelto_ticks.cpp) ---
+    // --- screen start and frame loop ---
     void screenStart();
     void update() override;
     void lateUpdate() override;
 
-    // --- tune ranges (screen/tune_display.cpp) ---
-    // Finds the ranges again when an input they depend on changed since the last time, and
+    // Finds the tune ranges again when an input they depend on changed since the last time, and
     // shows them.
     void refreshTuneRanges();
 
@@ -89,7 +74,7 @@ class KeltoTicks : public FrameClient {
     const TurnOrderTimeline& turnOrder() const { return turnOrder_; }
 
   private:
-    // The handlers not yet split out by feature open the render step's scope through this.
+    // The line-up entry opens the render step's scope through this.
     class HandlerScope {
       public:
         explicit HandlerScope(KeltoTicks& kt) : scope_(kt.context_) {}
@@ -100,8 +85,6 @@ class KeltoTicks : public FrameClient {
 
     // The render step over the battle, the screen state and the analysis results.
     void renderScreen();
-    // Finds the tune ranges again when their inputs changed; true when it did.
-    bool findTuneRanges();
 
     ScreenControls& controls_;
     Platform platform_;

@@ -86,10 +86,16 @@ void KeltoTicks::lateUpdate() {
         return;
     }
     nesting_.lookAheadDue = false;
-    if (findTuneRanges()) {
+    if (findTuneRanges(context_)) {
         renderScreen();
     }
     turnOrder_.refresh(battle);
+}
+
+void KeltoTicks::refreshTuneRanges() {
+    if (findTuneRanges(context_)) {
+        renderScreen();
+    }
 }
 
 void KeltoTicks::renderScreen() {

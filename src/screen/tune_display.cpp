@@ -1,6 +1,5 @@
 #include "analysis/formula_gap.h"
 #include "analysis/tune_ranges.h"
-#include "kelto_ticks.h"
 #include "screen/tune_handlers.h"
 
 namespace kt {
@@ -18,22 +17,17 @@ void bindTuneControls(ScreenContext& ctx) {
 
 // The search plays hundreds of openings, so it runs once per change of what it reads, after
 // the edit's own handler has finished.
-bool KeltoTicks::findTuneRanges() {
-    const TuneInputs inputs = tuneInputsOf(battle);
+bool findTuneRanges(ScreenContext& ctx) {
+    AnalysisResults& analysis = ctx.analysis;
+    const TuneInputs inputs = tuneInputsOf(ctx.battle);
     if (analysis.tuneInputs == inputs) {
         return false;
     }
     analysis.tuneInputs = inputs;
-    analysis.tune = tuneRanges(battle);
-    explainFormulaGaps(battle, analysis.runeSpeedRequired, analysis.tune);
+    analysis.tune = tuneRanges(ctx.battle);
+    explainFormulaGaps(ctx.battle, analysis.runeSpeedRequired, analysis.tune);
     ++analysis.tuneGeneration;
     return true;
-}
-
-void KeltoTicks::refreshTuneRanges() {
-    if (findTuneRanges()) {
-        renderScreen();
-    }
 }
 
 }  // namespace kt

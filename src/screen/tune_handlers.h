@@ -10,6 +10,10 @@ namespace kt {
 // opponent; off, against the enemy.
 void chooseTuneOpponent(ScreenContext& ctx, bool formula);
 
+// Finds the ranges again when an input they depend on changed since they were last found; true
+// when it did.
+bool findTuneRanges(ScreenContext& ctx);
+
 void bindTuneControls(ScreenContext& ctx);
 
 }  // namespace kt
