@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 
 #include "screen/calculator_session.h"
+#include "screen/session_host.h"
 
 namespace kt {
 namespace {
@@ -65,6 +67,38 @@ void BM_EditWithTheLongestStrip(benchmark::State& state) {
     state.SetLabel(state.range(0) == 1 ? "lanes" : "chips");
 }
 BENCHMARK(BM_EditWithTheLongestStrip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Two teams that differ in every slot and setting, so that each load changes the whole screen.
+LineUp benchLineUp(int first, BattleMode mode) {
+    LineUp lineUp;
+    int monster = first;
+    for (SlotId id : kAllSlots) {
+        lineUp.slot(id) = {monster, std::to_string(60 + monster % 50), monster % 2 == 0};
+        monster += 57;
+    }
+    for (SideSetUp& side : lineUp.sides) {
+        side.leaderSkill = mode == BattleMode::Arena;
+        side.leaderPercent = 24;
+        side.towerPercent = first % 16;
+    }
+    lineUp.mode = mode;
+    return lineUp;
+}
+
+// A saved line-up loaded over the teams on screen, and the frame after it.
+void BM_LoadALineUp(benchmark::State& state) {
+    SessionHost host({}, nullptr, nullptr);
+    const std::array lineUps = {benchLineUp(40, BattleMode::Arena),
+                                benchLineUp(71, BattleMode::RealTimeArena)};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        host.loadNow(lineUps[next], "line-up");
+        next = 1 - next;
+        host.session().frame();
+        benchmark::DoNotOptimize(host.session().log().takeLines());
+    }
+}
+BENCHMARK(BM_LoadALineUp)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kt

@@ -53,7 +53,9 @@ class KeltoTicks : public FrameClient {
     // shows them.
     void refreshTuneRanges();
 
-    // --- line-ups (screen/lineup_entry.cpp) ---
+    // --- line-ups (screen/lineup_entry.cpp, screen/start_over.cpp) ---
+    // Back to the start state of the screen, as a fresh screen would be once started.
+    void startOver();
     // Enters a line-up on a screen in its start state (see the free enterLineUp).
     std::vector<std::string> enterLineUp(const LineUp& lineUp);
 

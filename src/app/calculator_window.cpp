@@ -55,15 +55,10 @@ CalculatorWindow::CalculatorWindow(SessionServices services, WindowLineUps lineU
     // screen rather than made and then moved and rewritten.
     frames_.start();
     renderer_ = std::make_unique<TreeRenderer>(session().tree(), *view_, pictures_);
-    // The panel's Load button sits on the screen being replaced: replace it once the click
-    // is over.
+    // A line-up from the panel's Load button loads once the click is over; the loaded screen's
+    // frame runs at once, so that its first paint is complete.
     host_.onLoadRequested = [this] { QTimer::singleShot(0, this, [this] { host_.settle(); }); };
-    host_.onReplacing = [this] {
-        view_->setRenderer(nullptr);
-        renderer_.reset();
-        frames_.releaseSession();
-    };
-    host_.onReplaced = [this] { showNewScreen(); };
+    host_.onLoaded = [this] { frames_.setSession(session()); };
 
     // The screen fills the window; below the size at which its text stays readable it scrolls.
     scroll_ = new QScrollArea(this);
@@ -109,14 +104,6 @@ void CalculatorWindow::restoreLastSetUp() {
     for (const std::string& notice : notices) {
         host_.tell(notice);
     }
-}
-
-void CalculatorWindow::showNewScreen() {
-    // A new screen starts in the phone's shape, whatever the window's shape is.
-    fitShape();
-    frames_.setSession(session());
-    renderer_ = std::make_unique<TreeRenderer>(session().tree(), *view_, pictures_);
-    view_->setRenderer(renderer_.get());
 }
 
 void CalculatorWindow::fitShape() {

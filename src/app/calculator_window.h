@@ -57,8 +57,6 @@ class CalculatorWindow : public QWidget {
     void noteKeys(QObject* watched, const QEvent* event);
     static SessionServices withBrowser(SessionServices services, DesktopBrowser& browser);
     void restoreLastSetUp();
-    // Shows the screen that replaced the previous one.
-    void showNewScreen();
     // Gives the screen the window's shape: side by side when the window is wider than tall.
     void fitShape();
 

@@ -25,6 +25,13 @@ class Clock {
     // (equal times in the order they were scheduled).
     void advance(double seconds);
     std::size_t pending() const { return calls_.size(); }
+    // Back to time 0 with nothing scheduled, as a new clock: what scheduled the calls has
+    // started over.
+    void startOver() {
+        now_ = 0;
+        nextOrder_ = 0;
+        calls_.clear();
+    }
 
   private:
     struct Call {

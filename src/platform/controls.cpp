@@ -128,14 +128,21 @@ void TextInput::requestEndEditing() {
     if (!editing_ || skipDeactivation) {
         return;
     }
+    endEditingWithoutNotify();
+    if (onDeselect) {
+        onDeselect();
+    }
+}
+
+void TextInput::endEditingWithoutNotify() {
+    if (!editing_) {
+        return;
+    }
     editing_ = false;
     if (tree() != nullptr) {
         tree()->unfocus(this);
     }
     notify(Aspect::Editing);
-    if (onDeselect) {
-        onDeselect();
-    }
 }
 
 Dropdown::Dropdown(std::string name)

@@ -67,6 +67,8 @@ class TextInput : public Element {
     void startEditing();
     // Asks the input to stop editing (a tap elsewhere); ignored while skipDeactivation is set.
     void requestEndEditing();
+    // Stops editing without onDeselect: the program takes the field back, not the user.
+    void endEditingWithoutNotify();
 
     // The text is not used: the last valid value still counts. Front ends mark the field.
     bool invalid() const { return invalid_; }

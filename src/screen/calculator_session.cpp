@@ -40,6 +40,13 @@ void CalculatorSession::start() {
     calculator_.offerLinks();
 }
 
+void CalculatorSession::startOver() {
+    clock_.startOver();
+    keyboard_ = Keyboard{};
+    calculator_.startOver();
+    speedScan_.startOver();
+}
+
 void CalculatorSession::frame() {
     loop_.runFrame();
 }

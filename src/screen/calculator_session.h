@@ -45,6 +45,9 @@ class CalculatorSession {
     void start();
     // One frame: per-frame updates, then late updates.
     void frame();
+    // Back to the screen as start() left it, keeping its shape, its log and the feedback form:
+    // the calculator, the scan panel, the delayed calls and a key release not yet seen.
+    void startOver();
 
     Screen& screen() { return *screen_; }
     ElementTree& tree() { return screen_->tree; }

@@ -49,6 +49,19 @@ void LineUpPanel::open() {
     sayNotices();
 }
 
+void LineUpPanel::startOver() {
+    close();
+    controls_.confirmText->setText({});
+    controls_.message->setText({});
+    controls_.nameInput->setText({});
+    // As built: the list is read when the panel opens.
+    controls_.list->clearOptions();
+    controls_.list->setInteractive(true);
+    for (Button* button : {controls_.loadButton, controls_.renameButton, controls_.deleteButton}) {
+        button->show();
+    }
+}
+
 void LineUpPanel::refresh() {
     refreshList(selectedName());
 }

@@ -12,8 +12,8 @@ namespace kt {
 
 class KeltoTicks;
 
-// Replaces the screen by a fresh one with a line-up entered. The panel's buttons live on the
-// screen that is replaced, so the front end does it once the current event has ended.
+// Loads a line-up: the screen starts over and the line-up is entered. The panel's buttons live on
+// that screen, so the front end does it once the current event has ended.
 class SetUpLoader {
   public:
     virtual ~SetUpLoader() = default;
@@ -33,6 +33,8 @@ class LineUpPanel {
     LineUpPanel& operator=(const LineUpPanel&) = delete;
 
     void open();
+    // Closed as built, with no question, message or name: a line-up was loaded.
+    void startOver();
     // Reads the saved names again, keeping the one selected: another window or tab of the same
     // line-ups changed them.
     void refresh();

@@ -33,6 +33,12 @@ class ScreenRender {
     // Everything but the bars' progress: speeds, effects, turn counts, rows, the phase's
     // controls, switching, the skill button, the mode, the panels of a run and the analysis.
     void render(const Battle& battle, const ScreenState& screen, const ShownAnalysis& analysis);
+    // The screen started over: the bars' texts are written again and the tune lines wait for
+    // their ranges to be found anew.
+    void startOver() {
+        barTextsShown_ = false;
+        shownTune_.reset();
+    }
     // The bars of a run as they stand: a run-phase frame shows them. True when a text changed.
     bool renderBars(const Battle& battle);
 

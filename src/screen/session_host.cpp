@@ -48,29 +48,13 @@ void SessionHost::setLogSink(Log::Sink sink) {
 
 void SessionHost::loadNow(const LineUp& lineUp, const std::string& what) {
     pending_.reset();
-    std::vector<std::string> lines = session_->log().takeLines();
-    std::vector<std::string> warnings = session_->log().takeWarnings();
-
-    if (onReplacing) {
-        onReplacing();
+    session_->startOver();
+    if (panel_) {
+        panel_->startOver();
     }
-    panel_.reset();
-    session_.reset();
-    session_ = std::make_unique<CalculatorSession>(services_);
-    attachPanel();
-    Log& log = session_->log();
-    // Already passed to the sink by the screen that wrote them.
-    for (std::string& line : lines) {
-        log.line(std::move(line));
-    }
-    for (std::string& warning : warnings) {
-        log.warning(std::move(warning));
-    }
-    log.setSink(logSink_);
-    session_->start();
     enter(lineUp, what);
-    if (onReplaced) {
-        onReplaced();
+    if (onLoaded) {
+        onLoaded();
     }
 }
 

@@ -12,9 +12,8 @@
 
 namespace kt {
 
-// The calculator screen of a front end with its saved line-ups: owns the current session and,
-// to load a line-up, replaces it by a fresh one in its start state and enters the line-up there.
-// Lines the old screen logged and no one took yet carry over to the new one.
+// The calculator screen of a front end with its saved line-ups: owns the session for the life of
+// the front end. To load a line-up, the screen starts over and the line-up is entered there.
 class SessionHost : public SetUpLoader {
   public:
     // Without a store the screen has no line-ups panel; without a clipboard no Copy and Paste.
@@ -34,21 +33,19 @@ class SessionHost : public SetUpLoader {
     // Where every screen's log lines go as they are written, the current one's and those after.
     void setLogSink(Log::Sink sink);
 
-    // A fresh, started screen with `lineUp` entered; `what` names it in the log. Must not be
-    // called from a handler of the current screen: use requestLoad there.
+    // The screen started over with `lineUp` entered; `what` names it in the log. Must not be
+    // called from a handler of the screen: use requestLoad there.
     void loadNow(const LineUp& lineUp, const std::string& what);
-    // What loadNow gives, on the first screen itself while nothing has touched it yet: a launch
-    // that restores a set-up builds one screen, not two.
+    // What loadNow gives, without starting over: for the first screen while nothing has touched
+    // it yet (a launch that restores a set-up).
     void loadOnFirstScreen(const LineUp& lineUp, const std::string& what);
     void requestLoad(LineUp lineUp, std::string what) override;
-    // Does a requested load, if any; true when the screen was replaced.
+    // Does a requested load, if any; true when a line-up was loaded.
     bool settle();
-    // Called when a request is made, so the front end can settle once the event has ended;
-    // before the screen is replaced, while the old one still lives, so the front end can let go
-    // of it; and after, so it can show the new one.
+    // Called when a request is made, so the front end can settle once the event has ended; and
+    // after a line-up is loaded, so it can bring the loaded screen up to date before it paints.
     std::function<void()> onLoadRequested;
-    std::function<void()> onReplacing;
-    std::function<void()> onReplaced;
+    std::function<void()> onLoaded;
 
   private:
     void attachPanel();

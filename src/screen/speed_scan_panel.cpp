@@ -38,6 +38,17 @@ void SpeedScanPanel::close() {
     controls_.panel->hide();
 }
 
+void SpeedScanPanel::startOver() {
+    for (SpeedScanRowControls& row : controls_.rows) {
+        row.seenInput->setTextWithoutNotify({});
+        row.seenInput->setInvalid(false);
+        row.movedFirstToggle->setOnWithoutNotify(false);
+    }
+    scannedFor_.reset();
+    close();
+    refresh();
+}
+
 void SpeedScanPanel::readSighting(std::size_t letter) {
     const SpeedScanRowControls& row = controls_.rows[letter];
     std::optional<BarSighting>& seen = calculator_.battle.enemySightings[letter];

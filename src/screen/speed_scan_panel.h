@@ -24,6 +24,8 @@ class SpeedScanPanel {
 
     void open();
     void close();
+    // Closed, with empty fields, as built: the battle it reads has started over.
+    void startOver();
     // Scans again when the battle changed since the results were shown, and shows them.
     void refresh();
 

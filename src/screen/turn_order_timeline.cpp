@@ -29,6 +29,32 @@ TurnOrderTimeline::TurnOrderTimeline(TimelineStripControls& controls, const Elem
     controls_.pageOn->onClick = [this] { turnPage(1); };
 }
 
+void TurnOrderTimeline::startOver() {
+    controls_.length->setValueWithoutNotify(kTimelineDefaultLength - kTimelineMinLength);
+    controls_.playSkills->setOnWithoutNotify(true);
+    controls_.lanesView->setOnWithoutNotify(false);
+    if (lanesShown_) {
+        switchView(false);
+    }
+    shownBattle_.reset();
+    shownOptions_ = {};
+    shownLayout_ = {};
+    timeline_ = {};
+    openChip_.reset();
+    page_ = 0;
+    showTimelineDetail(controls_, openChip_);
+    controls_.detailText->setText({});
+    // As built: nothing shows until the strip first looks ahead.
+    controls_.strip->show();
+    for (TimelineChipControls& chip : controls_.chips) {
+        chip.chip->hide();
+    }
+    for (Element* part : std::initializer_list<Element*>{controls_.nowMark, controls_.limitMark,
+                                                         controls_.pageBack, controls_.pageOn}) {
+        part->hide();
+    }
+}
+
 TurnOrderTimeline::Layout TurnOrderTimeline::layoutNow() const {
     const Element& enemy = *controls_.enemySide;
     return {controls_.chipArea->size().width, enemy.position(), enemy.size(),

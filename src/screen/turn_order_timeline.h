@@ -23,6 +23,9 @@ class TurnOrderTimeline {
 
     // Brings the strip up to date with `battle`; costs a comparison when nothing changed.
     void refresh(const Battle& battle);
+    // Back to the strip's start: its options as built, nothing looked at yet.
+    void startOver();
+
     const Timeline& timeline() const { return timeline_; }
     std::size_t page() const { return page_; }
 

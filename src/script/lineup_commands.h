@@ -15,12 +15,12 @@ struct LineUpCommandResult {
 
 // save NAME: the set-up on screen under NAME, replacing a line-up of that name.
 LineUpCommandResult saveLineUp(SessionHost& host, const std::string& name);
-// load NAME: a fresh screen with the saved line-up entered; refused during a run.
+// load NAME: the screen started over with the saved line-up entered; refused during a run.
 LineUpCommandResult loadLineUp(SessionHost& host, const std::string& name);
 // copy: the set-up on screen as one text line.
 std::string copyLineUp(SessionHost& host);
-// paste TEXT: a fresh screen with the line-up of a text line entered; refused during a run or
-// for a bad line, which changes nothing.
+// paste TEXT: the screen started over with the line-up of a text line entered; refused during a
+// run or for a bad line, which changes nothing.
 LineUpCommandResult pasteLineUp(SessionHost& host, const std::string& text);
 
 // The script lines of the four verbs: a refusal is reported as refused, a missing NAME or TEXT

@@ -35,7 +35,7 @@ struct LineContext {
     std::ostream& err;
     std::string_view line;  // the whole line, for messages
     std::size_t number;
-    SessionHost& host;  // replaces `session` when a line-up is loaded
+    SessionHost& host;  // loads line-ups
     ScriptClipboard& clipboard;
 
     LineOutcome malformed(std::string_view why) const;

@@ -75,7 +75,7 @@ LineOutcome ScriptRunner::runLine(std::string_view line, std::size_t number) {
     }
     const LineOutcome outcome =
         command->play(context, command->keepsTrailingBlanks ? rest : stripTrailingBlanks(rest));
-    // A line-up loaded from the panel replaces the screen once the click is over.
+    // A line-up loaded from the panel loads once the click is over.
     host_->settle();
     return outcome;
 }

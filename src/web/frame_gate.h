@@ -19,8 +19,6 @@ class FrameGate {
     FrameGate(CalculatorSession& session, ChangeJournal& journal)
         : session_(&session), journal_(journal) {}
 
-    void setSession(CalculatorSession& session) { session_ = &session; }
-
     // One frame after `elapsedSeconds` of real time; a late frame counts as a quarter second at
     // most, so that it never runs a pile of stale delayed calls out of order with input.
     void runFrame(double elapsedSeconds);

@@ -83,13 +83,6 @@ WebScreen::WebScreen(emscripten::val host, const emscripten::val& config, bool f
     session_.setLogSink(
         [this](bool warning, const std::string& line) { host_.log(warning, line); });
     restoreLastSetUp();
-    session_.onReplacing = [this] { journal_.release(); };
-    session_.onReplaced = [this] {
-        narrowArrangement_.reset();
-        arrangeScreen();
-        journal_.follow(session_.session().tree());
-        frames_.setSession(session_.session());
-    };
     journal_.follow(session_.session().tree());
 }
 
