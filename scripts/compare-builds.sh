@@ -27,7 +27,9 @@ fi
 echo "compare-builds: $(wc -l <"$work/float-native.txt") float texts alike"
 
 mkdir -p "$work/scripts" "$work/runs"
+# The scenarios with the set-ups they include, and the answers to bad includes.
 cp tests/scenarios/*.kts "$work/scripts/"
+cp -r tests/scenarios/setup tests/cross_build/includes/. "$work/scripts/"
 "$native_build/tests/cross_build/kt_script_corpus" "$work/scripts" "$generated"
 ls "$work"/scripts/*.kts | xargs -P "$jobs" -n 1 tests/cross_build/compare_one.sh \
   "$native_build/tools/keltoticks-script" build/web/keltoticks-script.js "$work/runs" \
@@ -35,7 +37,7 @@ ls "$work"/scripts/*.kts | xargs -P "$jobs" -n 1 tests/cross_build/compare_one.s
 same="$(grep -c '^same ' "$work/results.txt" || true)"
 total="$(wc -l <"$work/results.txt")"
 echo "compare-builds: $same of $total scripts play alike on both builds"
-expected="$(($(ls tests/scenarios/*.kts | wc -l) + generated))"
+expected="$(($(ls tests/scenarios/*.kts tests/cross_build/includes/*.kts | wc -l) + generated))"
 if [ "$same" -ne "$total" ] || [ "$total" -ne "$expected" ]; then
   for name in $(grep '^DIFF ' "$work/results.txt" | cut -d' ' -f2 | head -3); do
     echo "--- $name" >&2

@@ -19,19 +19,28 @@ std::vector<std::string> RecordingBrowser::take() {
     return std::exchange(opened_, {});
 }
 
+void writeLinePlace(std::ostream& err, std::string_view file, std::size_t number) {
+    if (!file.empty()) {
+        err << escapeControls(file) << ' ';
+    }
+    err << "line " << number << ": ";
+}
+
 LineOutcome LineContext::malformed(std::string_view why) const {
-    err << "line " << number << ": " << escapeControls(why) << ": "
-        << escapeControls(stripTrailingBlanks(line)) << '\n';
+    writeLinePlace(err, file, number);
+    err << escapeControls(why) << ": " << escapeControls(stripTrailingBlanks(line)) << '\n';
     return LineOutcome::Malformed;
 }
 
 LineOutcome LineContext::refused(std::string_view name, std::string_view why) const {
-    err << "line " << number << ": refused: " << name << " is " << why << '\n';
+    writeLinePlace(err, file, number);
+    err << "refused: " << name << " is " << why << '\n';
     return LineOutcome::Refused;
 }
 
 LineOutcome LineContext::refusedBecause(std::string_view why) const {
-    err << "line " << number << ": refused: " << escapeControls(why) << '\n';
+    writeLinePlace(err, file, number);
+    err << "refused: " << escapeControls(why) << '\n';
     return LineOutcome::Refused;
 }
 

@@ -35,6 +35,9 @@ struct LineContext {
     std::ostream& err;
     std::string_view line;  // the whole line, for messages
     std::size_t number;
+    // The included file the line is in, as its include named it from the top script's folder;
+    // empty for the top script, whose messages name only the line.
+    std::string_view file;
     SessionHost& host;  // loads line-ups
     ScriptClipboard& clipboard;
 
@@ -43,6 +46,9 @@ struct LineContext {
     // A refusal that is not about one control ("refused: no line-up is named ...").
     LineOutcome refusedBecause(std::string_view why) const;
 };
+
+// Where a message's line is: "line N: ", or "FILE line N: " in an included file.
+void writeLinePlace(std::ostream& err, std::string_view file, std::size_t number);
 
 // One command of the script language.
 struct ScriptCommand {

@@ -176,7 +176,7 @@ int scriptMain(int argc, char** argv, const ServicesFactory& makeServices,
         std::cerr << "keltoticks-script: cannot read " << *file << '\n';
         return kScriptMalformed;
     }
-    return runner.run(in);
+    return runner.run(in, *file);
 }
 
 }  // namespace kt

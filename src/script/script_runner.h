@@ -1,8 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "screen/calculator_session.h"
 #include "script/script_commands.h"
@@ -23,7 +27,8 @@ struct ScriptOptions {
 };
 
 // Plays a script of user actions against one calculator screen: each line is one command,
-// each `dump` writes one JSON line to `out`, messages go to `err`.
+// each `dump` writes one JSON line to `out`, messages go to `err`. An `include FILE` line plays
+// the lines of FILE, named from the including file's folder, in its place.
 class ScriptRunner {
   public:
     // `services` may carry a mailer, images and links; its browser is replaced by a recorder.
@@ -32,11 +37,17 @@ class ScriptRunner {
                  SessionServices services = {}, LineUpStore* lineUps = nullptr);
     ~ScriptRunner();
 
-    int run(std::istream& script);
+    // `file` names the script read from `script`: included files are looked up from its
+    // folder. Without it (standard input, a text) they are looked up from the current folder.
+    int run(std::istream& script, const std::filesystem::path& file = {});
     CalculatorSession& session() { return host_->session(); }
 
   private:
-    LineOutcome runLine(std::string_view line, std::size_t number);
+    // Plays one script or included file (`file`, empty for the top script) to its end:
+    // nullopt, or the status the whole run stops with.
+    std::optional<int> playLines(std::istream& script, std::string_view file);
+    LineOutcome runLine(std::string_view line, std::size_t number, std::string_view file);
+    LineOutcome include(const LineContext& context, std::string_view written);
     // Flushes the output: a failed write turns `status` into kScriptOutputFailed.
     int finish(int status);
 
@@ -46,6 +57,10 @@ class ScriptRunner {
     RecordingBrowser browser_;
     ScriptClipboard clipboard_;
     std::unique_ptr<SessionHost> host_;
+    std::filesystem::path folder_;        // the top script's folder
+    std::string topFile_;                 // its name there; empty for standard input
+    std::vector<std::string> including_;  // the included files being played, outermost first
+    std::size_t includesPlayed_ = 0;
 };
 
 }  // namespace kt

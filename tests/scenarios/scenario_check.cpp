@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
         // Each scenario starts without saved line-ups and leaves none behind.
         kt::test::MemoryLineUpStore lineUps;
         kt::ScriptRunner runner({}, out, err, {}, &lineUps);
-        status = runner.run(script);
+        status = runner.run(script, argv[1]);
     }
     std::vector<nlohmann::json> dumps;
     std::istringstream lines(out.str());

@@ -1,11 +1,6 @@
 # Arena mode. Enemy: a Chiwu at 219 and an Abigail at 190; player: an Abigail at 119, a unit at
 # 20 (its rune speed -94 with the roster's first monster) and two still ones.
-# The units not named here stand still: -114 cancels the roster's first monster (99 and
-# the 15 % tower).
-type playerCRuneSpeedInput -114
-type playerDRuneSpeedInput -114
-type enemyPlayerCRuneSpeedInput -114
-type enemyPlayerDRuneSpeedInput -114
+include setup/still_rear_units.kts
 click HideRTAAndActivateArenaButton
 select dropdownEnemyPlayerA 84
 type enemyPlayerARuneSpeedInput 100

@@ -1,10 +1,5 @@
 # Arena mode. Enemy: a Poseidon at 221 and an Abigail at 190; player: Abigails at 119 and 139.
-# The units not named here stand still: -114 cancels the roster's first monster (99 and
-# the 15 % tower).
-type playerCRuneSpeedInput -114
-type playerDRuneSpeedInput -114
-type enemyPlayerCRuneSpeedInput -114
-type enemyPlayerDRuneSpeedInput -114
+include setup/still_rear_units.kts
 click HideRTAAndActivateArenaButton
 select dropdownEnemyPlayerA 371
 type enemyPlayerARuneSpeedInput 104

@@ -1,11 +1,5 @@
-# Arena mode. Enemy: a Tiana at 211; player: an Abigail at 139. The others stand still: -114
-# cancels the roster's first monster (99 and the 15 % tower).
-type playerBRuneSpeedInput -114
-type playerCRuneSpeedInput -114
-type playerDRuneSpeedInput -114
-type enemyPlayerBRuneSpeedInput -114
-type enemyPlayerCRuneSpeedInput -114
-type enemyPlayerDRuneSpeedInput -114
+# Arena mode. Enemy: a Tiana at 211; player: an Abigail at 139. The others stand still.
+include setup/still_all_but_leads.kts
 click HideRTAAndActivateArenaButton
 select dropdownEnemyPlayerA 482
 type enemyPlayerARuneSpeedInput 100

@@ -1,0 +1,3 @@
+# A malformed line and a refused one in an included file.
+include parts/bad_lines.kts
+dump

@@ -1,0 +1,3 @@
+# An included folder.
+include parts
+dump

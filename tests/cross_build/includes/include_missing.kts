@@ -1,0 +1,4 @@
+# An included file that is not there.
+dump
+include parts/none.kts
+dump

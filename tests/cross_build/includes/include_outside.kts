@@ -1,0 +1,4 @@
+# A file above the script's folder.
+dump
+include parts/../../x.kts
+dump

@@ -1,0 +1,3 @@
+dump
+load nothing-saved
+jump
