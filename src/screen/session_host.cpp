@@ -5,14 +5,9 @@
 namespace kt {
 
 SessionHost::SessionHost(SessionServices services, LineUpStore* store, Clipboard* clipboard)
-    : services_(std::move(services)),
-      store_(store),
-      clipboard_(clipboard),
-      session_(std::make_unique<CalculatorSession>(services_)) {
-    // The settings' warnings belong to the first screen only.
-    services_.startupWarnings.clear();
+    : store_(store), clipboard_(clipboard), session_(std::move(services)) {
     attachPanel();
-    session_->start();
+    session_.start();
 }
 
 SessionHost::~SessionHost() = default;
@@ -21,9 +16,9 @@ void SessionHost::attachPanel() {
     if (store_ == nullptr) {
         return;
     }
-    panelControls_ = buildLineUpPanel(session_->tree());
-    arrangeLineUpPanel(session_->arrangement());
-    panel_ = std::make_unique<LineUpPanel>(*panelControls_, session_->calculator(), *store_,
+    panelControls_ = buildLineUpPanel(session_.tree());
+    arrangeLineUpPanel(session_.arrangement());
+    panel_ = std::make_unique<LineUpPanel>(*panelControls_, session_.calculator(), *store_,
                                            clipboard_, *this);
 }
 
@@ -31,7 +26,7 @@ void SessionHost::tell(const std::string& message) {
     if (panel_) {
         panel_->tell(message);
     } else {
-        session_->log().warning(message);
+        session_.log().warning(message);
     }
 }
 
@@ -43,12 +38,12 @@ void SessionHost::refreshLineUps() {
 
 void SessionHost::setLogSink(Log::Sink sink) {
     logSink_ = std::move(sink);
-    session_->log().setSink(logSink_);
+    session_.log().setSink(logSink_);
 }
 
 void SessionHost::loadNow(const LineUp& lineUp, const std::string& what) {
     pending_.reset();
-    session_->startOver();
+    session_.startOver();
     if (panel_) {
         panel_->startOver();
     }
@@ -63,9 +58,9 @@ void SessionHost::loadOnFirstScreen(const LineUp& lineUp, const std::string& wha
 }
 
 void SessionHost::enter(const LineUp& lineUp, const std::string& what) {
-    Log& log = session_->log();
+    Log& log = session_.log();
     log.line("Loading " + what + " on a fresh screen.");
-    for (const std::string& warning : enterLineUp(session_->calculator(), lineUp)) {
+    for (const std::string& warning : enterLineUp(session_.calculator(), lineUp)) {
         log.warning(what + ": " + warning);
     }
 }

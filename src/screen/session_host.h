@@ -20,7 +20,7 @@ class SessionHost : public SetUpLoader {
     SessionHost(SessionServices services, LineUpStore* store, Clipboard* clipboard);
     ~SessionHost() override;
 
-    CalculatorSession& session() { return *session_; }
+    CalculatorSession& session() { return session_; }
     LineUpStore* store() { return store_; }
     // The panel's controls on the current screen; none without a store.
     const std::optional<LineUpPanelControls>& panelControls() const { return panelControls_; }
@@ -51,10 +51,9 @@ class SessionHost : public SetUpLoader {
     void attachPanel();
     void enter(const LineUp& lineUp, const std::string& what);
 
-    SessionServices services_;
     LineUpStore* store_;
     Clipboard* clipboard_;
-    std::unique_ptr<CalculatorSession> session_;
+    CalculatorSession session_;
     std::optional<LineUpPanelControls> panelControls_;
     std::unique_ptr<LineUpPanel> panel_;
     struct Request {
