@@ -85,9 +85,6 @@ class KeltoTicks : public FrameClient {
         kt::HandlerScope scope_;
     };
 
-    // The render step over the battle, the screen state and the analysis results.
-    void renderScreen();
-
     ScreenControls& controls_;
     Platform platform_;
     LinkSettings links_;

@@ -24,8 +24,7 @@ KeltoTicks::KeltoTicks(ScreenControls& controls, Platform platform, LinkSettings
       links_(std::move(links)),
       turnOrder_(controls.timeline, *controls.searchInputBackGround),
       render_(controls),
-      nesting_{[this] { renderScreen(); }},
-      context_{battle, screen, analysis, controls_, platform_, links_, nesting_},
+      context_{battle, screen, analysis, controls_, platform_, links_, render_, nesting_},
       editingWatch_(platform.tree, [this] {
           // Rows held for a row field that still has the keyboard wait for it.
           if (!rowFieldEditing(context_)) {
@@ -87,21 +86,15 @@ void KeltoTicks::lateUpdate() {
     }
     nesting_.lookAheadDue = false;
     if (findTuneRanges(context_)) {
-        renderScreen();
+        renderScreen(context_);
     }
     turnOrder_.refresh(battle);
 }
 
 void KeltoTicks::refreshTuneRanges() {
     if (findTuneRanges(context_)) {
-        renderScreen();
+        renderScreen(context_);
     }
-}
-
-void KeltoTicks::renderScreen() {
-    render_.render(battle, screen,
-                   ShownAnalysis{analysis.runeSpeedRequired, analysis.tune, analysis.tuneOpponent,
-                                 analysis.tuneGeneration});
 }
 
 void KeltoTicks::offerLinks() {

@@ -68,7 +68,7 @@ void showAdvancedSettings(ScreenContext& ctx) {
     const HandlerScope scope(ctx);
     ctx.screen.settings = {.advancedShown = true, .advancedOffered = false};
     // Shown now, so that the search below finds the toggles inside the panels too.
-    ctx.nesting.render();
+    renderScreen(ctx);
     ctx.controls.groups.advancedToggles =
         ctx.platform.tree.findShownWithMarker(markers::UntickAllAdvancedToggles);
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "analysis/tune_range.h"
@@ -18,6 +17,7 @@
 #include "platform/link_settings.h"
 #include "platform/log.h"
 #include "screen/screen_controls.h"
+#include "screen/screen_render.h"
 #include "screen/screen_state.h"
 
 namespace kt {
@@ -45,10 +45,9 @@ struct AnalysisResults {
     std::uint64_t tuneGeneration = 0;
 };
 
-// Runs the render step once the outermost of the handlers running inside one another returns.
+// How deep the handlers running now lie inside one another: the render step runs once the
+// outermost returns.
 struct HandlerNesting {
-    // The render step: it brings every control up to date from the battle and the screen state.
-    std::function<void()> render;
     int depth = 0;
     // Set by whatever may have changed the battle or the strip's options since the last frame:
     // only then does a frame compare the tune ranges' and the strip's inputs again.
@@ -64,11 +63,19 @@ struct ScreenContext {
     ScreenControls& controls;
     Platform& platform;
     const LinkSettings& links;
+    ScreenRender& render;
     HandlerNesting& nesting;
 
     UnitSlot& slot(SlotId id) { return battle.slot(id); }
     SideSettings& side(Side s) { return battle.sides[index(s)]; }
 };
+
+// The render step: every control up to date from the battle, the screen state and the analysis.
+inline void renderScreen(ScreenContext& ctx) {
+    const AnalysisResults& a = ctx.analysis;
+    ctx.render.render(ctx.battle, ctx.screen,
+                      ShownAnalysis{a.runeSpeedRequired, a.tune, a.tuneOpponent, a.tuneGeneration});
+}
 
 // Every handler opens one; as the outermost closes, the render step brings the controls up to
 // date and the next frame looks ahead again.
@@ -77,7 +84,7 @@ class HandlerScope {
     explicit HandlerScope(ScreenContext& ctx) : ctx_(ctx) { ++ctx_.nesting.depth; }
     ~HandlerScope() {
         if (--ctx_.nesting.depth == 0) {
-            ctx_.nesting.render();
+            renderScreen(ctx_);
             ctx_.nesting.lookAheadDue = true;
         }
     }
