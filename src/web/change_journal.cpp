@@ -33,6 +33,7 @@ void ChangeJournal::follow(ElementTree& tree) {
     touched_ = true;
     ids_.clear();
     elements_.clear();
+    expanded_.clear();
     added_.clear();
     removed_.clear();
     changedOrder_.clear();
@@ -65,10 +66,15 @@ int ChangeJournal::idOf(const Element& element) const {
     return it == ids_.end() ? 0 : it->second;
 }
 
+bool ChangeJournal::known(const Element& element) const {
+    return element.parent() == nullptr || expanded_.contains(element.parent());
+}
+
 void ChangeJournal::writeAdded(JsonWriter& out, const Element& element, bool visible) {
     const int parent = element.parent() != nullptr ? assign(*element.parent()) : 0;
     if (visible) {
         writeElementRecord(out, element, assign(element), parent, indexInParent(element));
+        expanded_.insert(&element);
     } else {
         writeElementStub(out, element, assign(element), parent, indexInParent(element));
     }
@@ -77,8 +83,11 @@ void ChangeJournal::writeAdded(JsonWriter& out, const Element& element, bool vis
 void ChangeJournal::addSubtree(JsonWriter& out, const Element& element, bool visible) {
     const bool shown = visible && (element.shown() || element.parent() == nullptr);
     writeAdded(out, element, shown);
+    if (!shown) {
+        return;
+    }
     for (const auto& child : element.children()) {
-        addSubtree(out, *child, shown);
+        addSubtree(out, *child, true);
     }
 }
 
@@ -89,6 +98,7 @@ std::string ChangeJournal::take() {
     out.value(replaced_);
     if (tree_ != nullptr && replaced_) {
         replaced_ = false;
+        expanded_.clear();
         added_.clear();
         removed_.clear();
         changedOrder_.clear();
@@ -114,14 +124,20 @@ std::string ChangeJournal::take() {
     out.endArray();
     out.key("added");
     out.beginArray();
+    // Parents come before their children here, so a child of an element that came as a stub
+    // is left out.
     for (const Element* element : std::exchange(added_, {})) {
-        writeAdded(out, *element, element->visible());
+        if (known(*element)) {
+            writeAdded(out, *element, element->visible());
+        }
     }
     out.endArray();
     out.key("changed");
     out.beginArray();
     for (const Element* element : std::exchange(changedOrder_, {})) {
-        writeElementRecord(out, *element, assign(*element), 0, 0, changed_[element]);
+        if (known(*element)) {
+            writeElementRecord(out, *element, assign(*element), 0, 0, changed_[element]);
+        }
     }
     changed_.clear();
     out.endArray();
@@ -135,8 +151,15 @@ std::string ChangeJournal::describe(int id) {
         return "null";
     }
     JsonWriter out;
+    out.beginArray();
     const int parent = element->parent() != nullptr ? assign(*element->parent()) : 0;
     writeElementRecord(out, *element, id, parent, indexInParent(*element));
+    if (expanded_.insert(element).second) {
+        for (const auto& child : element->children()) {
+            addSubtree(out, *child, true);
+        }
+    }
+    out.endArray();
     return out.str();
 }
 
@@ -172,6 +195,7 @@ void ChangeJournal::elementRemoving(Element& element) {
     if (changed_.erase(&element) > 0) {
         std::erase(changedOrder_, &element);
     }
+    expanded_.erase(&element);
     if (const auto it = ids_.find(&element); it != ids_.end()) {
         elements_.erase(it->second);
         ids_.erase(it);

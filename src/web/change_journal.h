@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/element_tree.h"
@@ -33,10 +34,13 @@ class ChangeJournal : public ChangeListener {
 
     // {"replaced": bool, "removed": [id...], "added": [record...], "changed": [record...]}; a
     // changed record carries "aspects", a mask with bit n for the n-th Aspect. An element that
-    // is not visible comes as a stub when added (element_record.h): the page asks for its
-    // record when it first shows it.
+    // is not visible comes as a stub when added (element_record.h), and what lies below it does
+    // not come at all: the page asks for both when it first shows the element. Until then the
+    // take leaves out whatever happens below a stub.
     std::string take();
-    // The full record of an element handed out, or "null".
+    // [record, child...]: the full record of an element handed out, then its children as they
+    // would have come with it had it been visible (stubs for the hidden ones, each shown one
+    // followed by what lies below it); "null" when the element is gone.
     std::string describe(int id);
 
     // The element of a number handed out, or nullptr when it is gone.
@@ -52,6 +56,8 @@ class ChangeJournal : public ChangeListener {
     int assign(const Element& element);
     void writeAdded(JsonWriter& out, const Element& element, bool visible);
     void addSubtree(JsonWriter& out, const Element& element, bool visible);
+    // The page holds a record of the element: it is the root, or its parent's children went over.
+    bool known(const Element& element) const;
 
     ElementTree* tree_ = nullptr;
     bool replaced_ = false;
@@ -63,6 +69,8 @@ class ChangeJournal : public ChangeListener {
     std::vector<int> removed_;
     std::vector<const Element*> changedOrder_;
     std::unordered_map<const Element*, unsigned> changed_;
+    // The elements whose children went over to the page (those that came with full records).
+    std::unordered_set<const Element*> expanded_;
 };
 
 }  // namespace kt

@@ -46,7 +46,7 @@ class WebScreen {
 
     // What changed since the last take (ChangeJournal::take).
     emscripten::val takeChanges();
-    // The full record of an element the page first shows.
+    // The full record of an element the page first shows, then what lies below it.
     emscripten::val describe(int id);
     // The number fields by name, with the numbers they take: {"name": "whole" | "decimal"}.
     emscripten::val numberFields();

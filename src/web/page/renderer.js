@@ -139,8 +139,14 @@ export class Renderer {
   }
 
   build(stub) {
-    // An element that was hidden when it came is known by its place only until now.
-    const record = stub.stub ? { ...readJson(this.screen.describe(stub.id)), parent: stub.parent } : stub;
+    // An element that was hidden when it came is known by its place only until now, and what
+    // lies below it comes now.
+    let record = stub;
+    if (stub.stub) {
+      const [own, ...below] = readJson(this.screen.describe(stub.id));
+      record = { ...own, parent: stub.parent };
+      for (const r of below) this.add(r);
+    }
     this.records.set(record.id, record);
     const view = makeView(record, this);
     this.views.set(record.id, view);
@@ -182,8 +188,10 @@ export class Renderer {
     if (!known) return;
     record.parent = known.parent;
     record.index = known.index;
-    this.records.set(record.id, record);
     const view = this.views.get(record.id);
+    // Until it is built, an element that came as a stub still has what lies below it to come.
+    if (!view && known.stub) record.stub = true;
+    this.records.set(record.id, record);
     if (view) view.update(record, known.stub ? allAspects : record.aspects);
     else if (record.aspects & 1 /* Shown */ && record.shown && this.views.has(record.parent)) this.build(record);
   }
