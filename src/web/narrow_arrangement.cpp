@@ -32,6 +32,9 @@ constexpr float kHeight = kEnemySideY + kSideHeight;
 // In a row: the tune line and the rune speed needed share the third line with Swift.
 constexpr float kSwiftWidth = 72;
 constexpr float kTuneX = 82;
+// A tune line's small print may wrap to three lines where its line is narrow (unit 1's line
+// held in a ranked row's place): its box takes them all, centred where the third line is.
+constexpr float kTuneLineHeight = 42;
 constexpr float kRightX = 256;
 constexpr float kRightWidth = 92;
 constexpr float kSkillSpotWidth = 88;
@@ -102,7 +105,8 @@ NarrowArrangement::NarrowArrangement(Screen& screen, float width)
         const float tuneX = drawnIn(kRowX) + kTuneX;
         // The first row has no rune speed needed: its line keeps its width.
         const float tuneEnd = rank == 0 ? kRowX + kRightX : rightX - 4;
-        planExactly(*tune, tuneX, y, tuneEnd - tuneX, kLineHeight);
+        planExactly(*tune, tuneX, y - (kTuneLineHeight - kLineHeight) / 2, tuneEnd - tuneX,
+                    kTuneLineHeight);
         if (rank > 0) {
             planExactly(*c.runeRequirementLabels[rank - 1], rightX, y, kRightWidth, kLineHeight);
         }

@@ -251,6 +251,19 @@ class LayoutTest(unittest.TestCase):
                     self.assertEqual(ending == 'a pause',
                                      field == self.driver.switch_to.active_element)
 
+    def test_a_held_row_shows_its_whole_tune_line_on_the_smallest_phones(self):
+        """Unit 1's tune line, held in a ranked row's narrower place while a field is typed
+        into, wraps to as many lines as it takes, none cut off."""
+        user = self.open(320, 640, True)
+        field = user.node('playerDRuneSpeedInput').find_element(By.CSS_SELECTOR, '.kt-input')
+        field.click()
+        field.send_keys('9')
+        self.driver.execute_async_script('requestAnimationFrame(() => arguments[arguments.length - 1]())')
+        line = user.node('p4TuneRange')
+        self.assertIn('moves first', line.text)
+        self.assertLessEqual(*self.driver.execute_script(
+            'return [arguments[0].scrollHeight, arguments[0].clientHeight]', line))
+
     def test_composed_and_pasted_text_reach_the_field(self):
         user = self.open(1280, 720, False)
         field = user.node('playerARuneSpeedInput').find_element(By.CSS_SELECTOR, '.kt-input')
