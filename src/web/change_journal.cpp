@@ -184,21 +184,24 @@ void ChangeJournal::elementAdded(Element& element) {
 
 void ChangeJournal::elementRemoving(Element& element) {
     touched_ = true;
+    // Its number goes even while the whole tree waits to be sent again: a number handed out by
+    // `describe` in that time must never lead back to a deleted element.
+    const int id = idOf(element);
+    expanded_.erase(&element);
+    if (id != 0) {
+        elements_.erase(id);
+        ids_.erase(&element);
+    }
     if (replaced_) {
         return;
     }
     if (const auto it = std::find(added_.begin(), added_.end(), &element); it != added_.end()) {
         added_.erase(it);
-    } else if (const int id = idOf(element); id != 0) {
+    } else if (id != 0) {
         removed_.push_back(id);
     }
     if (changed_.erase(&element) > 0) {
         std::erase(changedOrder_, &element);
-    }
-    expanded_.erase(&element);
-    if (const auto it = ids_.find(&element); it != ids_.end()) {
-        elements_.erase(it->second);
-        ids_.erase(it);
     }
 }
 
