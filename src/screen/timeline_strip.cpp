@@ -51,6 +51,21 @@ void showChip(TimelineChipControls& c, const TimelineEntry& entry, bool now) {
     c.chip->setCaption(timelineWords(entry));
 }
 
+// A chip's parts are made when the chip first shows: most strips never reach the longest lengths.
+void makeChipParts(TimelineChipControls& c) {
+    if (c.frame != nullptr) {
+        return;
+    }
+    c.frame = &c.chip->add<Image>("");
+    c.frame->setColor(kFrameColor);
+    c.frame->hide();
+    c.back = &c.chip->add<Image>("");
+    c.slot = &c.chip->add<Label>("");
+    c.slot->mark("TimelineText");
+    c.name = &c.chip->add<Label>("");
+    c.name->mark("TimelineText");
+}
+
 Button& arrow(Element& area, const char* caption) {
     auto& button = area.add<Button>("");
     button.setCaption(caption);
@@ -107,14 +122,6 @@ TimelineStripControls buildTimelineStrip(Element& controlBar, Element& root) {
         TimelineChipControls& chip = c.chips[k];
         chip.chip = &c.chipWindow->add<Button>("TimelineChip" + std::to_string(k));
         chip.chip->mark("TimelineChip");
-        chip.frame = &chip.chip->add<Image>("");
-        chip.frame->setColor(kFrameColor);
-        chip.frame->hide();
-        chip.back = &chip.chip->add<Image>("");
-        chip.slot = &chip.chip->add<Label>("");
-        chip.slot->mark("TimelineText");
-        chip.name = &chip.chip->add<Label>("");
-        chip.name->mark("TimelineText");
         chip.chip->hide();
     }
     c.nowMark = &c.chipWindow->add<Image>("TimelineNowMark");
@@ -151,7 +158,11 @@ TimelineOptions timelineOptions(const TimelineStripControls& c) {
 void markTimelineTurns(TimelineStripControls& c, const Timeline& timeline, int length,
                        bool runPhase) {
     for (std::size_t k = 0; k < c.chips.size(); ++k) {
-        c.chips[k].chip->setShown(k < timeline.entries.size());
+        const bool shows = k < timeline.entries.size();
+        if (shows) {
+            makeChipParts(c.chips[k]);
+        }
+        c.chips[k].chip->setShown(shows);
     }
     c.nowMark->setShown(runPhase && !timeline.entries.empty() && timeline.entries[0].turn == 0);
     c.limitMark->setShown(timeline.limitReached &&
@@ -192,7 +203,7 @@ void showTimelineDetail(TimelineStripControls& c, std::optional<std::size_t> chi
     }
     for (std::size_t k = 0; k < c.chips.size(); ++k) {
         TimelineChipControls& shown = c.chips[k];
-        if (shown.frame->shown() != (k == open)) {
+        if (shown.frame != nullptr && shown.frame->shown() != (k == open)) {
             shown.frame->setShown(k == open);
             placeChip(shown, shown.chip->position().x, shown.chip->size().width);
         }

@@ -12,6 +12,7 @@ namespace kt {
 
 // One chip of the turn-order strip: a tap target over the side's colour, the slot letter with
 // the skill mark, and the monster's name; a frame around it marks the chip being explained.
+// The parts are null until the chip first shows.
 struct TimelineChipControls {
     Button* chip = nullptr;  // TimelineChip0 ...; its caption holds the turn's details in words
     Image* frame = nullptr;

@@ -194,7 +194,7 @@ TEST_F(TimelineStripTest, TheDetailsBoxShowsATappedChipsWords) {
     EXPECT_FALSE(strip.detail->shown());
     EXPECT_FALSE(strip.detailCloser->shown());
     for (const auto& chip : strip.chips) {
-        EXPECT_FALSE(chip.frame->shown());
+        EXPECT_TRUE(chip.frame == nullptr || !chip.frame->shown());
     }
 }
 
