@@ -57,6 +57,15 @@ for (const node of document.querySelectorAll('.kt-tree *')) {
   const px = parseFloat(getComputedStyle(node).fontSize) * scale;
   if (px < 10.99) problems.push(`${node.closest('[data-name]')?.dataset.name}: text of ${px.toFixed(2)} px`);
 }
+// A text cut to fit its box, as the page cuts it with an ellipsis, where its box's hover text
+// does not hold it in full.
+for (const node of document.querySelectorAll('.kt-tree *')) {
+  if (!node.checkVisibility() || !node.textContent.trim()) continue;
+  const style = getComputedStyle(node);
+  if (style.textOverflow !== 'ellipsis' || node.scrollWidth <= node.clientWidth) continue;
+  if (node.closest('[title]')?.title.includes(node.textContent.trim())) continue;
+  problems.push(`${node.closest('[data-name]')?.dataset.name}: "${node.textContent.trim()}" is cut`);
+}
 document.getElementById('kt-view').scrollTo(0, 0);
 return problems;
 """

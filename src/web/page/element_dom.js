@@ -274,6 +274,12 @@ class TextInputView extends View {
 
   update(record, mask) {
     super.update(record, mask);
+    if (mask & Aspect.Position && this.el.classList.contains('kt-captioned')) {
+      // The caption is already at the smallest size; one too long for its box wraps onto two.
+      measure ??= document.createElement('canvas').getContext('2d');
+      measure.font = `bold ${smallestFont}px ${getComputedStyle(document.body).fontFamily}`;
+      this.el.classList.toggle('kt-wrapped', measure.measureText(record.caption).width > record.w);
+    }
     if (mask & Aspect.Text && this.field.value !== record.text) this.field.value = record.text;
     if (mask & Aspect.State) {
       this.field.classList.toggle('kt-invalid', record.invalid);
