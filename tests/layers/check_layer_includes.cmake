@@ -8,8 +8,12 @@ set(flags "")
 foreach(root IN LISTS ROOT)
   list(APPEND flags -I${root})
 endforeach()
+# A definition that a generator expression left out for this configuration comes as an empty
+# entry.
 foreach(definition IN LISTS DEFINES)
-  list(APPEND flags -D${definition})
+  if(NOT definition STREQUAL "")
+    list(APPEND flags -D${definition})
+  endif()
 endforeach()
 
 function(compile name text result_var error_var)
