@@ -3,6 +3,7 @@
 #include "simulation/battle_effects.h"
 #include "window_fixture.h"
 
+using kt::testing::addPhoneAndWideRows;
 using kt::testing::WindowFixture;
 using namespace kt;
 
@@ -22,17 +23,11 @@ class WindowEffectTogglesTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void aToggleThatCannotActIsGreyedUntilItCan_data() {
-        QTest::addColumn<QSize>("window");
-        QTest::newRow("phone") << QSize(540, 960);
-        QTest::newRow("wide") << QSize(1080, 556);
-    }
+    void aToggleThatCannotActIsGreyedUntilItCan_data() { addPhoneAndWideRows(QSize(1080, 556)); }
     void aToggleThatCannotActIsGreyedUntilItCan() {
         QFETCH(QSize, window);
         WindowFixture f;
-        f.fillTeams();
-        f.window().resize(window);
-        f.frames(2);
+        f.fillTeamsAt(window);
         f.startRunToFirstTurn();
         f.click(f.widget(*f.controls().hideAdvancedButton));
         KeltoTicks& kt = f.session().calculator();

@@ -144,6 +144,12 @@ void WindowFixture::fillTeams() {
     settle();
 }
 
+void WindowFixture::fillTeamsAt(QSize windowSize) {
+    fillTeams();
+    window_->resize(windowSize);
+    frames(2);
+}
+
 void WindowFixture::openScanWithSightings() {
     fillTeams();
     click("EnemyScanButton");
@@ -151,6 +157,12 @@ void WindowFixture::openScanWithSightings() {
     click("enemyPlayerBScanMovedFirstToggle");
     QTest::keyClicks(widget("enemyPlayerCScanSeenInput"), "99");
     settle();
+}
+
+void addPhoneAndWideRows(QSize wide) {
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("phone") << QSize(540, 960);
+    QTest::newRow("wide") << wide;
 }
 
 QString artefactPath(const QString& fileName) {

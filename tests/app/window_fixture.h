@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -49,12 +50,19 @@ struct WindowFixture {
     void startRunToFirstTurn();
     // A team on both sides, so that the screen shows real numbers.
     void fillTeams();
+    // Both teams filled, the window brought to that size, and two frames run so that the
+    // screen stands as that size lays it out.
+    void fillTeamsAt(QSize windowSize);
     // Both teams filled, and the speed scan panel open with what was seen of three enemies.
     void openScanWithSightings();
 
   private:
     std::unique_ptr<CalculatorWindow> window_;
 };
+
+// The two shapes a test runs in, as the rows of a "window" column: a phone held upright and
+// a wide window of that size.
+void addPhoneAndWideRows(QSize wide);
 
 // Where test artefacts go: the build tree under ctest, else the working directory.
 QString artefactPath(const QString& fileName);

@@ -11,6 +11,7 @@
 #include "app/painted_views.h"
 #include "window_fixture.h"
 
+using kt::testing::addPhoneAndWideRows;
 using kt::testing::WindowFixture;
 using namespace kt;
 
@@ -32,9 +33,7 @@ void pressKey(WindowFixture& f, Qt::Key key) {
 
 // The chain of a window of that size with both teams filled in.
 std::vector<QWidget*> filledChain(WindowFixture& f, QSize window) {
-    f.fillTeams();
-    f.window().resize(window);
-    f.frames(2);
+    f.fillTeamsAt(window);
     return focusChain(*f.renderer().surface());
 }
 
@@ -71,11 +70,7 @@ class WindowKeyboardTest : public QObject {
 
     // Reading order in either shape: the top bar, your team row by row (each row left to
     // right, fields and buttons alike), Start and Mirror, the strip, the enemy team.
-    void theChainIsReadingOrderInBothShapes_data() {
-        QTest::addColumn<QSize>("window");
-        QTest::newRow("phone") << QSize(540, 960);
-        QTest::newRow("wide") << QSize(1080, 556);
-    }
+    void theChainIsReadingOrderInBothShapes_data() { addPhoneAndWideRows(QSize(1080, 556)); }
     void theChainIsReadingOrderInBothShapes() {
         QFETCH(QSize, window);
         WindowFixture f;
@@ -109,9 +104,7 @@ class WindowKeyboardTest : public QObject {
     void aFocusedChipIsMarked() {
         QFETCH(QSize, window);
         WindowFixture f;
-        f.fillTeams();
-        f.window().resize(window);
-        f.frames(2);
+        f.fillTeamsAt(window);
         QWidget* chip = f.widget(*f.controls().timeline.chips[0].chip);
         const QImage before = f.window()
                                   .grab(chip->geometry().translated(
@@ -144,11 +137,7 @@ class WindowKeyboardTest : public QObject {
 
     // The turn-order strip's length, its skills switch and the tune marks' switch on its line
     // are fields like the rows' ones; its chips are buttons.
-    void theTurnOrderStripIsInTheChainInBothShapes_data() {
-        QTest::addColumn<QSize>("window");
-        QTest::newRow("phone") << QSize(540, 960);
-        QTest::newRow("wide") << QSize(1280, 720);
-    }
+    void theTurnOrderStripIsInTheChainInBothShapes_data() { addPhoneAndWideRows(QSize(1280, 720)); }
     void theTurnOrderStripIsInTheChainInBothShapes() {
         QFETCH(QSize, window);
         WindowFixture f;

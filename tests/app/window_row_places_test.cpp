@@ -71,9 +71,7 @@ class WindowRowPlacesTest : public QObject {
         QFETCH(QSize, window);
         QFETCH(int, ending);
         WindowFixture f;
-        f.fillTeams();
-        f.window().resize(window);
-        f.frames(2);
+        f.fillTeamsAt(window);
         SlotControls& pd = f.controls().slot(SlotId::PD);
         QCOMPARE(placeOf(f, SlotId::PD), std::size_t{3});
         auto* field = f.widgetAs<QLineEdit>(pd.runeSpeedInput->name());
@@ -106,9 +104,7 @@ class WindowRowPlacesTest : public QObject {
         QFETCH(QSize, window);
         QFETCH(int, ending);
         WindowFixture f;
-        f.fillTeams();
-        f.window().resize(window);
-        f.frames(2);
+        f.fillTeamsAt(window);
         // Slot D's Bernard is unit 4; the first match of "Kab" is a faster unit.
         SlotControls& pd = f.controls().slot(SlotId::PD);
         f.click(f.widget(*pd.searchButton));

@@ -7,6 +7,7 @@
 #include "screen/timeline_words.h"
 #include "window_fixture.h"
 
+using kt::testing::addPhoneAndWideRows;
 using kt::testing::artefactPath;
 using kt::testing::WindowFixture;
 
@@ -43,17 +44,11 @@ class WindowTimelineTest : public QObject {
     // Below the enemy team's header in the phone's shape, above the strip under the enemy team in
     // the wide one: the details box lies on the screen, leaves the strip and both teams' headers
     // uncovered, and a tap anywhere beside it closes it without reaching what lies there.
-    void theDetailsOpenOnTheScreenInBothShapes_data() {
-        QTest::addColumn<QSize>("window");
-        QTest::newRow("phone") << QSize(540, 960);
-        QTest::newRow("wide") << QSize(1280, 720);
-    }
+    void theDetailsOpenOnTheScreenInBothShapes_data() { addPhoneAndWideRows(QSize(1280, 720)); }
     void theDetailsOpenOnTheScreenInBothShapes() {
         QFETCH(QSize, window);
         WindowFixture f;
-        f.fillTeams();
-        f.window().resize(window);
-        f.frames(2);
+        f.fillTeamsAt(window);
         const kt::TimelineStripControls& strip = f.controls().timeline;
         f.click(f.widget(*strip.chips[0].chip));
         QVERIFY(f.widget(*strip.detail)->isVisible());
@@ -77,17 +72,11 @@ class WindowTimelineTest : public QObject {
 
     // Next ▶ sits uncovered in the run's button bar and, pressed again and again, plays the
     // turns the strip showed, skills where it planned them; +1 turn says it plays a plain turn.
-    void nextPlaysTheStripsTurnsInBothShapes_data() {
-        QTest::addColumn<QSize>("window");
-        QTest::newRow("phone") << QSize(540, 960);
-        QTest::newRow("wide") << QSize(1280, 720);
-    }
+    void nextPlaysTheStripsTurnsInBothShapes_data() { addPhoneAndWideRows(QSize(1280, 720)); }
     void nextPlaysTheStripsTurnsInBothShapes() {
         QFETCH(QSize, window);
         WindowFixture f;
-        f.fillTeams();
-        f.window().resize(window);
-        f.frames(2);
+        f.fillTeamsAt(window);
         f.startRunToFirstTurn();
         f.frames(2);
         const kt::ScreenControls& c = f.controls();
