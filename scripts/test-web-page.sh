@@ -12,7 +12,7 @@ python="${KT_TEST_PYTHON:-/usr/bin/python3}"
 
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_WERROR=ON
 cmake --build build/web -j "$(nproc)"
-for module in src/web/page/*.js build/web/site/main.js build/web/site/sw.js tests/web/*.mjs; do
+for module in src/web/page/*.js src/web/*.mjs build/web/site/main.js build/web/site/sw.js tests/web/*.mjs; do
   node --check "$module"
 done
 node tests/web/mail_link_test.mjs

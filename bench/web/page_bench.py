@@ -7,7 +7,9 @@
   static HTML page with the same absolutely placed elements and the same texts, made from the
   page's own DOM, without WebAssembly); interleaved runs on a cold cache, medians with min-max
   and the ratio of the medians (goal: at most 1.5); with --before, another build of the site
-  (the one before a change) is loaded in the same interleaved runs;
+  (the one before a change) is loaded in the same interleaved runs; in the same loads, the
+  time to the screen taking input (the page's mark `kt-input`, or `kt-shown` on a build that
+  has none: the WebAssembly screen's elements on the page, with their listeners);
 - edit to frame: a rune speed typed, with the strip at 50 turns and the tune lines on, to the
   end of the next animation frame: the input's handling, that frame's work and the style and
   layout it leaves (goal: at most 8 ms);
@@ -92,12 +94,22 @@ def floor_page(browser, url, folder):
                 f'<div id="kt-frame" style="{markup[0]}">{markup[1]}</div></main></body></html>')
 
 
-def cold_load(browser, url):
+TAKING_INPUT = """
+const done = arguments[arguments.length - 1];
+const mark = () => (performance.getEntriesByName('kt-input')[0] ?? performance.getEntriesByName('kt-shown')[0]).startTime;
+if (window.keltoTicks) done(mark());
+else window.addEventListener('kt-ready', () => done(mark()), { once: true });
+"""
+
+
+def cold_load(browser, url, page=True):
+    """The first paint and, for the calculator's page, the time it takes input from."""
     browser.clear_storage(url)
     browser.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
     browser.driver.get('about:blank')
     browser.driver.get(url)
-    return browser.driver.execute_async_script(FIRST_PAINT)
+    paint = browser.driver.execute_async_script(FIRST_PAINT)
+    return (paint, browser.driver.execute_async_script(TAKING_INPUT)) if page else paint
 
 
 def first_paint(browser, page_urls, floor_url, runs):
@@ -107,10 +119,12 @@ def first_paint(browser, page_urls, floor_url, runs):
     for _ in range(runs):
         for url, times in zip(page_urls, pages):
             times.append(cold_load(browser, url + '?fresh'))
-        floor.append(cold_load(browser, floor_url))
+        floor.append(cold_load(browser, floor_url, page=False))
     for label, times in zip(['page', 'before'], pages):
-        ratio = statistics.median(times) / statistics.median(floor)
-        print(f'first paint: {label} {summary(times)}, floor {summary(floor)}, ratio {ratio:.2f} (goal 1.5)')
+        paints = [t[0] for t in times]
+        ratio = statistics.median(paints) / statistics.median(floor)
+        print(f'first paint: {label} {summary(paints)}, floor {summary(floor)}, ratio {ratio:.2f} (goal 1.5); '
+              f'taking input {summary([t[1] for t in times])}')
 
 
 def edit_to_frame(browser, url, runs):

@@ -34,10 +34,6 @@ list(REMOVE_DUPLICATES codes)
 list(JOIN codes "', '" quoted)
 file(CONFIGURE OUTPUT ${STAGE}/flags/codes.js
   CONTENT "// The countries whose flags the site holds.\nexport default ['${quoted}'];\n")
-execute_process(COMMAND ${ESBUILD} ${STAGE}/main.js --bundle --format=esm --minify
-    --target=es2020 --log-level=warning --outfile=${SITE}/main.js
-  COMMAND_ERROR_IS_FATAL ANY)
-
 # The deployer's settings, to fill in.
 file(WRITE ${SITE}/config.json
 "{
@@ -52,6 +48,25 @@ file(WRITE ${SITE}/config.json
   }
 }
 ")
+
+execute_process(COMMAND ${ESBUILD} ${STAGE}/main.js --bundle --format=esm --minify
+    --target=es2020 --log-level=warning --outfile=${SITE}/main.js
+  COMMAND_ERROR_IS_FATAL ANY)
+
+# The first screen's markup, made by the page's renderer on the WebAssembly screen under node
+# with the settings as they are deployed, goes into the page with the script that paints it.
+file(COPY ${PAGE_DIR}/../write_first_screen.mjs DESTINATION ${STAGE})
+execute_process(COMMAND ${NODE} ${STAGE}/write_first_screen.mjs ${STAGE} ${SITE}/keltoticks.wasm
+    ${SITE}/config.json
+    ${STAGE}/first_screen_markup.js
+  COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${ESBUILD} ${STAGE}/first_screen.js --bundle --format=iife --minify
+    --target=es2020 --log-level=warning --outfile=${STAGE}/first_screen.min.js
+  COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${STAGE}/first_screen.min.js first_screen)
+file(READ ${SITE}/index.html page)
+string(REPLACE "<script>/* first screen */</script>" "<script>${first_screen}</script>" page "${page}")
+file(WRITE ${SITE}/index.html "${page}")
 
 # The service worker caches every file of the site but itself.
 file(GLOB_RECURSE site_files RELATIVE ${SITE} ${SITE}/*)

@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import tempfile
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -23,15 +24,18 @@ class SiteServer:
     blank = '__blank__.html'
     blank_page = b'<!doctype html><title>blank</title><link rel="icon" href="data:,">'
 
-    def __init__(self, folder, port=0, overrides=None):
+    def __init__(self, folder, port=0, overrides=None, delays=None):
         self.failures = []
         # Files served in place of the folder's own: {"/config.json": b"..."}.
         self.overrides = dict(overrides or {})
+        # Files answered only after a while, in seconds: {"/keltoticks.wasm": 2}.
+        self.delays = dict(delays or {})
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             def do_GET(self):
                 path = self.path.split('?')[0]
+                time.sleep(server.delays.get(path, 0))
                 content = server.overrides.get(path)
                 if path == '/' + SiteServer.blank:
                     content = SiteServer.blank_page
@@ -94,9 +98,12 @@ def chromedriver_binary():
 class Browser:
     """A headless Chromium with a profile of its own, removed at the end."""
 
-    def __init__(self, width=1280, height=720):
+    def __init__(self, width=1280, height=720, page_load_strategy='normal'):
+        """`page_load_strategy` 'eager': a page counts as opened once its document is parsed
+        and its scripts have run, before the files it goes on fetching are in."""
         self.profile = tempfile.mkdtemp(prefix='kt-chromium-')
         options = webdriver.ChromeOptions()
+        options.page_load_strategy = page_load_strategy
         options.binary_location = chromium_binary()
         arguments = ['--headless=new', '--disable-gpu', '--disable-background-networking',
                      '--disable-component-update', '--disable-sync', '--no-first-run',

@@ -1,7 +1,9 @@
 // One DOM element per element of the screen, kept in step with it: each view builds its node
 // from the element's record and, on a change, touches only what the changed aspects cover. User
 // input goes to the element through the page (`page.send`), as the window's widgets send it
-// to the element's setters; the tree stays the only state.
+// to the element's setters; the tree stays the only state. A view is built on markup nodes
+// (markup.js) that the page then swaps for the parsed ones: its listeners reach its nodes
+// through the view (`this.field`), never through a node kept from the constructor.
 import { buttonRole, colors, gaugeColor, labelRole, textOn, toggleAccent } from './theme.js';
 
 export const Aspect = {
@@ -12,8 +14,8 @@ export const allAspects = (1 << 10) - 1;
 
 const invalidHint = 'Not a number this field takes: the last valid value still counts.';
 
-function div(className) {
-  const node = document.createElement('div');
+function div(page, className) {
+  const node = page.doc.createElement('div');
   node.className = className;
   return node;
 }
@@ -51,7 +53,7 @@ class View {
 
 class GroupView extends View {
   constructor(record, page) {
-    super(record, page, div('kt-group'));
+    super(record, page, div(page, 'kt-group'));
     // The strip's chips show through a window; those paged out of it are cut off.
     if (record.markers.includes('TimelineChipWindow')) this.el.classList.add('kt-clipped');
   }
@@ -62,13 +64,13 @@ const singleLine = new Set(['value', 'title', 'line', 'small']);
 class LabelView extends View {
   constructor(record, page) {
     const role = labelRole(record);
-    super(record, page, div(`kt-label kt-${role}`));
+    super(record, page, div(page, `kt-label kt-${role}`));
     this.singleLine = singleLine.has(role) && !record.caption;
     if (record.caption) {
       this.el.classList.add('kt-captioned');
-      const caption = div('kt-caption');
+      const caption = div(page, 'kt-caption');
       caption.textContent = record.caption;
-      this.value = div('kt-value');
+      this.value = div(page, 'kt-value');
       this.el.append(caption, this.value);
     } else {
       this.value = this.el;
@@ -87,7 +89,7 @@ class LabelView extends View {
 
 class ImageView extends View {
   constructor(record, page) {
-    super(record, page, div('kt-image'));
+    super(record, page, div(page, 'kt-image'));
     // Screen-wide images are backdrops; smaller ones are tiles and badges.
     if (record.w >= 500 && record.h >= 500) this.el.classList.add('kt-backdrop');
   }
@@ -97,7 +99,7 @@ class ImageView extends View {
     if (mask & (Aspect.Color | Aspect.State)) {
       if (record.picture) {
         if (!this.img) {
-          this.img = document.createElement('img');
+          this.img = page.doc.createElement('img');
           this.img.alt = '';
           this.el.append(this.img);
         }
@@ -116,8 +118,8 @@ class ImageView extends View {
 
 class GaugeView extends View {
   constructor(record, page) {
-    super(record, page, div('kt-gauge'));
-    this.bar = div('kt-gauge-fill');
+    super(record, page, div(page, 'kt-gauge'));
+    this.bar = div(page, 'kt-gauge-fill');
     this.bar.style.background = gaugeColor(record.name);
     this.el.append(this.bar);
     this.el.setAttribute('role', 'progressbar');
@@ -134,25 +136,21 @@ class GaugeView extends View {
 }
 
 // A caption keeps its size where it fits on one line, shrinks down to 11 px, then wraps. It is
-// measured on a canvas in the page's font, so a button not yet laid out fits as well.
+// measured in the page's font (page.textWidth), so a button not yet laid out fits as well.
 const smallestFont = 11;
-let measure;
-function fitCaption(el, caption, width, bold, size) {
-  measure ??= document.createElement('canvas').getContext('2d');
-  const family = getComputedStyle(document.body).fontFamily;
+function fitCaption(page, el, caption, width, bold, size) {
+  const font = (px) => `${bold ? 'bold ' : ''}${px}px`;
   let fitted = size;
   for (; fitted > smallestFont; --fitted) {
-    measure.font = `${bold ? 'bold ' : ''}${fitted}px ${family}`;
-    if (measure.measureText(caption).width <= width) break;
+    if (page.textWidth(font(fitted), caption) <= width) break;
   }
-  measure.font = `${bold ? 'bold ' : ''}${fitted}px ${family}`;
   el.style.fontSize = fitted === size ? '' : `${fitted}px`;
-  el.classList.toggle('kt-wrapped', measure.measureText(caption).width > width);
+  el.classList.toggle('kt-wrapped', page.textWidth(font(fitted), caption) > width);
 }
 
 class ButtonView extends View {
   constructor(record, page) {
-    super(record, page, document.createElement('button'));
+    super(record, page, page.doc.createElement('button'));
     this.el.type = 'button';
     this.role = buttonRole(record, record.name || page.nameOf(record.parent));
     this.el.className = `kt-button kt-${this.role}`;
@@ -175,21 +173,21 @@ class ButtonView extends View {
     if (mask & Aspect.Position && this.role !== 'chip' && record.caption) {
       // Padding and border as page.css gives them.
       const room = record.w - (this.role === 'menu' ? 16 : 4) - 2;
-      fitCaption(this.el, record.caption, room, this.role === 'primary', this.role === 'primary' ? 14 : 13);
+      fitCaption(this.page, this.el, record.caption, room, this.role === 'primary', this.role === 'primary' ? 14 : 13);
     }
   }
 }
 
 class ToggleView extends View {
   constructor(record, page) {
-    super(record, page, document.createElement('button'));
+    super(record, page, page.doc.createElement('button'));
     this.el.type = 'button';
     this.el.className = 'kt-toggle';
     this.el.setAttribute('role', 'switch');
     this.el.style.setProperty('--accent', toggleAccent(record.name));
     // A narrow chip shows its state by its fill alone.
-    if (record.w >= 70) this.el.append(div('kt-mark'));
-    const caption = document.createElement('span');
+    if (record.w >= 70) this.el.append(div(page, 'kt-mark'));
+    const caption = page.doc.createElement('span');
     caption.textContent = record.caption;
     this.el.append(caption);
     if (!record.caption) this.el.setAttribute('aria-label', record.hint || spokenName(record.name));
@@ -215,8 +213,8 @@ class ToggleView extends View {
 
 class TextInputView extends View {
   constructor(record, page) {
-    super(record, page, div('kt-field-holder'));
-    const field = document.createElement(record.multiLine ? 'textarea' : 'input');
+    super(record, page, div(page, 'kt-field-holder'));
+    const field = page.doc.createElement(record.multiLine ? 'textarea' : 'input');
     const holder = this.el;
     this.field = field;
     field.className = 'kt-input';
@@ -231,7 +229,7 @@ class TextInputView extends View {
     if (record.maxLength >= 0) field.maxLength = record.maxLength;
     if (record.caption && !record.multiLine) {
       holder.classList.add('kt-captioned');
-      const caption = div('kt-caption');
+      const caption = div(page, 'kt-caption');
       caption.textContent = record.caption;
       caption.setAttribute('aria-hidden', 'true');
       holder.append(caption);
@@ -261,9 +259,9 @@ class TextInputView extends View {
       // what is open around the field.
       if (event.key === 'Enter' && !record.multiLine && !event.isComposing) {
         event.preventDefault();
-        field.blur();
+        this.field.blur();
       } else if (event.key === 'Escape' && !event.isComposing) {
-        field.blur();
+        this.field.blur();
       }
     });
   }
@@ -276,9 +274,8 @@ class TextInputView extends View {
     super.update(record, mask);
     if (mask & Aspect.Position && this.el.classList.contains('kt-captioned')) {
       // The caption is already at the smallest size; one too long for its box wraps onto two.
-      measure ??= document.createElement('canvas').getContext('2d');
-      measure.font = `bold ${smallestFont}px ${getComputedStyle(document.body).fontFamily}`;
-      this.el.classList.toggle('kt-wrapped', measure.measureText(record.caption).width > record.w);
+      const width = this.page.textWidth(`bold ${smallestFont}px`, record.caption);
+      this.el.classList.toggle('kt-wrapped', width > record.w);
     }
     if (mask & Aspect.Text && this.field.value !== record.text) this.field.value = record.text;
     if (mask & Aspect.State) {
@@ -288,7 +285,7 @@ class TextInputView extends View {
     }
     if (mask & Aspect.Editing) {
       // The keyboard follows the element's editing mode.
-      const focused = document.activeElement === this.field;
+      const focused = this.page.focused() === this.field;
       if (record.editing && !focused && !this.el.hidden) {
         if (this.el.isConnected) this.field.focus({ preventScroll: true });
         else this.page.focusLater = this.field;
@@ -300,16 +297,16 @@ class TextInputView extends View {
 
 class DropdownView extends View {
   constructor(record, page) {
-    super(record, page, div('kt-dropdown'));
+    super(record, page, div(page, 'kt-dropdown'));
     this.el.tabIndex = 0;
     this.el.setAttribute('role', 'combobox');
     this.el.setAttribute('aria-haspopup', 'listbox');
     this.el.setAttribute('aria-expanded', 'false');
     this.el.setAttribute('aria-label', record.caption || record.hint || spokenName(record.name));
-    this.picture = document.createElement('img');
+    this.picture = page.doc.createElement('img');
     this.picture.alt = '';
     this.picture.hidden = true;
-    this.text = document.createElement('span');
+    this.text = page.doc.createElement('span');
     this.el.append(this.picture, this.text);
     this.el.addEventListener('click', () => {
       if (!this.interactive) return;
@@ -365,7 +362,7 @@ class DropdownView extends View {
 // The invisible full-screen catcher behind an open list: a tap on it closes the list.
 class BlockerView extends View {
   constructor(record, page) {
-    super(record, page, div('kt-blocker'));
+    super(record, page, div(page, 'kt-blocker'));
     this.el.addEventListener('pointerdown', (event) => {
       event.preventDefault();
       page.send('dismissBlocker', this.id);

@@ -9,6 +9,16 @@ export function fitScale(viewport, logical) {
   return Math.max(minimumScale, Math.min(viewport.width / logical.width, viewport.height / logical.height));
 }
 
+// Sizes the frame and the screen in it for a logical size shown at this scale.
+export function placeScreen(frame, screenNode, size, scale) {
+  frame.style.width = `${Math.round(size.width * scale)}px`;
+  frame.style.height = `${Math.round(size.height * scale)}px`;
+  screenNode.style.width = `${size.width}px`;
+  screenNode.style.height = `${size.height}px`;
+  screenNode.style.transform = `scale(${scale})`;
+  document.documentElement.style.setProperty('--kt-scale', String(scale));
+}
+
 export class Layout {
   constructor(renderer, view, frame, screenNode) {
     this.renderer = renderer;
@@ -29,12 +39,7 @@ export class Layout {
     if (scale === this.scale && width === this.size.width && height === this.size.height) return;
     this.scale = scale;
     this.size = { width, height };
-    this.frame.style.width = `${Math.round(width * scale)}px`;
-    this.frame.style.height = `${Math.round(height * scale)}px`;
-    this.screenNode.style.width = `${width}px`;
-    this.screenNode.style.height = `${height}px`;
-    this.screenNode.style.transform = `scale(${scale})`;
-    document.documentElement.style.setProperty('--kt-scale', String(scale));
+    placeScreen(this.frame, this.screenNode, this.size, scale);
   }
 
   follow() {

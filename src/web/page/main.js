@@ -42,6 +42,30 @@ function afterFirstPaint() {
   });
 }
 
+// Hands the screen what the user did on the painted first screen, to the elements it was done
+// to: focus moves, typing and the keys that end editing as the fields' own events, taps as
+// clicks. An element that is not the one it was (the first screen was replaced by another)
+// gets nothing.
+function replayInput(renderer, events) {
+  for (const { type, id, name, value, key } of events) {
+    const view = renderer.viewOf(id);
+    if (!view || renderer.nameOf(id) !== name) continue;
+    if (type === 'click') {
+      view.el.click();
+    } else if (view.field) {
+      if (type === 'input') {
+        view.field.value = value;
+        view.field.dispatchEvent(new Event('input', { bubbles: true }));
+      } else if (type === 'keydown') {
+        // The field's own handling only: the page's keys are for the screen as it is now.
+        view.field.dispatchEvent(new KeyboardEvent('keydown', { key }));
+      } else {
+        view.field.dispatchEvent(new FocusEvent(type === 'focusin' ? 'focus' : 'blur'));
+      }
+    }
+  }
+}
+
 async function start() {
   const params = new URLSearchParams(window.location.search);
   const host = new PageHost({ verbose: params.has('verbose') });
@@ -54,11 +78,17 @@ async function start() {
   const frame = document.getElementById('kt-frame');
   const screenNode = document.getElementById('kt-screen');
   const layer = document.getElementById('kt-lists');
-  const tree = document.createElement('div');
-  tree.className = 'kt-tree';
-  screenNode.prepend(tree);
+  // The first screen may be on show already, painted from the site's markup.
+  const painted = window.ktPainted;
+  let tree = painted?.tree;
+  if (!tree) {
+    tree = document.createElement('div');
+    tree.className = 'kt-tree';
+    screenNode.prepend(tree);
+  }
 
   const renderer = new Renderer(screen, tree, layer);
+  renderer.painted = painted ?? null;
   const frames = new Frames(screen, renderer);
   const layout = new Layout(renderer, document.getElementById('kt-view'), frame, screenNode);
   // A screen that replaces the previous one (a line-up loaded) comes in the same shape.
@@ -67,6 +97,9 @@ async function start() {
   // tune lines, the turn-order strip and every label.
   screen.arrange(window.innerWidth, window.innerHeight);
   screen.runFrame(0);
+  // The first screen taken over (or replaced): what the user did on the painted one reaches the
+  // screen now, before anything else can.
+  const early = painted?.takeInput() ?? [];
   layout.fit();
   performance.mark('kt-shown');
   layout.follow();
@@ -103,6 +136,9 @@ async function start() {
   // A fresh start has read nothing stored: what an earlier page left to say comes once the
   // screen has been painted (or, in a tab that shows later, when it shows).
   const settled = params.has('fresh') ? afterFirstPaint().then(() => renderer.send('refreshLineUps')) : Promise.resolve();
+
+  replayInput(renderer, early);
+  performance.mark('kt-input');
 
   document.documentElement.classList.add('kt-ready');
   window.keltoTicks = { module, screen, renderer, frames, layout, settled };

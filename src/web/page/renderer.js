@@ -2,8 +2,11 @@
 // and in their order, so that a later sibling lies in front. It applies the changes the screen
 // reports after each call and touches only the elements that changed; user input goes back to
 // the screen through `send`, after which the changes are applied and frames run if needed.
+// A new subtree is built as markup and parsed in one go; the first screen may already be on the
+// page, painted from the markup the site's build made, and is then taken over as it is.
 import { DropdownLists } from './dropdown_list.js';
 import { allAspects, makeView } from './element_dom.js';
+import { markupDocument, pairNodes } from './markup.js';
 import { readJson } from './screen_text.js';
 
 export class Renderer {
@@ -23,6 +26,26 @@ export class Renderer {
     this.focusLater = null;
     // Told after each call into the screen has been applied (the frame loop wakes).
     this.onChanged = () => {};
+    this.doc = markupDocument;
+    // The first screen as painted before the screen started, { node, html }: taken over when
+    // the screen's own first build makes the same markup, replaced otherwise.
+    this.painted = null;
+    // How the first screen came: 'built', 'taken over' (the painted one) or 'replaced'.
+    this.firstScreen = '';
+    this.parser = null;
+    this.measure = null;
+  }
+
+  // The width of a text in the page's font, as `font` ("bold 13px") gives its weight and size.
+  textWidth(font, text) {
+    this.measure ??= document.createElement('canvas').getContext('2d');
+    this.family ??= getComputedStyle(document.body).fontFamily;
+    this.measure.font = `${font} ${this.family}`;
+    return this.measure.measureText(text).width;
+  }
+
+  focused() {
+    return document.activeElement;
   }
 
   // --- what views ask of the page ---
@@ -111,7 +134,7 @@ export class Renderer {
 
   clear() {
     this.lists.reset();
-    this.screenNode.replaceChildren();
+    if (!this.painted) this.screenNode.replaceChildren();
     this.records.clear();
     this.views.clear();
     this.childIds.clear();
@@ -139,6 +162,13 @@ export class Renderer {
   }
 
   build(stub) {
+    const views = [];
+    const view = this.buildViews(stub, views);
+    this.realize(view, views);
+  }
+
+  // The views of an element and of what is shown below it, on markup nodes.
+  buildViews(stub, views) {
     // An element that was hidden when it came is known by its place only until now, and what
     // lies below it comes now.
     let record = stub;
@@ -150,14 +180,56 @@ export class Renderer {
     this.records.set(record.id, record);
     const view = makeView(record, this);
     this.views.set(record.id, view);
+    views.push(view);
     if (record.parent === 0) view.el.classList.add('kt-root');
     view.update(record, allAspects);
     for (const child of this.childIds.get(record.id) ?? []) {
       const r = this.records.get(child);
-      if (!this.views.has(child) && (r.shown || r.tag === 'Blocker')) this.build(r);
+      if (!this.views.has(child) && (r.shown || r.tag === 'Blocker')) {
+        view.el.append(this.buildViews(r, views).el);
+      }
     }
+    return view;
+  }
+
+  // Puts a new subtree's markup on the page, as parsed nodes that the views then hold in place
+  // of their markup nodes, with their listeners; the first screen's may be on the page already.
+  realize(view, views) {
+    const record = this.records.get(view.id);
+    const html = view.el.html();
+    let node = null;
+    let pairs = null;
+    if (record.parent === 0 && this.painted) {
+      const painted = this.painted;
+      this.painted = null;
+      pairs = painted.html === html ? pairNodes(view.el, painted.node) : null;
+      if (pairs) node = painted.node;
+      else this.screenNode.replaceChildren();
+      this.firstScreen = pairs ? 'taken over' : 'replaced';
+    } else if (record.parent === 0) {
+      this.firstScreen ||= 'built';
+    }
+    if (!node) {
+      this.parser ??= document.createElement('template');
+      this.parser.innerHTML = html;
+      node = this.parser.content.firstElementChild;
+      pairs = pairNodes(view.el, node);
+      if (!pairs) throw new Error(`the markup of element ${view.id} does not parse as built`);
+    }
+    const nodes = new Map(pairs);
+    for (const [markup, real] of pairs) {
+      for (const [type, listener, options] of markup.listeners) real.addEventListener(type, listener, options);
+    }
+    // Every node a view holds is one of its subtree's.
+    for (const v of views) {
+      for (const [key, value] of Object.entries(v)) {
+        if (nodes.has(value)) v[key] = nodes.get(value);
+      }
+    }
+    if (nodes.has(this.focusLater)) this.focusLater = nodes.get(this.focusLater);
+    if (node.isConnected) return;
     if (record.parent === 0) {
-      this.screenNode.append(view.el);
+      this.screenNode.append(node);
       return;
     }
     // Before the next sibling that has its DOM element: the tree's order is the stacking.
@@ -166,7 +238,7 @@ export class Renderer {
     for (let i = siblings.indexOf(record.id) + 1; i < siblings.length && !next; i += 1) {
       next = this.views.get(siblings[i])?.el ?? null;
     }
-    this.views.get(record.parent).el.insertBefore(view.el, next);
+    this.views.get(record.parent).el.insertBefore(node, next);
   }
 
   remove(id) {

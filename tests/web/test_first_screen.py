@@ -1,0 +1,156 @@
+"""The first screen painted before the WebAssembly screen has started, from the markup the
+site's build made: taken over as it is where it is the screen's own, replaced where it is not,
+left out where the screen will show another one, and nothing the user does on it before the
+screen has taken over is lost."""
+
+import os
+import re
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from page_session import Browser, SiteServer
+from test_page import PageUser
+
+SITE = os.environ.get('KT_SITE', '')
+
+HOW_IT_CAME = """
+return [window.keltoTicks.renderer.firstScreen, document.querySelectorAll('.kt-tree > *').length,
+        document.querySelector('.kt-root').getBoundingClientRect().width / window.keltoTicks.layout.scale];
+"""
+
+# The screen's own state of an element, as the page's renderer holds it.
+RECORD = """
+const r = window.keltoTicks.renderer;
+return r.records.get(r.idOfName(arguments[0]));
+"""
+
+
+def page_with_another_title():
+    """The page, its painted screens' title changed: markup that is not the screen's."""
+    with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as f:
+        page = f.read()
+    changed, count = re.subn(r'(AppTitle[^>]*>)Kelto Ticks<', r'\1Another title<', page)
+    if count == 0:
+        raise AssertionError('the page holds no painted title to change')
+    return changed.encode('utf-8')
+
+
+class FirstScreenTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer(SITE)
+        cls.browser = Browser()
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def tearDown(self):
+        self.server.overrides.clear()
+        self.browser.set_viewport(1280, 720)
+        self.assertEqual([], self.browser.console_problems(), 'console warnings or errors')
+        self.assertEqual([], self.server.failures, 'failed requests')
+
+    def start(self, width, height, touch, address='?fresh'):
+        self.browser.set_viewport(width, height, touch=touch)
+        self.browser.clear_storage(self.server.url)
+        self.browser.open(self.server.url + address)
+        return self.driver.execute_script(HOW_IT_CAME)
+
+    def test_the_painted_screen_is_taken_over_in_each_fixed_shape(self):
+        for shape, width, height, touch, screen_width in [
+                ('wide', 1280, 720, False, 1080), ('phone', 390, 844, True, 360),
+                ('tablet held upright', 600, 900, True, 540)]:
+            with self.subTest(shape):
+                self.assertEqual(['taken over', 1, screen_width], self.start(width, height, touch))
+                self.assertTrue(self.driver.execute_script(
+                    "return window.ktPainted.node === document.querySelector('.kt-root')"))
+
+    def test_the_screen_builds_its_own_where_the_painted_one_is_not_what_it_shows(self):
+        cases = [
+            ('the smallest phones', 320, 640, True, 'built', 320),
+            ('markup that is not the screen\'s', 1280, 720, False, 'replaced', 1080),
+        ]
+        for case, width, height, touch, how, screen_width in cases:
+            with self.subTest(case):
+                address = '?fresh'
+                if how == 'replaced':
+                    self.server.overrides['/index.html'] = page_with_another_title()
+                    address = 'index.html?fresh'
+                self.assertEqual([how, 1, screen_width], self.start(width, height, touch, address))
+                self.assertEqual('Kelto Ticks', PageUser(self.browser).state()['AppTitle']['value'])
+
+    def test_a_set_up_kept_by_the_last_visit_is_shown_from_the_start(self):
+        self.start(1280, 720, False)
+        user = PageUser(self.browser)
+        user.select('dropdownPlayerA', 482)
+        user.type_into('playerARuneSpeedInput', '120')
+        # The page keeps its set-up as it goes away.
+        self.browser.open(self.server.url)
+        self.assertEqual('built', self.driver.execute_script(HOW_IT_CAME)[0])
+        self.assertEqual('Tiana', user.state()['dropdownPlayerA']['value'])
+        self.assertEqual('120', user.state()['playerARuneSpeedInput']['value'])
+
+
+class EarlyInputTest(unittest.TestCase):
+    """The WebAssembly comes late, so that the user acts on the painted screen first."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer(SITE, delays={'/keltoticks.wasm': 2})
+        cls.browser = Browser(page_load_strategy='eager')
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def tearDown(self):
+        self.server.overrides.clear()
+        self.assertEqual([], self.browser.console_problems(), 'console warnings or errors')
+        self.assertEqual([], self.server.failures, 'failed requests')
+
+    def test_taps_and_typing_before_the_take_over_reach_the_screen(self):
+        for how in ['taken over', 'replaced']:
+            with self.subTest(how):
+                address = '?fresh'
+                if how == 'replaced':
+                    self.server.overrides['/index.html'] = page_with_another_title()
+                    address = 'index.html?fresh'
+                self.browser.clear_storage(self.server.url)
+                self.driver.get(self.server.url + address)
+                self.assertIsNone(self.driver.execute_script('return window.keltoTicks'),
+                                  'the screen took over before the user acted')
+                find = lambda name: self.driver.find_element(
+                    By.CSS_SELECTOR, f'.kt-tree [data-name="{name}"]')
+                find('playerASwiftSetCheck').click()
+                panel_button = find('LineUpsButton')
+                if panel_button.tag_name != 'button':
+                    panel_button = panel_button.find_element(By.CSS_SELECTOR, 'button')
+                panel_button.click()
+                field = find('playerARuneSpeedInput').find_element(By.CSS_SELECTOR, '.kt-input')
+                field.click()
+                field.send_keys('123')
+                field.send_keys(Keys.ENTER)
+                self.assertIsNone(self.driver.execute_script('return window.keltoTicks'),
+                                  'the screen took over before the user was done')
+
+                self.browser.wait_ready()
+                self.assertEqual(how, self.driver.execute_script(HOW_IT_CAME)[0])
+                record = lambda name: self.driver.execute_script(RECORD, name)
+                self.assertEqual('123', record('playerARuneSpeedInput')['text'])
+                self.assertFalse(record('playerARuneSpeedInput')['editing'])
+                self.assertTrue(record('playerASwiftSetCheck')['on'])
+                self.assertTrue(record('LineUpPanel')['shown'])
+                self.assertEqual('123', field.get_attribute('value') if how == 'taken over' else
+                                 find('playerARuneSpeedInput').find_element(
+                                     By.CSS_SELECTOR, '.kt-input').get_attribute('value'))
+
+
+if __name__ == '__main__':
+    unittest.main()
