@@ -9,7 +9,6 @@ import shutil
 import subprocess
 import tempfile
 import threading
-import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -24,18 +23,19 @@ class SiteServer:
     blank = '__blank__.html'
     blank_page = b'<!doctype html><title>blank</title><link rel="icon" href="data:,">'
 
-    def __init__(self, folder, port=0, overrides=None, delays=None):
+    def __init__(self, folder, port=0, overrides=None):
         self.failures = []
         # Files served in place of the folder's own: {"/config.json": b"..."}.
         self.overrides = dict(overrides or {})
-        # Files answered only after a while, in seconds: {"/keltoticks.wasm": 2}.
-        self.delays = dict(delays or {})
+        # Files held back until their event is set (hold).
+        self.held = {}
         server = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             def do_GET(self):
                 path = self.path.split('?')[0]
-                time.sleep(server.delays.get(path, 0))
+                if path in server.held:
+                    server.held[path].wait(60)
                 content = server.overrides.get(path)
                 if path == '/' + SiteServer.blank:
                     content = SiteServer.blank_page
@@ -75,7 +75,18 @@ class SiteServer:
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
 
+    def hold(self, path):
+        """Answers requests for `path` only once the returned event is set."""
+        self.held[path] = threading.Event()
+        return self.held[path]
+
+    def release(self):
+        for event in self.held.values():
+            event.set()
+        self.held.clear()
+
     def stop(self):
+        self.release()
         self.httpd.shutdown()
         self.httpd.server_close()
 

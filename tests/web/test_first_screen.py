@@ -37,11 +37,14 @@ def page_with_another_title():
     return changed.encode('utf-8')
 
 
-class FirstScreenTest(unittest.TestCase):
+class PageCase(unittest.TestCase):
+    """One server and one browser for a class's cases, set up as the class asks."""
+    page_load_strategy = 'normal'
+
     @classmethod
     def setUpClass(cls):
         cls.server = SiteServer(SITE)
-        cls.browser = Browser()
+        cls.browser = Browser(page_load_strategy=cls.page_load_strategy)
         cls.driver = cls.browser.driver
 
     @classmethod
@@ -50,10 +53,14 @@ class FirstScreenTest(unittest.TestCase):
         cls.server.stop()
 
     def tearDown(self):
+        self.server.release()
         self.server.overrides.clear()
         self.browser.set_viewport(1280, 720)
         self.assertEqual([], self.browser.console_problems(), 'console warnings or errors')
         self.assertEqual([], self.server.failures, 'failed requests')
+
+
+class FirstScreenTest(PageCase):
 
     def start(self, width, height, touch, address='?fresh'):
         self.browser.set_viewport(width, height, touch=touch)
@@ -96,24 +103,9 @@ class FirstScreenTest(unittest.TestCase):
         self.assertEqual('120', user.state()['playerARuneSpeedInput']['value'])
 
 
-class EarlyInputTest(unittest.TestCase):
-    """The WebAssembly comes late, so that the user acts on the painted screen first."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = SiteServer(SITE, delays={'/keltoticks.wasm': 2})
-        cls.browser = Browser(page_load_strategy='eager')
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
-
-    def tearDown(self):
-        self.server.overrides.clear()
-        self.assertEqual([], self.browser.console_problems(), 'console warnings or errors')
-        self.assertEqual([], self.server.failures, 'failed requests')
+class EarlyInputTest(PageCase):
+    """The WebAssembly is held back until the user has acted on the painted screen."""
+    page_load_strategy = 'eager'
 
     def test_taps_and_typing_before_the_take_over_reach_the_screen(self):
         for how in ['taken over', 'replaced']:
@@ -123,9 +115,8 @@ class EarlyInputTest(unittest.TestCase):
                     self.server.overrides['/index.html'] = page_with_another_title()
                     address = 'index.html?fresh'
                 self.browser.clear_storage(self.server.url)
+                wasm = self.server.hold('/keltoticks.wasm')
                 self.driver.get(self.server.url + address)
-                self.assertIsNone(self.driver.execute_script('return window.keltoTicks'),
-                                  'the screen took over before the user acted')
                 find = lambda name: self.driver.find_element(
                     By.CSS_SELECTOR, f'.kt-tree [data-name="{name}"]')
                 find('playerASwiftSetCheck').click()
@@ -140,6 +131,7 @@ class EarlyInputTest(unittest.TestCase):
                 self.assertIsNone(self.driver.execute_script('return window.keltoTicks'),
                                   'the screen took over before the user was done')
 
+                wasm.set()
                 self.browser.wait_ready()
                 self.assertEqual(how, self.driver.execute_script(HOW_IT_CAME)[0])
                 record = lambda name: self.driver.execute_script(RECORD, name)
