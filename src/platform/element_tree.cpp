@@ -47,7 +47,7 @@ ElementTree::~ElementTree() {
 }
 
 Element* ElementTree::find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
 }
 
@@ -116,7 +116,12 @@ void ElementTree::removeListener(ChangeListener* listener) {
 
 void ElementTree::registerElement(Element& element) {
     if (!element.name().empty()) {
-        byName_[element.name()] = &element;
+        // A later element of the same name takes the entry, key included: the key views the
+        // name of the element it finds, so it outlives neither.
+        if (auto [it, added] = byName_.try_emplace(element.name(), &element); !added) {
+            byName_.erase(it);
+            byName_.emplace(element.name(), &element);
+        }
     }
     for (auto* l : listeners_) {
         l->elementAdded(element);

@@ -66,7 +66,9 @@ class ElementTree {
     void notifyChanged(Element& element, Aspect aspect);
 
     std::unique_ptr<Group> root_;
-    std::unordered_map<std::string, Element*> byName_;
+    // Keyed by a view of the indexed element's own name, which never changes: the names are not
+    // held twice.
+    std::unordered_map<std::string_view, Element*> byName_;
     std::vector<ChangeListener*> listeners_;
     TextInput* focused_ = nullptr;
     std::unordered_map<const Element*, Dropdown*> blockerOwners_;

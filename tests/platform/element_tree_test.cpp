@@ -57,6 +57,18 @@ TEST_F(ElementTreeTest, FindsByNameAndForgetsDestroyedElements) {
     EXPECT_EQ(tree.find("inPanel"), nullptr);
 }
 
+TEST_F(ElementTreeTest, ANameGivenTwiceFindsTheLaterElementUntilThatOneGoes) {
+    panel.add<Label>("twin");
+    Label& second = tree.root().add<Label>("twin");
+    EXPECT_EQ(tree.find("twin"), &second);
+    // Destroying the earlier one leaves the later one found under the name it still holds.
+    tree.destroy(panel);
+    EXPECT_EQ(tree.find("twin"), &second);
+    EXPECT_EQ(tree.find(second.name()), &second);
+    tree.destroy(second);
+    EXPECT_EQ(tree.find("twin"), nullptr);
+}
+
 TEST_F(ElementTreeTest, ListenersHearOnlyRealChanges) {
     Recorder recorder;
     tree.addListener(&recorder);
