@@ -71,6 +71,10 @@ void giveHints(Element& e) {
 }  // namespace
 
 std::string_view captionHint(std::string_view caption) {
+    // Most elements have no caption: they are answered without a search.
+    if (caption.empty()) {
+        return {};
+    }
     for (const auto& [name, hint] : kHints) {
         if (name == caption) {
             return hint;
