@@ -77,7 +77,17 @@ QPixmap tileFor(int width, int height, double radius, const QColor& fill, const 
         tile = QPixmap(width, height);
         tile.fill(Qt::transparent);
         QPainter into(&tile);
-        drawOutlineInBands(into, QRectF(0, 0, width, height), radius, fill, border);
+        const QRectF whole(0, 0, width, height);
+        // On a clear tile the fill may replace what it covers rather than blend over it: the
+        // same pixels, and so is an opaque border over the fill (an opaque colour at a coverage
+        // gives the same either way). Replacing is never handed to the worker threads, so the
+        // outline is drawn whole, not once for each band.
+        if (!border.isValid() || border.alpha() == 255) {
+            into.setCompositionMode(QPainter::CompositionMode_Source);
+            drawRoundedOutline(into, whole, radius, fill, border);
+        } else {
+            drawOutlineInBands(into, whole, radius, fill, border);
+        }
         into.end();
         QPixmapCache::insert(key, tile);
     }
