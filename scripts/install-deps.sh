@@ -10,11 +10,11 @@ packages=(
 )
 # --web: what building and serving the web page needs.
 if [ "${1:-}" = "--web" ]; then
-  packages+=(emscripten node-acorn esbuild python3)
+  packages+=(emscripten nodejs node-acorn esbuild python3)
 fi
 if [ "${1:-}" = "--tests" ]; then
   packages+=(python3 python3-aiosmtpd openssl xvfb xauth locales fonts-dejavu-core clang time
-    git desktop-file-utils appstream lintian man-db emscripten node-acorn
+    git desktop-file-utils appstream lintian man-db emscripten nodejs node-acorn
     esbuild chromium chromium-driver python3-selenium)
 fi
 
