@@ -1,7 +1,8 @@
 """The first screen painted before the WebAssembly screen has started, from the markup the
 site's build made: taken over as it is where it is the screen's own, replaced where it is not,
 left out where the screen will show another one, and nothing the user does on it before the
-screen has taken over is lost."""
+screen has taken over is lost; and the markup the views write parses into the elements they set
+up."""
 
 import os
 import re
@@ -101,6 +102,63 @@ class FirstScreenTest(PageCase):
         self.assertEqual('built', self.driver.execute_script(HOW_IT_CAME)[0])
         self.assertEqual('Tiana', user.state()['dropdownPlayerA']['value'])
         self.assertEqual('120', user.state()['playerARuneSpeedInput']['value'])
+
+
+# Each case sets a markup node's properties, has the browser parse its markup, and reads the
+# same properties back from the parsed element.
+MARKUP_ROUND_TRIP = """
+const doc = window.keltoTicks.renderer.doc;
+const parser = document.createElement('template');
+const out = {};
+for (const [name, tag, settings] of arguments[0]) {
+  const node = doc.createElement(tag);
+  for (const [key, value] of Object.entries(settings)) {
+    if (key === 'style') Object.entries(value).forEach(([p, v]) => node.style.setProperty(p, v));
+    else if (key === 'dataset') Object.assign(node.dataset, value);
+    else node[key] = value;
+  }
+  parser.innerHTML = node.html();
+  const parsed = parser.content.firstElementChild;
+  const back = {};
+  for (const [key, value] of Object.entries(settings)) {
+    if (key === 'style') back.style = Object.fromEntries(Object.keys(value).map((p) => [p, parsed.style.getPropertyValue(p)]));
+    else if (key === 'dataset') back.dataset = Object.fromEntries(Object.keys(value).map((k) => [k, parsed.dataset[k]]));
+    // Outside the page, an address stays as it was written.
+    else if (key === 'src') back.src = parsed.getAttribute('src');
+    else back[key] = parsed[key];
+  }
+  out[name] = [parser.content.childElementCount, back];
+}
+return out;
+"""
+
+
+class MarkupTest(PageCase):
+    def test_markup_parses_into_the_elements_the_views_set_up(self):
+        self.browser.clear_storage(self.server.url)
+        self.browser.open(self.server.url + '?fresh')
+        cases = [
+            ('text with markup characters', 'div', {'textContent': 'a < b & c > "d" \'e\''}),
+            ('attributes with quotes and markup', 'button',
+             {'title': 'say "hi" & <go>', 'type': 'button', 'disabled': True, 'hidden': False}),
+            ('a hidden element with an empty hover text', 'div', {'hidden': True, 'title': ''}),
+            ('a field with its first value', 'input',
+             {'value': '1 "2" <3>', 'maxLength': 32, 'inputMode': 'numeric', 'spellcheck': False}),
+            ('a text area starting with line breaks', 'textarea', {'value': '\n\nthird line & more'}),
+            ('styles and a custom property', 'div',
+             {'style': {'left': '12px', 'background': '#10203040', '--accent': '#ff0000'}}),
+            ('data attributes', 'div', {'dataset': {'ktId': '17', 'name': 'playerARuneSpeedInput'}}),
+            ('a picture', 'img', {'alt': '', 'src': 'flags/de.png'}),
+        ]
+        back = self.driver.execute_script(MARKUP_ROUND_TRIP, cases)
+        for name, tag, settings in cases:
+            with self.subTest(name):
+                count, parsed = back[name]
+                self.assertEqual(1, count)
+                if 'style' in settings:
+                    # The browser writes a colour as it holds it.
+                    settings = dict(settings, style=dict(settings['style'], background='rgba(16, 32, 48, 0.25)'))
+                self.assertEqual(settings, parsed)
 
 
 class EarlyInputTest(PageCase):
