@@ -1,7 +1,7 @@
 // Elements written as HTML text. The views build each new subtree from these stand-ins for the
-// few DOM features they use; the page parses the subtree's text once (one parse is faster than
-// an element made and placed at a time) and pairs the parsed nodes with the stand-ins, and the
-// site's build writes the first screen's markup with the same views, under node.
+// few DOM features they use; the page parses the subtree's text once and pairs the parsed nodes
+// with the stand-ins, and the site's build writes the first screen's markup with the same
+// views, under node, for the page to paint before its WebAssembly screen has started.
 
 const voidTags = new Set(['img', 'input']);
 // Properties that the views set, by the attribute that holds them.
