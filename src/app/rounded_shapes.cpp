@@ -102,7 +102,9 @@ QPixmap tileFor(int width, int height, double radius, const QColor& fill, const 
 void drawStraight(QPainter& p, const QPixmap& tile, const QImage& pixels, const QRect& target,
                   bool across, int line, int from, int length) {
     const auto pixelAt = [&](int k) {
-        return across ? pixels.pixel(line, from + k) : pixels.pixel(from + k, line);
+        const int x = across ? line : from + k;
+        const int y = across ? from + k : line;
+        return reinterpret_cast<const QRgb*>(pixels.constScanLine(y))[x];
     };
     const auto part = [&](int k, int run) {
         return across ? QRect(target.left(), target.top() + k, target.width(), run)
@@ -185,7 +187,9 @@ void fillRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill
         p.drawPixmap(whole.topLeft(), tile);
         return;
     }
-    const QImage pixels = tile.toImage();
+    // Read a word a pixel, premultiplied: only whether a pixel is opaque, and its colour where
+    // it is, are asked of it.
+    const QImage pixels = tile.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const bool opaque = fill.alpha() == 255;
     p.save();
     // The middle repeats one row or column of the tile: copied, never blurred.
