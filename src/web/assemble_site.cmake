@@ -56,6 +56,9 @@ execute_process(COMMAND ${ESBUILD} ${STAGE}/main.js --bundle --format=esm --mini
 # The first screen's markup, made by the page's renderer on the WebAssembly screen under node
 # with the settings as they are deployed, goes into the page with the script that paints it.
 file(COPY ${PAGE_DIR}/../write_first_screen.mjs DESTINATION ${STAGE})
+# The page's modules are ES modules; a node that does not detect them by their syntax reads a
+# .js file as CommonJS unless its folder says otherwise.
+file(WRITE ${STAGE}/package.json "{ \"type\": \"module\" }\n")
 execute_process(COMMAND ${NODE} ${STAGE}/write_first_screen.mjs ${STAGE} ${SITE}/keltoticks.wasm
     ${SITE}/config.json
     ${STAGE}/first_screen_markup.js
