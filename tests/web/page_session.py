@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import tempfile
 import threading
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -201,3 +202,27 @@ class ScriptDriver:
         if result.returncode != 0:
             raise AssertionError(f'the script driver failed ({result.returncode}): {result.stderr}')
         return [json.loads(line) for line in result.stdout.splitlines() if line.strip()]
+
+
+class PageCase(unittest.TestCase):
+    """One server for the built site (KT_SITE) and one browser for a class's cases; each case
+    leaves the page at the wide viewport, the server serving the site's own files, and no
+    console warnings or errors."""
+    page_load_strategy = 'normal'
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer(os.environ.get('KT_SITE', ''))
+        cls.browser = Browser(page_load_strategy=cls.page_load_strategy)
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def tearDown(self):
+        self.server.release()
+        self.server.overrides.clear()
+        self.browser.set_viewport(1280, 720)
+        self.assertEqual([], self.browser.console_problems(), 'console warnings or errors')

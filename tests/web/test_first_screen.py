@@ -11,7 +11,7 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from page_session import Browser, SiteServer
+from page_session import PageCase
 from test_page import PageUser
 
 SITE = os.environ.get('KT_SITE', '')
@@ -36,29 +36,6 @@ def page_with_another_title():
     if count == 0:
         raise AssertionError('the page holds no painted title to change')
     return changed.encode('utf-8')
-
-
-class PageCase(unittest.TestCase):
-    """One server and one browser for a class's cases, set up as the class asks."""
-    page_load_strategy = 'normal'
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = SiteServer(SITE)
-        cls.browser = Browser(page_load_strategy=cls.page_load_strategy)
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
-
-    def tearDown(self):
-        self.server.release()
-        self.server.overrides.clear()
-        self.browser.set_viewport(1280, 720)
-        self.assertEqual([], self.browser.console_problems(), 'console warnings or errors')
-        self.assertEqual([], self.server.failures, 'failed requests')
 
 
 class FirstScreenTest(PageCase):

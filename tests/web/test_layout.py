@@ -3,7 +3,6 @@ on a desktop-sized one, with each panel open in turn, every shown control is rea
 covered by nothing, no text is smaller than 11 pixels; Tab, Enter and Escape act as in the
 desktop window."""
 
-import os
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -13,10 +12,8 @@ from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from page_session import Browser, SiteServer
+from page_session import PageCase
 from test_page import PageUser
-
-SITE = os.environ.get('KT_SITE', '')
 
 # Each shown control, scrolled into view: what a tap at its middle reaches, and each text's
 # size on the screen.
@@ -89,21 +86,9 @@ SHAPES = [('smallest phone', 320, 640, True), ('small phone', 360, 740, True),
           ('phone', 390, 844, True), ('desktop', 1280, 720, False)]
 
 
-class LayoutTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = SiteServer(SITE)
-        cls.browser = Browser()
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
-
+class LayoutTest(PageCase):
     def tearDown(self):
-        self.browser.set_viewport(1280, 720)
-        self.assertEqual([], self.browser.console_problems(), 'console warnings or errors')
+        super().tearDown()
         self.assertEqual([], self.server.failures, 'failed requests')
 
     def open(self, width, height, touch):

@@ -5,13 +5,10 @@ them, checked against the script driver playing the same actions, and the page's
 Run with KT_SITE (the built site folder), KT_SCRIPT_DRIVER (the driver's command line) and
 KT_LINEUP_DRIVER (a driver that keeps line-ups in a data folder, for the stored format)."""
 
-import json
 import os
 import shlex
-import time
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 

@@ -8,7 +8,6 @@ import shlex
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
 from selenium.webdriver.common.by import By
