@@ -15,7 +15,7 @@ fi
 if [ "${1:-}" = "--tests" ]; then
   packages+=(python3 python3-aiosmtpd openssl xvfb xauth locales fonts-dejavu-core clang time
     git desktop-file-utils appstream lintian man-db emscripten nodejs node-acorn
-    esbuild chromium chromium-driver python3-selenium)
+    esbuild chromium chromium-driver python3-selenium python3-pyflakes)
 fi
 
 missing=()

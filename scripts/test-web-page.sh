@@ -15,6 +15,8 @@ cmake --build build/web -j "$(nproc)"
 for module in src/web/page/*.js src/web/*.mjs build/web/site/main.js build/web/site/sw.js tests/web/*.mjs; do
   node --check "$module"
 done
+# The browser tests and the page's benchmark: no unused or undefined names.
+"$python" -m pyflakes tests/web/*.py bench/web/*.py
 node tests/web/mail_link_test.mjs
 KT_SITE=build/web/site KT_SCRIPT_DRIVER="node build/web/keltoticks-script.js" \
   KT_LINEUP_DRIVER="$native_driver" "$python" -m unittest discover -s tests/web -p 'test_*.py'
