@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "system/lineup_document.h"
-#include "system/lineup_entries.h"
 
 namespace kt {
 
@@ -86,38 +85,9 @@ StoreResult BrowserLineUpStore::change(const std::function<std::string(LineUpJso
     return {true, {}};
 }
 
-std::vector<std::string> BrowserLineUpStore::names() {
-    return lineUpNames(read().json);
-}
-
-StoredLineUp BrowserLineUpStore::load(const std::string& name) {
-    return loadLineUpEntry(read().json, name);
-}
-
-StoreResult BrowserLineUpStore::save(const std::string& name, const LineUp& lineUp) {
-    if (const std::string problem = storedNameProblem(name); !problem.empty()) {
-        return refused("Not saved: " + problem + ".");
-    }
-    return change([&](LineUpJson& json) { return saveLineUpEntry(json, name, lineUp); });
-}
-
-StoreResult BrowserLineUpStore::rename(const std::string& from, const std::string& to) {
-    if (const std::string problem = storedNameProblem(to); !problem.empty()) {
-        return refused("Not renamed: " + problem + ".");
-    }
-    return change([&](LineUpJson& json) { return renameLineUpEntry(json, from, to); });
-}
-
-StoreResult BrowserLineUpStore::remove(const std::string& name) {
-    return change([&](LineUpJson& json) { return removeLineUpEntry(json, name); });
-}
-
-StoredLineUp BrowserLineUpStore::loadLast() {
-    return loadLastSetUp(read().json);
-}
-
-StoreResult BrowserLineUpStore::saveLast(const LineUp& lineUp) {
-    return change([&](LineUpJson& json) { return saveLastSetUp(json, lineUp); });
+const LineUpJson& BrowserLineUpStore::lookUp() {
+    lookedUp_ = read().json;
+    return lookedUp_;
 }
 
 std::vector<std::string> BrowserLineUpStore::takeNotices() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/lineup_store.h"
+#include "system/lineup_document_store.h"
 #include "system/lineup_json.h"
 #include "web/key_value_storage.h"
 
@@ -16,7 +16,7 @@ namespace kt {
 // read but never written, and members this version does not know are kept. Every change reads the
 // entry afresh and writes it back in the same call, so a tab never writes back a list it read
 // before another tab saved.
-class BrowserLineUpStore : public LineUpStore {
+class BrowserLineUpStore : public LineUpDocumentStore {
   public:
     static constexpr const char* kKey = "keltoticks/lineups.json";
     // The notices a page going away could not show, for the next page of the site to start.
@@ -24,19 +24,17 @@ class BrowserLineUpStore : public LineUpStore {
 
     explicit BrowserLineUpStore(KeyValueStorage& storage) : storage_(storage) {}
 
-    std::vector<std::string> names() override;
-    StoredLineUp load(const std::string& name) override;
-    StoreResult save(const std::string& name, const LineUp& lineUp) override;
-    StoreResult rename(const std::string& from, const std::string& to) override;
-    StoreResult remove(const std::string& name) override;
-    StoredLineUp loadLast() override;
-    StoreResult saveLast(const LineUp& lineUp) override;
     // The notices since the last take, with those a page that went away left for later (taken
     // out of the storage: each shows once).
     std::vector<std::string> takeNotices() override;
     // Leaves the notices not taken yet in the storage, for the next page that starts or comes
     // back: this one may be going away.
     void keepNoticesForLater();
+
+  protected:
+    // The entry as it is in the storage now: a look-up reads it afresh too.
+    const LineUpJson& lookUp() override;
+    StoreResult change(const std::function<std::string(LineUpJson&)>& edit) override;
 
   private:
     struct Document {
@@ -47,10 +45,10 @@ class BrowserLineUpStore : public LineUpStore {
     };
     Document read();
     void moveAside(const std::string& reason, const std::string& text, Document& document);
-    StoreResult change(const std::function<std::string(LineUpJson&)>& edit);
     std::vector<std::string> pendingNotices();
 
     KeyValueStorage& storage_;
+    LineUpJson lookedUp_;
     std::vector<std::string> notices_;
     std::string stuckReported_;
 };
